@@ -1,0 +1,31 @@
+# Every library, as a target. Only glm and fmt may be linked publicly.
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+
+# For libraries that Debian ships with neither a CMake package nor a pkg-config file that works.
+function(import_library target header)
+    find_path(${target}_INCLUDE ${header} PATH_SUFFIXES recastnavigation REQUIRED)
+    add_library(${target} INTERFACE IMPORTED)
+    target_include_directories(${target} INTERFACE ${${target}_INCLUDE})
+    foreach(name IN LISTS ARGN)
+        find_library(${name}_LIBRARY ${name} REQUIRED)
+        target_link_libraries(${target} INTERFACE ${${name}_LIBRARY})
+    endforeach()
+endfunction()
+
+import_library(RecastDetour Recast.h Recast DetourTileCache Detour)
+import_library(TinyGltf tiny_gltf.h tinygltf)
