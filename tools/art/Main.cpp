@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <future>
+
+#include "platform/core/Error.h"
+
+namespace {
+
+/// Files that are made together, in the folder of that name. Sets run side by side and share nothing.
+struct ArtSet {
+    std::string Name;
+    void (*Make)(const std::filesystem::path& folder);
+};
+
+const std::vector<ArtSet> Sets = {};
+
+std::vector<std::string> SetNames() {
+    std::vector<std::string> names;
+    for (const ArtSet& set : Sets) names.push_back(set.Name);
+    return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out;
+    std::vector<std::string> wanted;
+    CLI::App options("Makes the game's models, clips, pictures and sounds.");
+    options.add_option("--out", out, "The folder to write into")->required();
+    options.add_option("sets", wanted, "What to make; everything when none is named")->check(CLI::IsMember(SetNames()));
+    CLI11_PARSE(options, argc, argv);
+
+    std::vector<std::pair<std::string, std::future<void>>> jobs;
+    for (const ArtSet& set : Sets) {
+        if (!wanted.empty() && std::ranges::find(wanted, set.Name) == wanted.end()) continue;
+        jobs.emplace_back(set.Name, std::async(std::launch::async, set.Make, out / set.Name));
+    }
+
+    int status = 0;
+    for (auto& [name, job] : jobs) {
+        try {
+            job.get();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", name, error.what());
+            status = 1;
+        }
+    }
+    return status;
+}
