@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/UiPart.h"
+
+namespace Platform {
+
+/// Fades or switches off its object and everything under it as one.
+class CanvasGroup final : public UiPart {
+public:
+    float Alpha = 1;
+    bool Interactable = true;  ///< whether its controls work
+    bool Blocks = true;        ///< whether pointers hit it, or pass through
+
+    static void Describe(Fields<CanvasGroup>& fields) {
+        fields.Extends<UiPart>();
+        fields.Add("Alpha", &CanvasGroup::Alpha);
+        fields.Add("Interactable", &CanvasGroup::Interactable);
+        fields.Add("Blocks", &CanvasGroup::Blocks);
+    }
+};
+
+}  // namespace Platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/Label.h"
+
+namespace Platform {
+
+/// Lets the keys of an action press whatever handles presses on its object, while that is shown and usable.
+class Shortcut final : public UiPart {
+public:
+    std::string Action;  ///< in the bindings; if empty, the name of the hold button on its object
+    Ref<Label> Hint;     ///< optional; shows the first key
+
+    static void Describe(Fields<Shortcut>& fields);
+
+    const std::string& ActionName() const;
+
+private:
+    void OnEnabled() override;
+};
+
+}  // namespace Platform
