@@ -18,4 +18,11 @@ Vec4 Color::ToLinear() const {
     return {decode(R), decode(G), decode(B), A};
 }
 
+Color Color::FromLinear(Vec4 light) {
+    const auto encode = [](float c) {
+        return c >= 1 ? 1 : c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    };
+    return {encode(light.r), encode(light.g), encode(light.b), light.a};
+}
+
 }  // namespace Platform

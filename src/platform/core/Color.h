@@ -25,6 +25,7 @@ struct Color {
 
     /// In proportion to the light it stands for; the alpha as it is.
     Vec4 ToLinear() const;
+    static Color FromLinear(Vec4 light);
 
     constexpr Color operator*(Color other) const { return {R * other.R, G * other.G, B * other.B, A * other.A}; }
     bool operator==(const Color&) const = default;
