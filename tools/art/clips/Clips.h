@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/clips/Gait.h"
+
+namespace Art {
+
+/// Postures that clips start from and return to.
+Posture Standing();
+Posture Crouching();
+
+std::vector<Gait> Gaits();
+std::vector<Clip> IdleClips();
+std::vector<Clip> AirClips();
+std::vector<Clip> SwimClips();
+
+std::vector<Clip> AllClips();
+
+/// Writes them all into the model "Clips".
+void MakeClips(const std::filesystem::path& folder);
+
+}  // namespace Art

@@ -1,0 +1,111 @@
+#include "art/people/Parts.h"
+
+namespace Art {
+namespace {
+
+constexpr const char* ChainNames[] = {"L", "M", "R"};
+constexpr int Chains = 3, Links = 4;
+constexpr int FirstFreeRow = 2;  ///< the rows above it lie on the shoulders
+
+/// A line across the cloth, in metres: its middle lies on the spine, and its ends curl forward.
+struct Row {
+    float MiddleY, MiddleZ;
+    Vec3 End;
+    float Pleat;  ///< depth of the folds
+};
+
+// clang-format off
+constexpr Row Rows[] = {
+    {1.528f, -.078f, {.092f, 1.496f, .056f},  0},
+    {1.485f, -.124f, {.178f, 1.492f, -.012f}, .002f},
+    {1.400f, -.150f, {.222f, 1.425f, -.112f}, .005f},
+    {1.260f, -.168f, {.250f, 1.220f, -.125f}, .008f},
+    {1.090f, -.186f, {.275f, 1.010f, -.142f}, .014f},
+    {.920f,  -.208f, {.305f, .780f, -.165f},  .021f},
+    {.760f,  -.230f, {.335f, .520f, -.195f},  .026f},
+};
+// clang-format on
+
+/// `across` runs from -1 at the left edge to 1 at the right.
+Vec3 PointOf(const Row& row, float across) {
+    const float out = std::abs(across);
+    return {row.End.x * std::sin(across * 1.1f) / std::sin(1.1f), Lerp(row.MiddleY, row.End.y, out),
+            Lerp(row.MiddleZ, row.End.z, out * out * out)};
+}
+
+int CapeBone(int chain, int link) {
+    return BoneCount + chain * Links + link;
+}
+
+Binding BindingOf(int row, float across) {
+    if (row <= FirstFreeRow - 1) return Binding::To(Chest);
+    const auto onChain = [&](int chain) {
+        const int link = row - FirstFreeRow;
+        const Binding above = Binding::To(link == 0 ? Chest : CapeBone(chain, link - 1));
+        return link < Links ? Binding::Between(above, Binding::To(CapeBone(chain, link)), 0.5f) : above;
+    };
+    return Binding::Between(onChain(1), onChain(across < 0 ? 0 : 2), std::abs(across));
+}
+
+std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
+    constexpr float ValleyShade = 6;  ///< per metre of pleat
+    const bool full = detail == Detail::Full;
+    const int columns = full ? 10 : 2;
+    std::vector<std::vector<Vertex>> rings;
+    for (int row = std::size(Rows) - 1; row >= 0; row -= full ? 1 : 2) {
+        auto& ring = rings.emplace_back();
+        for (int column = 0; column <= columns; ++column) {
+            const float across = 1 - 2.f * column / columns;
+            const float pleat = full ? Rows[row].Pleat * (column % 2 ? -1 : 1) : 0;
+            ring.push_back({.Position = PointOf(Rows[row], across) + Forward * pleat,
+                            .Tint = Shaded(tint, 1 - ValleyShade * std::max(pleat, 0.f)),
+                            .Skin = BindingOf(row, across)});
+        }
+    }
+    return rings;
+}
+
+Mesh Sheet(const std::vector<std::vector<Vertex>>& grid) {
+    return Loft(grid, PlainMaterial, {.Closed = false});
+}
+
+/// The outside, with a border of the lining's colour along its lower edge.
+Mesh Bordered(const Cape& cape) {
+    constexpr float Share = 0.22f;  ///< of the lowest row
+    auto cloth = Grid(cape.Cloth, Detail::Full), border = Grid(cape.Lining, Detail::Full);
+    border.resize(2);
+    for (size_t i = 0; i < cloth[0].size(); ++i) {
+        Vertex& seam = cloth[0][i];
+        border[1][i].Position = seam.Position = Lerp(seam.Position, cloth[1][i].Position, Share);
+        border[1][i].Skin = seam.Skin = Binding::Between(seam.Skin, cloth[1][i].Skin, Share);
+    }
+    return Sheet(cloth) + Sheet(border);
+}
+
+}  // namespace
+
+void AddCapeBones(Model& model) {
+    for (int chain = 0; chain < Chains; ++chain) {
+        int parent = Chest;
+        for (int link = 0; link < Links; ++link) {
+            const Vec3 offset = PointOf(Rows[FirstFreeRow + link], chain - 1) - Vec3(model.WorldMatrix(parent)[3]);
+            parent = model.AddNode({fmt::format("cape.{}.{}", ChainNames[chain], link), parent, offset});
+        }
+    }
+}
+
+Mesh CapeCloth(const Cape& cape, Detail detail) {
+    constexpr float Thickness = 0.004f;  ///< m
+    const bool full = detail == Detail::Full;
+    const float crease = full ? 40 : 180;
+    const Mesh outside = (full ? Bordered(cape) : Sheet(Grid(cape.Cloth, detail))).Smoothed(crease);
+    Mesh cloth = outside + Sheet(Grid(cape.Lining, detail)).Smoothed(crease).InsideOut().Moved(Forward * Thickness);
+    for (Decal half : cape.Emblem) {
+        cloth += half.On(outside);
+        for (Vec2& point : half.Shape) point.x = -point.x;
+        cloth += half.On(outside);
+    }
+    return cloth;
+}
+
+}  // namespace Art

@@ -1,0 +1,104 @@
+#include "art/people/Parts.h"
+
+namespace Art {
+namespace {
+
+constexpr Vec3 SkullMiddle{0, 1.69f, 0};
+constexpr float RootShade = 0.74f, TipShade = 1.12f;
+
+/// A tuft along a path. Each point gives its half width in w, and the tuft ends in a tip.
+using Lock = std::vector<Vec4>;
+
+struct Cut {
+    std::vector<Vec2> Hairline;  ///< bearing and height, from the forehead round to the nape
+    float Thickness;             ///< m, on top
+    std::vector<Lock> Locks;     ///< the first also shows from afar
+};
+
+// clang-format off
+const Cut Windswept{
+    {{0, 1.752f}, {38, 1.762f}, {65, 1.722f}, {78, 1.660f}, {95, 1.700f}, {135, 1.622f}, {180, 1.602f}}, 0.016f,
+    {
+        {{.004f, 1.770f, .080f, .038f},   {.010f, 1.828f, .050f, .050f},   {.022f, 1.862f, -.060f, 0}},
+        {{.048f, 1.765f, .060f, .030f},   {.058f, 1.808f, .015f, .038f},   {.070f, 1.826f, -.085f, 0}},
+        {{-.042f, 1.765f, .064f, .032f},  {-.048f, 1.816f, .022f, .042f},  {-.052f, 1.842f, -.080f, 0}},
+        {{0, 1.800f, .010f, .040f},       {0, 1.812f, -.058f, .048f},      {.008f, 1.816f, -.150f, 0}},
+        {{.052f, 1.775f, -.010f, .032f},  {.058f, 1.772f, -.072f, .036f},  {.052f, 1.764f, -.148f, 0}},
+        {{-.052f, 1.775f, -.010f, .032f}, {-.058f, 1.772f, -.072f, .036f}, {-.056f, 1.770f, -.144f, 0}},
+        {{0, 1.780f, -.066f, .036f},      {0, 1.758f, -.110f, .040f},      {-.004f, 1.738f, -.158f, 0}},
+    }};
+
+const Cut Crop{
+    {{0, 1.756f}, {38, 1.758f}, {65, 1.718f}, {78, 1.664f}, {95, 1.700f}, {135, 1.632f}, {180, 1.620f}}, 0.02f,
+    {
+        {{.056f, 1.778f, .050f, .024f},   {0, 1.788f, .082f, .034f},       {-.074f, 1.768f, .082f, 0}},
+        {{.056f, 1.786f, .005f, .026f},   {-.012f, 1.806f, .040f, .042f},  {-.086f, 1.778f, .040f, 0}},
+    }};
+
+const Cut Ponytail{
+    {{0, 1.764f}, {38, 1.742f}, {65, 1.702f}, {78, 1.676f}, {95, 1.694f}, {135, 1.622f}, {180, 1.612f}}, 0.022f,
+    {
+        {{0, 1.750f, -.095f, .026f},      {0, 1.772f, -.136f, .024f},      {0, 1.742f, -.180f, .052f},
+         {0, 1.645f, -.176f, .050f},      {0, 1.515f, -.150f, 0}},
+        {{.030f, 1.786f, .060f, .020f},   {-.028f, 1.760f, .096f, .032f},  {-.074f, 1.712f, .068f, .024f}, {-.080f, 1.615f, .048f, 0}},
+        {{.022f, 1.786f, .060f, .018f},   {.064f, 1.740f, .074f, .026f},   {.082f, 1.625f, .048f, 0}},
+    }};
+// clang-format on
+
+const Cut& CutOf(HairStyle style) {
+    switch (style) {
+        case HairStyle::Windswept: return Windswept;
+        case HairStyle::Crop: return Crop;
+        default: return Ponytail;
+    }
+}
+
+Mesh Scalp(const Cut& cut, const Profile& head, Color tint, Detail detail) {
+    const bool full = detail == Detail::Full;
+    // It rises through the same heights as the skull, which would otherwise cut through it.
+    std::vector<float> heights = head.Heights(detail);
+    if (full) heights.insert(heights.begin(), 0);
+    std::vector<std::vector<Vertex>> rings;
+    for (float y : heights) {
+        
+        auto& ring = rings.emplace_back();
+        for (size_t i = 0; i < cut.Hairline.size(); i += full ? 1 : 2) {
+            const Vec3 onSkin = head.At(std::max(y, cut.Hairline[i].y), cut.Hairline[i].x);
+            const float depth = y == 0 ? 0 : cut.Thickness * Lerp(0.5f, 1, InverseLerp(1.62f, 1.76f, onSkin.y));
+            ring.push_back({.Position = onSkin + Normalized(onSkin - SkullMiddle) * (full ? depth : 1.5f * depth),
+                            .Tint = Shaded(tint, Lerp(RootShade, 1, InverseLerp(1.62f, 1.8f, onSkin.y)))});
+        }
+    }
+    return Mirror(Loft(rings, PlainMaterial, {.Closed = false})).Smoothed(full ? 55 : 180);
+}
+
+Mesh Tuft(const Lock& lock, Color tint) {
+    constexpr float Flatness = 0.62f;
+    std::vector<std::vector<Vertex>> rings;
+    for (size_t i = 0; i < lock.size(); ++i) {
+        const Vec3 here(lock[i]);
+        const Vec3 along(lock[std::min(i + 1, lock.size() - 1)] - lock[i > 0 ? i - 1 : 0]);
+        const Quat frame = LookRotation(along, here - SkullMiddle);
+        const float shade = Lerp(0.9f, TipShade, static_cast<float>(i) / (lock.size() - 1));
+        auto& ring = rings.emplace_back();
+        for (Vec3 way : {Right, Up * Flatness, Left, Down * Flatness}) {
+            ring.push_back({.Position = here + frame * way * lock[i].w,
+                            .Tint = Shaded(tint, way.y > 0 ? shade : shade * 0.88f)});
+        }
+    }
+    return Loft(rings, PlainMaterial, {.CapStart = true}).Smoothed(62);
+}
+
+}  // namespace
+
+Mesh Hair(const Look& look, Detail detail) {
+    const Cut& cut = CutOf(look.Style);
+    Mesh hair = Scalp(cut, HeadProfile(*look.Build), look.Hair, detail);
+    for (const Lock& lock : cut.Locks) {
+        hair += Tuft(lock, look.Hair);
+        if (detail == Detail::Light) break;
+    }
+    return BoundTo(Head, hair);
+}
+
+}  // namespace Art
