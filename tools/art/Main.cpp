@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <future>
 
-#include "platform/core/Error.h"
+#include "art/clips/Clips.h"
+#include "art/people/People.h"
+#include "art/sounds/Sounds.h"
 
 namespace {
 
@@ -12,7 +14,11 @@ struct ArtSet {
     void (*Make)(const std::filesystem::path& folder);
 };
 
-const std::vector<ArtSet> Sets = {};
+const std::vector<ArtSet> Sets = {
+    {"people", Art::MakePeople},
+    {"clips", Art::MakeClips},
+    {"sounds", Art::MakeSounds},
+};
 
 std::vector<std::string> SetNames() {
     std::vector<std::string> names;

@@ -13,7 +13,9 @@ Posture SlopeAt(const KeyPoses& clip, size_t index) {
     const size_t last = keys.size() - 1;
     if (!clip.Loop && (index == 0 || index == last)) return {};
     const size_t in = index == 0 ? last : index, out = index == last ? 1 : index + 1;
-    const auto rests = [&](size_t segment, Ease slowEnd) { return keys[segment].Arrival == Ease::Smooth || keys[segment].Arrival == slowEnd; };
+    const auto rests = [&](size_t segment, Ease slowEnd) {
+        return keys[segment].Arrival == Ease::Smooth || keys[segment].Arrival == slowEnd;
+    };
     if (rests(in, Ease::Out) || rests(out, Ease::In)) return {};
     const float seconds = keys[in].Time - keys[in - 1].Time + keys[out].Time - keys[out - 1].Time;
     return (keys[in].Body - keys[in - 1].Body + keys[out].Body - keys[out - 1].Body) * (1 / seconds);
@@ -61,7 +63,8 @@ Model::Animation Clip::Baked() const {
             track.NodeIndex = bone;
             if (bone == Rig || bone == Hips) track.Positions.push_back(poses[bone].Position);
             const Quat rotation = poses[bone].Rotation;
-            track.Rotations.push_back(step > 0 && glm::dot(rotation, track.Rotations.back()) < 0 ? -rotation : rotation);
+            track.Rotations.push_back(step > 0 && glm::dot(rotation, track.Rotations.back()) < 0 ? -rotation
+                                                                                                 : rotation);
         }
     }
     for (Model::Track& track : animation.Tracks) Thin(track.Rotations);

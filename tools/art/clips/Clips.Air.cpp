@@ -45,18 +45,23 @@ Clip Land() {
         body.LeftFoot.Pitch = body.RightFoot.Pitch = 22;
     });
     const Posture deepest = sunk(1).With([](Posture& body) { body.LeftArm = body.RightArm = {44, 26, 48, 16}; });
-    return KeyPoses{.Name = "Land", .Keys = {{0, touching}, {.14f, deepest, Ease::Out}, {.55f, Standing(), Ease::Smooth}}};
+    return KeyPoses{.Name = "Land",
+                    .Keys = {{0, touching}, {.14f, deepest, Ease::Out}, {.55f, Standing(), Ease::Smooth}}};
 }
 
 }  // namespace
 
 std::vector<Clip> AirClips() {
-    const Clip leap = KeyPoses{.Name = "LeapLeft", .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}}};
+    const Clip leap =
+        KeyPoses{.Name = "LeapLeft", .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}}};
     return {
         KeyPoses{.Name = "Jump", .Keys = {{0, Springing}, {.16f, Stretched, Ease::Out}, {.6f, Tucked}}},
         leap,
         leap.Mirrored("LeapRight"),
-        KeyPoses{.Name = "Fall", .Loop = true, .Lag = .12f, .Keys = {{0, Falling}, {.6f, Falling.Mirrored()}, {1.2f, Falling}}},
+        KeyPoses{.Name = "Fall",
+                 .Loop = true,
+                 .Lag = .12f,
+                 .Keys = {{0, Falling}, {.6f, Falling.Mirrored()}, {1.2f, Falling}}},
         Land(),
     };
 }

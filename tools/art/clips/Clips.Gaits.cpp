@@ -5,7 +5,12 @@ namespace {
 
 /// A body that carries both arms alike.
 Posture Carriage(Vec3 shift, float lean, float stoop, Arm arms) {
-    return {.Shift = shift, .Pelvis = {lean, 0, 0}, .Bend = {stoop, 0, 0}, .Gaze = {lean / 4, 0, 0}, .LeftArm = arms, .RightArm = arms};
+    return {.Shift = shift,
+            .Pelvis = {lean, 0, 0},
+            .Bend = {stoop, 0, 0},
+            .Gaze = {lean / 4, 0, 0},
+            .LeftArm = arms,
+            .RightArm = arms};
 }
 
 // clang-format off
@@ -83,7 +88,8 @@ Gait Backwards() {
 }
 
 Gait CrouchWalk() {
-    const Posture body = Carriage({0, -.34f, -.09f}, 32, 16, {.Swing = 38, .Spread = 20, .Elbow = 66, .Twist = 18, .Palm = 25});
+    const Posture body =
+        Carriage({0, -.34f, -.09f}, 32, 16, {.Swing = 38, .Spread = 20, .Elbow = 66, .Twist = 18, .Palm = 25});
     // clang-format off
     return {.Name = "CrouchWalk", .Cycle = .9f, .Velocity = {0, 0, 1.4f}, .Carriage = body,
             .Contact = .58f, .Track = .12f, .Trail = .06f, .Lift = .07f, .Kick = .01f, .Strike = -14, .Push = 48,
@@ -95,11 +101,21 @@ Gait CrouchWalk() {
 
 std::vector<Gait> Gaits() {
     return {
-        Walk,   Curving(Walk, -1, 70, 3),    Curving(Walk, 1, 70, 3),
-        Run,    Curving(Run, -1, 90, 13),    Curving(Run, 1, 90, 13),
-        Sprint, Curving(Sprint, -1, 70, 16), Curving(Sprint, 1, 70, 16),
-        TurnInPlace("TurnLeft", -1), TurnInPlace("TurnRight", 1),
-        Strafe, Backwards(), Sideways("StrafeLeft", -1), Sideways("StrafeRight", 1),
+        Walk,
+        Curving(Walk, -1, 70, 3),
+        Curving(Walk, 1, 70, 3),
+        Run,
+        Curving(Run, -1, 90, 13),
+        Curving(Run, 1, 90, 13),
+        Sprint,
+        Curving(Sprint, -1, 70, 16),
+        Curving(Sprint, 1, 70, 16),
+        TurnInPlace("TurnLeft", -1),
+        TurnInPlace("TurnRight", 1),
+        Strafe,
+        Backwards(),
+        Sideways("StrafeLeft", -1),
+        Sideways("StrafeRight", 1),
         CrouchWalk(),
     };
 }

@@ -14,8 +14,8 @@ const Posture ScullingIn{.Shift = {0, -.018f, 0}, .Pelvis = {12, 0, 0}, .Bend = 
 
 /// An arm's way round in the crawl, in equal steps from its entry into the water.
 constexpr Arm Stroke[] = {
-    {172, 10, 10, 20, 0, 70},  {146, 12, 22, 40, 12, 50}, {96, 22, 62, 60, 10, 30},  {42, 16, 52, 40, -10, 30},
-    {-10, 14, 16, 10, -14, 50}, {-62, 48, 66, -30, 14, 50}, {-124, 62, 84, -70, 18, 50}, {-170, 32, 46, -20, 10, 60},
+    {172, 10, 10, 90, 0, 0},    {146, 14, 26, 90, 12, 0},     {96, 26, 62, 70, 10, 20},      {42, 18, 52, 40, -10, 30},
+    {-10, 14, 16, 5, -14, 40},  {-58, 46, 66, -55, 14, 30},   {-118, 58, 84, -140, 18, 10},  {-166, 34, 46, -220, 10, 0},
 };
 // clang-format on
 
@@ -23,7 +23,11 @@ Clip Tread() {
     return KeyPoses{.Name = "SwimIdle",
                     .Loop = true,
                     .Lag = .12f,
-                    .Keys = {{0, ScullingOut}, {.55f, ScullingIn}, {1.1f, ScullingOut.Mirrored()}, {1.65f, ScullingIn.Mirrored()}, {2.2f, ScullingOut}}};
+                    .Keys = {{0, ScullingOut},
+                             {.55f, ScullingIn},
+                             {1.1f, ScullingOut.Mirrored()},
+                             {1.65f, ScullingIn.Mirrored()},
+                             {2.2f, ScullingOut}}};
 }
 
 Clip Crawl() {
@@ -32,6 +36,7 @@ Clip Crawl() {
     const auto arm = [](int step) {
         Arm at = Stroke[step % Steps];
         at.Swing -= 360 * (step / Steps);
+        at.Twist -= 360 * (step / Steps);
         return at;
     };
     const auto leg = [](float beat) { return Leg{4 + 15 * std::cos(beat), 3, 24 + 18 * std::cos(beat + 1.2f), 55}; };
@@ -40,9 +45,14 @@ Clip Crawl() {
     for (int step = 0; step <= Steps; ++step) {
         const float turn = 2 * Pi * step / Steps, roll = std::sin(turn);
         crawl.Keys.push_back({Cycle * step / Steps,
-                              {.Shift = {0, .27f, -.2f}, .Pelvis = {78, 0, 0}, .Bend = {-8, 30 * roll, 0}, .Gaze = {34, 14 * roll, 0},
-                               .LeftArm = arm(step), .RightArm = arm(step + Steps / 2),
-                               .LeftLeg = leg(2 * turn), .RightLeg = leg(2 * turn + Pi)}});
+                              {.Shift = {0, .27f, -.2f},
+                               .Pelvis = {78, 0, 0},
+                               .Bend = {-8, 30 * roll, 0},
+                               .Gaze = {34, 14 * roll, 0},
+                               .LeftArm = arm(step),
+                               .RightArm = arm(step + Steps / 2),
+                               .LeftLeg = leg(2 * turn),
+                               .RightLeg = leg(2 * turn + Pi)}});
     }
     return crawl;
 }

@@ -4,10 +4,11 @@
 namespace Art {
 namespace {
 
-constexpr float ToeOut = 6;         ///< degrees
-constexpr float HeelRoll = 0.22f;   ///< share of the contact by which the foot lies flat
-constexpr float HeelRise = 0.45f;   ///< share of the contact from which the heel lifts
-constexpr float FollowThrough = 0.75f, Retraction = 0.45f;  ///< shares of the ground's speed that a swing starts and ends with
+constexpr float ToeOut = 6;        ///< degrees
+constexpr float HeelRoll = 0.22f;  ///< share of the contact by which the foot lies flat
+constexpr float HeelRise = 0.45f;  ///< share of the contact from which the heel lifts
+constexpr float FollowThrough = 0.75f,
+                Retraction = 0.45f;  ///< shares of the ground's speed that a swing starts and ends with
 constexpr float ArmLag = 0.02f, ElbowLag = 0.07f, WristLag = 0.14f;  ///< phase
 
 float Wave(float phase) {
@@ -43,7 +44,8 @@ Foothold Swing(const Gait& gait, float side, float printPhase, float t) {
     const float leaves = printPhase + gait.Contact / 2, span = 1 - gait.Contact;
 
     // Seen from the body, the foot runs on backwards for a moment, and is already drawing back when it lands.
-    const Vec3 start = Inverse(RootAt(gait, leaves)) * from.Place, end = Inverse(RootAt(gait, leaves + span)) * to.Place;
+    const Vec3 start = Inverse(RootAt(gait, leaves)) * from.Place,
+               end = Inverse(RootAt(gait, leaves + span)) * to.Place;
     const Vec3 ground = -gait.Velocity * (span * gait.Cycle);
     const Vec3 carried = Lerp(start, end, SmoothStep(0, 1, t)) +
                          ground * (t * (1 - t) * (FollowThrough * (1 - t) * (1 - t) - Retraction * t));
@@ -83,7 +85,8 @@ Posture PostureAt(const Gait& gait, float phase) {
 
     const float overLeft = Wave(phase), overEither = Wave(2 * phase);
     const float hipHeight = Skeleton().Joints[Hips].Offset.y + body.Shift.y;
-    body.Shift += Vec3(-gait.Sway * overLeft, gait.Bob * overEither, 0) + (AngleAxis(-gait.Bank, Forward) * Up - Up) * hipHeight;
+    body.Shift +=
+        Vec3(-gait.Sway * overLeft, gait.Bob * overEither, 0) + (AngleAxis(-gait.Bank, Forward) * Up - Up) * hipHeight;
     body.Pelvis += Vec3(0, -gait.HipTwist * Stride(phase), -gait.HipDrop * Wave(phase - 0.08f) - gait.Bank);
 
     // The chest answers the hips a moment later, and gives a little under each footfall.

@@ -49,7 +49,8 @@ void PoseArm(Side side, const Arm& arm) {
     const float raised = (1 - std::cos(Radians(arm.Swing)) * std::cos(Radians(arm.Spread))) / 2;
     const Quat collar = side.Turn(0, -9 * std::sin(Radians(arm.Swing)), arm.Shrug + 20 * raised);
     side.RotationOf(RightShoulder) = collar;
-    side.RotationOf(RightUpperArm) = Inverse(collar) * side.Turn(-arm.Swing, 0, arm.Spread) * side.Turn(0, -arm.Twist, 0);
+    side.RotationOf(RightUpperArm) =
+        Inverse(collar) * side.Turn(-arm.Swing, 0, arm.Spread) * side.Turn(0, -arm.Twist, 0);
     side.RotationOf(RightForearm) = side.Turn(-std::max(arm.Elbow, 0.f), 0, 0) * side.Turn(0, -arm.Palm / 3, 0);
     side.RotationOf(RightHand) = side.Turn(0, -arm.Palm * 2 / 3, -arm.Wrist);
 }
@@ -98,9 +99,21 @@ void PlaceFoot(Side side, const Foothold& foot) {
 
 Posture Posture::Mirrored() const {
     const Vec3 flip(-1, 1, 1);
-    const auto mirrored = [&](const Foothold& foot) { return Foothold{foot.Hold, foot.Place * flip, -foot.Yaw, foot.Pitch}; };
-    return {Travel * flip, -Heading, Shift * flip, MirroredAngles(Pelvis), MirroredAngles(Bend), MirroredAngles(Gaze),
-            RightArm, LeftArm, RightLeg, LeftLeg, mirrored(RightFoot), mirrored(LeftFoot)};
+    const auto mirrored = [&](const Foothold& foot) {
+        return Foothold{foot.Hold, foot.Place * flip, -foot.Yaw, foot.Pitch};
+    };
+    return {Travel * flip,
+            -Heading,
+            Shift * flip,
+            MirroredAngles(Pelvis),
+            MirroredAngles(Bend),
+            MirroredAngles(Gaze),
+            RightArm,
+            LeftArm,
+            RightLeg,
+            LeftLeg,
+            mirrored(RightFoot),
+            mirrored(LeftFoot)};
 }
 
 Posture operator+(const Posture& a, const Posture& b) {

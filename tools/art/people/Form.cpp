@@ -6,10 +6,10 @@
 namespace Art {
 namespace {
 
-constexpr float ClosestRings = 0.018f;      ///< m; a slice nearer than this to a hem is left out
+constexpr float ClosestRings = 0.018f;       ///< m; a slice nearer than this to a hem is left out
 constexpr float NarrowestLightBand = 0.05f;  ///< m
 constexpr float FoldHeight = 0.014f, FoldDepth = 0.008f, FoldShade = 0.1f;
-constexpr float Bunching = 0.04f;  ///< m between the folds above a hem
+constexpr float Bunching = 0.04f;    ///< m between the folds above a hem
 constexpr float HemShade = 0.72f;    ///< of the step between two layers
 constexpr float TuckedShade = 0.9f;  ///< of a layer where it goes under another
 
@@ -61,7 +61,8 @@ std::vector<Ring> RingsOf(const Form& form, const Band& band, Detail detail) {
     }
     for (float y : heights) {
         if (y > band.Bottom.Y + ClosestRings && y < band.Top.Y - ClosestRings)
-            rings.push_back(RingOf(form, band, y, folds * InverseLerp(band.Top.Y - Bunching, band.Top.Y - 5 * Bunching, y), rings.size()));
+            rings.push_back(RingOf(
+                form, band, y, folds * InverseLerp(band.Top.Y - Bunching, band.Top.Y - 5 * Bunching, y), rings.size()));
     }
     rings.push_back(RingOf(form, band, band.Top));
     return rings;
@@ -134,7 +135,8 @@ std::vector<float> EvenBearings(int count, float first) {
 }
 
 Binding BindingAt(float y, std::initializer_list<std::pair<float, int>> carriers) {
-    const auto above = std::ranges::lower_bound(carriers.begin() + 1, carriers.end() - 1, y, {}, &std::pair<float, int>::first);
+    const auto above =
+        std::ranges::lower_bound(carriers.begin() + 1, carriers.end() - 1, y, {}, &std::pair<float, int>::first);
     return Binding::Between(Binding::To(above[-1].second), Binding::To(above->second),
                             InverseLerp(above[-1].first, above->first, y));
 }

@@ -82,7 +82,8 @@ Mesh RightOf(const Mesh& mesh) {
 
 /// What lies above a height, and what below.
 std::pair<Mesh, Mesh> Parted(const Mesh& mesh, float y) {
-    return {Where(mesh, [&](Vec3 middle) { return middle.y >= y; }), Where(mesh, [&](Vec3 middle) { return middle.y < y; })};
+    return {Where(mesh, [&](Vec3 middle) { return middle.y >= y; }),
+            Where(mesh, [&](Vec3 middle) { return middle.y < y; })};
 }
 
 /// Smooths the right half of a shape as if its image were beside it, and lays the patches on.
@@ -100,11 +101,11 @@ std::vector<Piece> Pieces(const Look& look, const Garment& outfit, const Skeleto
     const float limbCrease = full ? LimbCrease : 180;
     const Mesh trunk = Finished(build.TrunkForm(detail).Dressed(look.Skin, outfit.Trunk, detail),
                                 full ? ClothCrease : 180, outfit.TrunkPatches, detail);
-    const auto [thighs, shins] = Parted(
-        Finished(build.RightLegForm(detail).Dressed(look.Skin, outfit.Legs, detail), limbCrease, outfit.LegPatches, detail),
-        Level::Knee);
-    const auto [arm, forearm] =
-        Parted(build.RightArmForm(detail).Dressed(look.Skin, outfit.Arms, detail).Smoothed(limbCrease), ArmLevel::Elbow);
+    const auto [thighs, shins] = Parted(Finished(build.RightLegForm(detail).Dressed(look.Skin, outfit.Legs, detail),
+                                                 limbCrease, outfit.LegPatches, detail),
+                                        Level::Knee);
+    const auto [arm, forearm] = Parted(
+        build.RightArmForm(detail).Dressed(look.Skin, outfit.Arms, detail).Smoothed(limbCrease), ArmLevel::Elbow);
     const Mesh fist = RightFist(outfit.Gloves.value_or(look.Skin), detail).Scaled(Vec3(std::sqrt(build.ArmGirth)));
     const Mesh shoe = RightShoe(outfit.Footwear.value_or(Shoes{look.Skin, look.Skin, look.Skin}), detail)
                           .Scaled({Lerp(1, 0.86f, build.Softness), 1, Lerp(1, 0.92f, build.Softness)});

@@ -60,7 +60,6 @@ Mesh Scalp(const Cut& cut, const Profile& head, Color tint, Detail detail) {
     if (full) heights.insert(heights.begin(), 0);
     std::vector<std::vector<Vertex>> rings;
     for (float y : heights) {
-        
         auto& ring = rings.emplace_back();
         for (size_t i = 0; i < cut.Hairline.size(); i += full ? 1 : 2) {
             const Vec3 onSkin = head.At(std::max(y, cut.Hairline[i].y), cut.Hairline[i].x);
@@ -82,8 +81,8 @@ Mesh Tuft(const Lock& lock, Color tint) {
         const float shade = Lerp(0.9f, TipShade, static_cast<float>(i) / (lock.size() - 1));
         auto& ring = rings.emplace_back();
         for (Vec3 way : {Right, Up * Flatness, Left, Down * Flatness}) {
-            ring.push_back({.Position = here + frame * way * lock[i].w,
-                            .Tint = Shaded(tint, way.y > 0 ? shade : shade * 0.88f)});
+            ring.push_back(
+                {.Position = here + frame * way * lock[i].w, .Tint = Shaded(tint, way.y > 0 ? shade : shade * 0.88f)});
         }
     }
     return Loft(rings, PlainMaterial, {.CapStart = true}).Smoothed(62);

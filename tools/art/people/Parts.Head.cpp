@@ -1,5 +1,5 @@
-#include "art/kit/Palette.h"
 #include "art/people/Parts.h"
+#include "art/kit/Palette.h"
 
 namespace Art {
 namespace {
@@ -20,11 +20,18 @@ std::vector<Decal> RightEye(const Look& look) {
     const float lid = Lerp(0.003f, 0.0042f, soft), brow = Lerp(0.010f, 0.005f, soft), arch = Lerp(0, 0.006f, soft);
     const Color lashes = Lerp(Palette::Ink, look.Skin, 0.12f);
     return {
-        {Placed({{-.017f, -.004f}, {-.011f, .007f}, {.011f, .008f}, {.018f, -.001f}, {.004f, -.008f}}, middle, scale), Palette::Chalk},
+        {Placed({{-.017f, -.004f}, {-.011f, .007f}, {.011f, .008f}, {.018f, -.001f}, {.004f, -.008f}}, middle, scale),
+         Palette::Chalk},
         {Placed(Oval({-.001f, .0005f}, {.0085f, .0082f}, 6), middle, scale), look.Eyes, 0, 2},
         {Placed(Oval({.002f, .003f}, {.0026f, .0026f}, 4), middle, scale), White, 0, 3},
-        {Placed({{-.015f, .0055f}, {-.010f, .007f + lid}, {.012f, .008f + lid}, {.019f + lid * soft, .0055f}}, middle, scale), lashes, 0, 4},
-        {Placed({{-.022f, .016f + arch}, {-.021f, .016f + arch + brow}, {.010f, .022f + arch + brow}, {.027f, .020f + arch}}, middle),
+        {Placed({{-.015f, .0055f}, {-.010f, .007f + lid}, {.012f, .008f + lid}, {.019f + lid * soft, .0055f}}, middle,
+                scale),
+         lashes, 0, 4},
+        {Placed({{-.022f, .016f + arch},
+                 {-.021f, .016f + arch + brow},
+                 {.010f, .022f + arch + brow},
+                 {.027f, .020f + arch}},
+                middle),
          Lerp(look.Hair, Palette::Ink, 0.35f)},
     };
 }
@@ -34,7 +41,9 @@ std::vector<Decal> RightHalfOfMouth(const Look& look) {
     const Vec2 middle(0, MouthLevel);
     const Color lips = Shaded(Lerp(look.Skin, Flush, Lerp(0.2f, 0.75f, soft)), 0.94f);
     return {
-        {Placed({{0, .0045f * soft}, {.006f, .001f + .005f * soft}, {.021f, .002f}, {.011f, -.008f}, {0, -.009f}}, middle), lips},
+        {Placed({{0, .0045f * soft}, {.006f, .001f + .005f * soft}, {.021f, .002f}, {.011f, -.008f}, {0, -.009f}},
+                middle),
+         lips},
         {Placed({{0, .0005f}, {.026f, .004f}, {.013f, -.002f}, {0, -.0028f}}, middle), Shaded(lips, 0.5f), 0, 2},
     };
 }
@@ -86,7 +95,8 @@ Mesh Skull(const Look& look, Detail detail) {
         if (y > UnderHair) break;
         auto& ring = rings.emplace_back();
         for (float bearing : bearings) {
-            const float blush = InverseLerp(0.035f, 0, std::abs(y - 1.645f)) * InverseLerp(30, 0, std::abs(std::abs(DeltaAngle(0, bearing)) - 42));
+            const float blush = InverseLerp(0.035f, 0, std::abs(y - 1.645f)) *
+                                InverseLerp(30, 0, std::abs(std::abs(DeltaAngle(0, bearing)) - 42));
             ring.push_back({.Position = head.At(y, bearing), .Tint = Lerp(look.Skin, Flush, 0.13f * blush)});
         }
     }

@@ -48,8 +48,11 @@ constexpr Last Lasts[] = {
 
 std::vector<Vec3> UpperRing(const Last& last) {
     const float low = last.Lift + SoleThickness, shoulder = Lerp(low, last.Height, 0.65f), w = last.HalfWidth;
-    return {{w * .94f, low, last.Z}, {w * .86f, shoulder, last.Z}, {0, last.Height + .004f, last.Z},
-            {-w * .86f, shoulder, last.Z}, {-w * .94f, low, last.Z}};
+    return {{w * .94f, low, last.Z},
+            {w * .86f, shoulder, last.Z},
+            {0, last.Height + .004f, last.Z},
+            {-w * .86f, shoulder, last.Z},
+            {-w * .94f, low, last.Z}};
 }
 
 Mesh Sole(Color tint) {
@@ -73,7 +76,9 @@ Mesh RightFist(Color tint, Detail detail) {
         const Profile mitten{{{-.12f, .03f, .05f, .045f, -.01f}, {.01f, .024f, .032f, .032f}}};
         return BoundTo(RightHand, Skinned(mitten, 4, tint).Smoothed(180));
     }
-    const Profile palm{{{-.092f, .016f, .047f, .047f, .008f}, {-.035f, .023f, .046f, .042f, .002f}, {.012f, .021f, .027f, .027f}}, 0.35f};
+    const Profile palm{
+        {{-.092f, .016f, .047f, .047f, .008f}, {-.035f, .023f, .046f, .042f, .002f}, {.012f, .021f, .027f, .027f}},
+        0.35f};
     Mesh fist = Skinned(palm, 6, tint);
 
     constexpr float FingerWidth = 0.0225f;
@@ -83,7 +88,10 @@ Mesh RightFist(Color tint, Detail detail) {
                        FingerWidth / 2, 0.0115f, tint)
                     .Moved({0, 0, FingerWidth * (1.5f - finger)});
     }
-    fist += Finger({{0, 0}, {.014f, -.046f}, {.004f, -.082f}}, 0.012f, 0.0125f, tint).Turned(0, -115, 0).Turned(-8, 0, -16).Moved({-.006f, -.018f, .032f});
+    fist += Finger({{0, 0}, {.014f, -.046f}, {.004f, -.082f}}, 0.012f, 0.0125f, tint)
+                .Turned(0, -115, 0)
+                .Turned(-8, 0, -16)
+                .Moved({-.006f, -.018f, .032f});
     return BoundTo(RightHand, fist.Smoothed(78));
 }
 
@@ -98,9 +106,12 @@ Mesh RightShoe(const Shoes& shoes, Detail detail) {
         const auto ring = [](float z, float height) {
             return std::vector<Vec3>{{.052f, 0, z}, {.034f, height, z}, {-.034f, height, z}, {-.052f, 0, z}};
         };
-        shoe = Loft({ring(-.06f, .13f), ring(.195f, .045f)}, shoes.Upper, {.CapStart = true, .CapEnd = true}).Smoothed(180);
+        shoe = Loft({ring(-.06f, .13f), ring(.195f, .045f)}, shoes.Upper, {.CapStart = true, .CapEnd = true})
+                   .Smoothed(180);
     }
-    return shoe.Changed([](Vertex& corner) { corner.Skin = BindingAt(corner.Position.z, {{.09f, RightFoot}, {.16f, RightToe}}); });
+    return shoe.Changed([](Vertex& corner) {
+        corner.Skin = BindingAt(corner.Position.z, {{.09f, RightFoot}, {.16f, RightToe}});
+    });
 }
 
 }  // namespace Art

@@ -102,9 +102,15 @@ Form Physique::TrunkForm(Detail detail) const {
     heights.front() = Level::Waist;
     return {heights, EvenBearings(TrunkSides(detail)), [this](float y, float bearing, float puff) {
                 Vertex point{.Position = Trunk.At(y, bearing, puff)};
-                point.Skin = BindingAt(
-                    y, {{1.02f, Hips}, {1.13f, Spine}, {1.18f, Spine}, {1.32f, Chest}, {1.5f, Chest}, {1.55f, Neck}, {1.61f, Head}});
-                const float underArm = InverseLerp(0.1f, 0.19f, std::abs(point.Position.x)) * InverseLerp(1.42f, 1.34f, y);
+                point.Skin = BindingAt(y, {{1.02f, Hips},
+                                           {1.13f, Spine},
+                                           {1.18f, Spine},
+                                           {1.32f, Chest},
+                                           {1.5f, Chest},
+                                           {1.55f, Neck},
+                                           {1.61f, Head}});
+                const float underArm =
+                    InverseLerp(0.1f, 0.19f, std::abs(point.Position.x)) * InverseLerp(1.42f, 1.34f, y);
                 const float underChin = InverseLerp(1.53f, 1.6f, y);
                 point.Tint = Shade(1 - 0.14f * underArm - 0.25f * underChin);
                 return point;
@@ -121,8 +127,12 @@ Form Physique::RightLegForm(Detail detail) const {
         Vertex point{.Position = Lerp(leg.At(y, bearing, puff), pelvis, InverseLerp(Crotch - 0.03f, Seat, y))};
         point.Position.x = std::max(point.Position.x, 0.f);
 
-        const Binding limb = BindingAt(y, {{0.08f, RightFoot}, {0.15f, RightShin}, {0.455f, RightShin}, {0.57f, RightThigh},
-                                           {0.8f, RightThigh}, {Level::Waist, Hips}});
+        const Binding limb = BindingAt(y, {{0.08f, RightFoot},
+                                           {0.15f, RightShin},
+                                           {0.455f, RightShin},
+                                           {0.57f, RightThigh},
+                                           {0.8f, RightThigh},
+                                           {Level::Waist, Hips}});
         const float onSeam = InverseLerp(0.03f, 0, point.Position.x) * InverseLerp(0.75f, Crotch, y);
         point.Skin = Binding::Between(limb, Binding::To(Hips), onSeam);
         point.Tint = Shade(1 - 0.16f * InverseLerp(0.07f, 0, point.Position.x) * InverseLerp(Seat, Crotch, y));
@@ -136,10 +146,15 @@ Form Physique::RightArmForm(Detail detail) const {
         const bool isTop = y >= ArmLevel::Top;
         Vertex point{.Position = arm.At(y, bearing, isTop ? 0 : puff)};
         if (y > 0) point.Position.y = y * std::sqrt(ArmGirth) + puff * y / ArmLevel::Top;
-        point.Skin = BindingAt(y, {{-0.59f, RightHand}, {-0.51f, RightForearm}, {-0.345f, RightForearm}, {-0.235f, RightUpperArm},
-                                   {CapStart, RightUpperArm}, {ArmLevel::Top, RightShoulder}});
+        point.Skin = BindingAt(y, {{-0.59f, RightHand},
+                                   {-0.51f, RightForearm},
+                                   {-0.345f, RightForearm},
+                                   {-0.235f, RightUpperArm},
+                                   {CapStart, RightUpperArm},
+                                   {ArmLevel::Top, RightShoulder}});
         // What the collar bone carries does not come down with the arm, so it may not go up into the bind pose either.
-        point.Position = FromEuler(0, 0, -Skeleton::ArmSpread * InverseLerp(CapStart, ArmLevel::Top, y)) * point.Position;
+        point.Position =
+            FromEuler(0, 0, -Skeleton::ArmSpread * InverseLerp(CapStart, ArmLevel::Top, y)) * point.Position;
         point.Tint = Shade(1 - 0.12f * InverseLerp(0, -0.05f, point.Position.x) * InverseLerp(0.02f, -0.05f, y));
         return point;
     };

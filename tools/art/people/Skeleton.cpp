@@ -5,7 +5,6 @@ namespace {
 
 constexpr int BonesPerSide = LeftShoulder - RightShoulder;
 
-
 Quat BindRotation(int bone) {
     return FromEuler(0, 0, Skeleton::ArmSpread * ((bone == RightUpperArm) - (bone == LeftUpperArm)));
 }

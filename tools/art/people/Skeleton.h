@@ -26,7 +26,7 @@ struct Skeleton {
         Vec3 Offset;  ///< m, from the parent
     };
 
-    static constexpr float ArmSpread = 22;  ///< degrees in the bind pose, so that shoulders bend well either way
+    static constexpr float ArmSpread = 22;       ///< degrees in the bind pose, so that shoulders bend well either way
     static constexpr float HeelLength = 0.065f;  ///< m that the heel reaches behind the ankle
 
     std::array<Joint, BoneCount> Joints;

@@ -1,6 +1,6 @@
+#include "art/people/Wardrobe.h"
 #include "art/kit/Palette.h"
 #include "art/people/Parts.h"
-#include "art/people/Wardrobe.h"
 
 namespace Art::Wardrobe {
 namespace {
@@ -41,7 +41,8 @@ Mesh Goggles() {
 Mesh Fittings() {
     const Mesh clasp = Lathe({{.030f, -.012f}, {.027f, .008f}, {0, .016f}}, 6, Gold).Turned(50, 15, 0);
     const Mesh buckle = Lathe({{.042f, 0}, {.036f, .012f}, {0, .018f}}, 4, Chalk).Turned(0, 45, 0).Turned(90, 0, 0);
-    return BoundTo(Chest, Mirror(clasp.Moved({.098f, 1.485f, .058f}))) + BoundTo(Hips, buckle.Moved({0, 1.005f, .110f}));
+    return BoundTo(Chest, Mirror(clasp.Moved({.098f, 1.485f, .058f}))) +
+           BoundTo(Hips, buckle.Moved({0, 1.005f, .110f}));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "art/sounds/Sounds.h"
+
+#include "platform/core/Random.h"
+
+namespace Art {
+namespace {
+
+using enum Sound::Pass;
+
+/// A shoe on paving: the heel's thud and tap, then the sole coming down with a little grit.
+Sound Footstep(int seed) {
+    RandomStream chance(seed);
+    const float pitch = chance.Range(0.85f, 1.15f), roll = chance.Range(0.035f, 0.055f);
+    const Sound noise = Sound::Noise(0.2f, seed);
+    const Sound thud = Sound::Tone(0.2f, Glide(170 * pitch, 75, 0.02f)).Shaped(Swell(0.003f, 0.022f));
+    const Sound tap = noise.Filtered(Band, Steady(620 * pitch), 1.4f).Shaped(Swell(0.002f, 0.014f));
+    const Sound sole = noise.Filtered(Band, Glide(1700 * pitch, 900, 0.05f), 0.9f).Shaped(Swell(0.008f, 0.024f));
+    return (thud.Levelled(0.6f) + tap.Levelled(0.8f) + sole.Levelled(0.3f).Delayed(roll))
+        .Filtered(Low, Steady(4200))
+        .AsEffect(0.45f);
+}
+
+/// A bubble rings higher as it nears the surface.
+Sound Bubble(float hertz) {
+    const float decay = 14 / hertz;
+    return Sound::Tone(6 * decay, Glide(hertz, 1.7f * hertz, 3 * decay)).Shaped(Swell(0.002f, decay));
+}
+
+/// From a swimmer's stroke at size 0 to a body falling in at 1.
+Sound Splash(float size, int seed) {
+    RandomStream chance(seed);
+    const float length = Lerp(0.6f, 1.4f, size);
+    const Sound noise = Sound::Noise(length, seed);
+    const Sound plunge = noise.Filtered(Low, Glide(700, 160, 0.1f), 1.5f).Shaped(Swell(0.012f, length / 11));
+    const Sound spray = noise.Filtered(Band, Glide(1300, 2900, length / 4), 0.8f)
+                            .Shaped(Wander(0.45f, 1, length / 4, seed))
+                            .Shaped(Swell(0.035f, length / 5.5f));
+    Sound splash = plunge.Levelled(Lerp(0.35f, 1, size)) + spray.Levelled(0.6f);
+    for (int drop = 0; drop < Lerp(16, 60, size); ++drop) {
+        const float when = chance.Range(0.04f, 0.72f), hertz = Lerp(300, 900, when) * chance.Range(1.f, 2.6f);
+        splash = splash + Bubble(hertz).Levelled(chance.Range(0.05f, 0.24f) * (1 - when)).Delayed(when * length);
+    }
+    return splash.Filtered(Low, Steady(5200)).AsEffect(Lerp(0.4f, 0.7f, size));
+}
+
+/// A low rush, with gusts that whistle faintly.
+Sound Wind() {
+    constexpr float Period = 8, Overlap = 1;  ///< s
+    const auto layer = [](int seed, Sound::Pass pass, float low, float high, float resonance, float peak) {
+        return Sound::Noise(Period + Overlap, seed)
+            .Filtered(pass, Wander(low, high, Period, seed), resonance)
+            .Shaped(Wander(0.4f, 1, Period, seed))
+            .Levelled(peak);
+    };
+    return (layer(1, Low, 140, 320, 0.8f, 1) + layer(2, Band, 320, 950, 1.3f, 0.7f) +
+            layer(3, Band, 650, 1250, 9, 0.2f))
+        .Filtered(Low, Steady(2800))
+        .AsLoop(Period, 0.55f);
+}
+
+/// A soft wooden note: the voice of the whole interface.
+Sound Note(float hertz, float decay) {
+    return Sound::Tone(6 * decay, Steady(hertz)).Shaped(Swell(0.003f, decay)) +
+           Sound::Tone(2 * decay, Steady(3 * hertz)).Shaped(Swell(0.002f, decay / 4)).Levelled(0.18f);
+}
+
+constexpr float A4 = 440, D5 = 587.3f, A5 = 880;  ///< Hz
+
+}  // namespace
+
+std::vector<NamedSound> AllSounds() {
+    return {
+        {"Footstep1", Footstep(1)},
+        {"Footstep2", Footstep(2)},
+        {"Footstep3", Footstep(3)},
+        {"Footstep4", Footstep(4)},
+        {"Splash1", Splash(0, 1)},
+        {"Splash2", Splash(0.5f, 2)},
+        {"Splash3", Splash(1, 3)},
+        {"Wind", Wind(), true},
+        {"Click", Note(A5, 0.012f).AsEffect(0.35f)},
+        {"Confirm", (Note(D5, 0.04f) + Note(A5, 0.07f).Delayed(0.075f)).AsEffect(0.4f)},
+        {"Back", (Note(D5, 0.03f) + Note(A4, 0.045f).Delayed(0.065f)).AsEffect(0.35f)},
+    };
+}
+
+void MakeSounds(const std::filesystem::path& folder) {
+    for (const NamedSound& sound : AllSounds()) sound.Wave.Write(folder / (sound.Name + ".wav"));
+}
+
+}  // namespace Art
