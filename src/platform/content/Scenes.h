@@ -46,6 +46,8 @@ public:
 
     /// Carries out the loads that are due. Outside a frame, this loads the first scene.
     void EndFrame() override;
+    /// Drops the loads that are under way, before the world that holds their objects is cleared.
+    void Clear();
 
 private:
     struct Request;

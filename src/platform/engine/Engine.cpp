@@ -23,6 +23,7 @@ struct Engine::Services {
 
     /// Objects and assets go first, while every service that they use is still there.
     ~Services() {
+        scenes.Clear();
         world.Clear();
         content.Clear();
     }

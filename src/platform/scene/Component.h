@@ -129,7 +129,6 @@ private:
     bool created = false;
     bool live = false;
     bool started = false;
-    bool doomed = false;     ///< Destroy was called
     bool destroyed = false;  ///< its end has begun
 };
 

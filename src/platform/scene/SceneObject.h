@@ -178,6 +178,9 @@ private:
     void Send(Hook hook, void (Component::*method)(Argument&), Argument& argument);
 
     const Pose& UpdateWorld() const;
+    Pose FromParentSpace(const Pose& pose) const;
+    Pose ToParentSpace(const Pose& pose) const;
+    Vec3 InheritedScale() const;
     void MarkMoved();
     void MarkStale();
     void TellSmoothing(const Pose& written);
@@ -192,7 +195,6 @@ private:
     bool active = false;
     bool dormant = false;  ///< on the root of a tree that is outside the scene
     bool kept = false;
-    bool doomed = false;
     bool destroyed = false;
     HookSet hooks;
     int layer = 0;

@@ -24,6 +24,10 @@ public:
     static float Scale() { return state.Scale; }
     static void SetScale(float scale) { state.Scale = scale > 0 ? scale : 0; }
 
+    /// Sums of frame lengths are never exact, and 30 frames must still make half a second.
+    static constexpr double Tolerance = 1e-6;
+    static bool HasReached(double now, double moment) { return now >= moment - Tolerance; }
+
     static bool InPhysicsStep() { return state.InStep; }
     static std::int64_t FrameCount() { return state.Frames; }
     static std::int64_t StepCount() { return state.Steps; }

@@ -69,8 +69,10 @@ private:
     void SendToActive(FunctionRef<void(Component&)> send);
 
     void DestroyDoomed();
+    void DestroyRoots(bool keptToo);
     void BeginEnd(SceneObject& object);
-    void RunLastHooks(size_t firstComponent);
+    void BeginEnd(Component& component);
+    void FinishEnding();
     void FreeEnded();
 
     std::unique_ptr<State> state;
