@@ -11,7 +11,8 @@ void Calls::operator()(const Data& ownValue) const {
         if (!target) continue;
         Guarded(target, [&] {
             if (!call.Argument) return CallMethod(*target, call.Method->Name, ownValue);
-            call.Method->Invoke(target->Type().FindMethod(InstanceOf(*target), call.Method->Name).Owner, call.Argument.get());
+            call.Method->Invoke(target->Type().FindMethod(InstanceOf(*target), call.Method->Name).Owner,
+                                call.Argument.get());
         });
     }
 }

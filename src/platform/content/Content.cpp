@@ -49,7 +49,8 @@ void DefineLayers(const AssetFile& file) {
     for (const auto& [name, number] : layers.AsMap()) {
         const bool fits = number.IsInteger() && number.AsInteger() > 0 && number.AsInteger() < LayerCount;
         if (!fits || !names[number.AsInteger()].empty()) {
-            throw Error("{}: field {}: expected an unused number from 1 to {}", file.RelativePath, name, LayerCount - 1);
+            throw Error("{}: field {}: expected an unused number from 1 to {}", file.RelativePath, name,
+                        LayerCount - 1);
         }
         names[number.AsInteger()] = name;
     }
@@ -78,7 +79,9 @@ struct Content::State {
     std::set<std::string> AssetNames;
 };
 
-std::string AssetFile::ReadBytes() const { return ReadFile(Path); }
+std::string AssetFile::ReadBytes() const {
+    return ReadFile(Path);
+}
 
 Data AssetFile::ReadData() const {
     const std::array ownEnding{Ending.c_str()};
@@ -118,7 +121,9 @@ const AssetFile& Content::Require(std::string_view name, Endings endings) const 
     return *file;
 }
 
-std::span<const AssetFile> Content::Files() const { return state->Files; }
+std::span<const AssetFile> Content::Files() const {
+    return state->Files;
+}
 
 Data Content::Expand(const Data& data, Endings endings) const {
     std::vector<std::string> chain;
@@ -167,6 +172,8 @@ std::vector<std::string> Content::CheckAll() {
     return problems;
 }
 
-void Content::Clear() { state->Assets.clear(); }
+void Content::Clear() {
+    state->Assets.clear();
+}
 
 }  // namespace Platform

@@ -80,6 +80,8 @@ void Scenes::Enter(Request& request) {
     world.RunPendingStarts();
 }
 
-void Scenes::Clear() { requests.clear(); }
+void Scenes::Clear() {
+    requests.clear();
+}
 
 }  // namespace Platform

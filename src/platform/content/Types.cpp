@@ -26,11 +26,17 @@ void Types::AddAsset(Endings endings, AssetLoader load) {
     for (const char* ending : endings) loadersByEnding.emplace(ending, load);
 }
 
-const TypeInfo* Types::Find(std::string_view name) { return Lookup(typesByName, name); }
+const TypeInfo* Types::Find(std::string_view name) {
+    return Lookup(typesByName, name);
+}
 
-const TypeInfo* Types::Find(std::type_index id) { return Lookup(typesById, id); }
+const TypeInfo* Types::Find(std::type_index id) {
+    return Lookup(typesById, id);
+}
 
-Types::AssetLoader Types::FindAssetLoader(std::string_view ending) { return Lookup(loadersByEnding, ending); }
+Types::AssetLoader Types::FindAssetLoader(std::string_view ending) {
+    return Lookup(loadersByEnding, ending);
+}
 
 bool Types::IsKnown(std::string_view name) {
     return std::ranges::any_of(typesByName, [&](const auto& entry) { return entry.second->Is(name); });

@@ -42,24 +42,52 @@ std::vector<Curve::Key> ReadKeys(const Data& data) {
 
 }  // namespace
 
-void Codec<std::string>::Read(std::string& value, const Data& data, const ReadContext&) { value = data.AsText(); }
-Data Codec<std::string>::Write(const std::string& value) { return value; }
-void Codec<std::string>::Enter(std::string&, Probe& probe) { Probe::RaiseNoMember(probe.Next()); }
+void Codec<std::string>::Read(std::string& value, const Data& data, const ReadContext&) {
+    value = data.AsText();
+}
+Data Codec<std::string>::Write(const std::string& value) {
+    return value;
+}
+void Codec<std::string>::Enter(std::string&, Probe& probe) {
+    Probe::RaiseNoMember(probe.Next());
+}
 
-void Codec<Vec2>::Read(Vec2& value, const Data& data, const ReadContext&) { value = ReadNumbers<2>(data); }
-Data Codec<Vec2>::Write(const Vec2& value) { return value; }
-void Codec<Vec2>::Enter(Vec2& value, Probe& probe) { EnterVector(value, probe); }
+void Codec<Vec2>::Read(Vec2& value, const Data& data, const ReadContext&) {
+    value = ReadNumbers<2>(data);
+}
+Data Codec<Vec2>::Write(const Vec2& value) {
+    return value;
+}
+void Codec<Vec2>::Enter(Vec2& value, Probe& probe) {
+    EnterVector(value, probe);
+}
 
-void Codec<Vec3>::Read(Vec3& value, const Data& data, const ReadContext&) { value = ReadNumbers<3>(data); }
-Data Codec<Vec3>::Write(const Vec3& value) { return value; }
-void Codec<Vec3>::Enter(Vec3& value, Probe& probe) { EnterVector(value, probe); }
+void Codec<Vec3>::Read(Vec3& value, const Data& data, const ReadContext&) {
+    value = ReadNumbers<3>(data);
+}
+Data Codec<Vec3>::Write(const Vec3& value) {
+    return value;
+}
+void Codec<Vec3>::Enter(Vec3& value, Probe& probe) {
+    EnterVector(value, probe);
+}
 
-void Codec<Vec4>::Read(Vec4& value, const Data& data, const ReadContext&) { value = ReadNumbers<4>(data); }
-Data Codec<Vec4>::Write(const Vec4& value) { return value; }
-void Codec<Vec4>::Enter(Vec4& value, Probe& probe) { EnterVector(value, probe); }
+void Codec<Vec4>::Read(Vec4& value, const Data& data, const ReadContext&) {
+    value = ReadNumbers<4>(data);
+}
+Data Codec<Vec4>::Write(const Vec4& value) {
+    return value;
+}
+void Codec<Vec4>::Enter(Vec4& value, Probe& probe) {
+    EnterVector(value, probe);
+}
 
-void Codec<Quat>::Read(Quat& value, const Data& data, const ReadContext&) { value = FromEuler(ReadNumbers<3>(data)); }
-Data Codec<Quat>::Write(const Quat& value) { return ToEuler(value); }
+void Codec<Quat>::Read(Quat& value, const Data& data, const ReadContext&) {
+    value = FromEuler(ReadNumbers<3>(data));
+}
+Data Codec<Quat>::Write(const Quat& value) {
+    return ToEuler(value);
+}
 void Codec<Quat>::Enter(Quat& value, Probe& probe) {
     Vec3 angles = ToEuler(value);
     EnterVector(angles, probe);
@@ -76,7 +104,9 @@ void Codec<Color>::Read(Color& value, const Data& data, const ReadContext&) {
     if (!parsed) data.Reject("a colour such as \"#ffb347\"");
     value = *parsed;
 }
-Data Codec<Color>::Write(const Color& value) { return value.ToVec4(); }
+Data Codec<Color>::Write(const Color& value) {
+    return value.ToVec4();
+}
 void Codec<Color>::Enter(Color& value, Probe& probe) {
     Vec4 channels = value.ToVec4();
     EnterVector(channels, probe, "rgba");
@@ -87,7 +117,9 @@ void Codec<Rect>::Read(Rect& value, const Data& data, const ReadContext&) {
     const Vec4 numbers = ReadNumbers<4>(data);
     value = {{numbers.x, numbers.y}, {numbers.z, numbers.w}};
 }
-Data Codec<Rect>::Write(const Rect& value) { return Vec4(value.Position, value.Size); }
+Data Codec<Rect>::Write(const Rect& value) {
+    return Vec4(value.Position, value.Size);
+}
 void Codec<Rect>::Enter(Rect& value, Probe& probe) {
     const std::string_view name = probe.Next();
     if (name != "Position" && name != "Size") Probe::RaiseNoMember(name);
@@ -112,7 +144,9 @@ Data Codec<Curve>::Write(const Curve& value) {
     for (const Curve::Key& key : value.Keys) keys.emplace_back(Vec2(key.Time, key.Value));
     return keys;
 }
-void Codec<Curve>::Enter(Curve&, Probe& probe) { Probe::RaiseNoMember(probe.Next()); }
+void Codec<Curve>::Enter(Curve&, Probe& probe) {
+    Probe::RaiseNoMember(probe.Next());
+}
 
 void Codec<LayerMask>::Read(LayerMask& value, const Data& data, const ReadContext& context) {
     value = {};
@@ -132,10 +166,16 @@ Data Codec<LayerMask>::Write(const LayerMask& value) {
     }
     return names;
 }
-void Codec<LayerMask>::Enter(LayerMask&, Probe& probe) { Probe::RaiseNoMember(probe.Next()); }
+void Codec<LayerMask>::Enter(LayerMask&, Probe& probe) {
+    Probe::RaiseNoMember(probe.Next());
+}
 
-void Codec<Data>::Read(Data& value, const Data& data, const ReadContext&) { value = data; }
-Data Codec<Data>::Write(const Data& value) { return value; }
+void Codec<Data>::Read(Data& value, const Data& data, const ReadContext&) {
+    value = data;
+}
+Data Codec<Data>::Write(const Data& value) {
+    return value;
+}
 void Codec<Data>::Enter(Data& value, Probe& probe) {
     const std::string_view name = probe.Next();
     if (!value.Find(name)) Probe::RaiseNoMember(name);
@@ -162,7 +202,9 @@ std::optional<size_t> EnterList(size_t size, Probe& probe) {
     return index;
 }
 
-Data WriteReference(const SceneMember* member) { return member ? Data(member->Object().Path()) : Data(); }
+Data WriteReference(const SceneMember* member) {
+    return member ? Data(member->Object().Path()) : Data();
+}
 
 void EnterReference(SceneMember* member, Probe& probe) {
     if (!member) throw Error("there is no member \"{}\", because the reference before it is not set", probe.Next());

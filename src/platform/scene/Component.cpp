@@ -23,7 +23,9 @@ void Component::Refresh() {
     Guarded(this, [&] { live ? OnEnabled() : OnDisabled(); });
 }
 
-void Component::Destroy() { WorldState().DoomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    WorldState().DoomedComponents.emplace_back(this);
+}
 
 RoutineId Component::Run(Routine routine) {
     if (destroyed) return RoutineId::None;
@@ -34,24 +36,36 @@ RoutineId Component::Run(Routine routine) {
     return WorldState().Routines.Start(*this, std::move(routine));
 }
 
-void Component::Stop(RoutineId routine) { WorldState().Routines.Stop(routine); }
+void Component::Stop(RoutineId routine) {
+    WorldState().Routines.Stop(routine);
+}
 
 void Component::StopRoutines() {
     if (routines > 0) WorldState().Routines.StopAll(*this);
 }
 
-bool Component::IsRunning(RoutineId routine) const { return WorldState().Routines.IsRunning(routine); }
+bool Component::IsRunning(RoutineId routine) const {
+    return WorldState().Routines.IsRunning(routine);
+}
 
-void Component::CallAfter(float seconds, Callback<> call) { WorldState().DelayedCalls.Add(*this, std::move(call), seconds); }
+void Component::CallAfter(float seconds, Callback<> call) {
+    WorldState().DelayedCalls.Add(*this, std::move(call), seconds);
+}
 
 void Component::CallEvery(float period, float firstAfter, Callback<> call) {
     WorldState().DelayedCalls.Add(*this, std::move(call), firstAfter, period);
 }
 
-void Component::CancelCall(const Callback<>& call) { WorldState().DelayedCalls.Cancel(*this, &call); }
+void Component::CancelCall(const Callback<>& call) {
+    WorldState().DelayedCalls.Cancel(*this, &call);
+}
 
-void Component::CancelCalls() { WorldState().DelayedCalls.Cancel(*this); }
+void Component::CancelCalls() {
+    WorldState().DelayedCalls.Cancel(*this);
+}
 
-bool Component::IsCallPending(const Callback<>& call) const { return WorldState().DelayedCalls.IsPending(*this, call); }
+bool Component::IsCallPending(const Callback<>& call) const {
+    return WorldState().DelayedCalls.IsPending(*this, call);
+}
 
 }  // namespace Platform

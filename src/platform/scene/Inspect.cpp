@@ -14,9 +14,13 @@ Data Follow(SceneMember& member, std::string_view path, const Data* newValue) {
 
 }  // namespace
 
-Data ReadValue(SceneMember& member, std::string_view path) { return Follow(member, path, nullptr); }
+Data ReadValue(SceneMember& member, std::string_view path) {
+    return Follow(member, path, nullptr);
+}
 
-void WriteValue(SceneMember& member, std::string_view path, const Data& value) { Follow(member, path, &value); }
+void WriteValue(SceneMember& member, std::string_view path, const Data& value) {
+    Follow(member, path, &value);
+}
 
 bool HasMethod(const SceneMember& member, std::string_view name) {
     return bool(member.Type().FindMethod(InstanceOf(member), name));

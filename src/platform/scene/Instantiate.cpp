@@ -43,7 +43,8 @@ SceneMember& InstantiateMember(const SceneMember& original, const Placement& pla
     if (placement.Active) copy.SetActive(*placement.Active);
     if (const std::optional<Pose>& at = placement.At) {
         const Ref<SceneObject> parent = placement.Parent;
-        copy.SetWorldPose(parent ? Pose{parent->ToLocalPoint(at->Position), Inverse(parent->Rotation()) * at->Rotation} : *at);
+        copy.SetWorldPose(parent ? Pose{parent->ToLocalPoint(at->Position), Inverse(parent->Rotation()) * at->Rotation}
+                                 : *at);
     }
     world.BringIn(copy, placement.Parent);
     return *copies.at(&original);

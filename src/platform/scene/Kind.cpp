@@ -8,7 +8,9 @@ std::string_view Probe::Next() {
     return name;
 }
 
-void Probe::RaiseNoMember(std::string_view name) { throw Error("there is no member \"{}\"", name); }
+void Probe::RaiseNoMember(std::string_view name) {
+    throw Error("there is no member \"{}\"", name);
+}
 
 FieldError::FieldError(std::string_view file, std::string field, std::string problem)
     : Error("field {}: {}", field, problem), File(file), Field(std::move(field)), Problem(std::move(problem)) {}

@@ -9,7 +9,9 @@ std::array<std::string, LayerCount> layerNames{"Default"};
 
 }  // namespace
 
-void Define(std::array<std::string, LayerCount> names) { layerNames = std::move(names); }
+void Define(std::array<std::string, LayerCount> names) {
+    layerNames = std::move(names);
+}
 
 int Named(std::string_view name) {
     const auto found = std::ranges::find(layerNames, name);
@@ -17,6 +19,8 @@ int Named(std::string_view name) {
     return static_cast<int>(found - layerNames.begin());
 }
 
-std::string_view NameOf(int layer) { return layerNames.at(layer); }
+std::string_view NameOf(int layer) {
+    return layerNames.at(layer);
+}
 
 }  // namespace Platform::Layers

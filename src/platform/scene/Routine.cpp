@@ -17,8 +17,12 @@ std::pmr::memory_resource& FrameMemory() {
 
 }  // namespace
 
-void* Routine::promise_type::operator new(size_t size) { return FrameMemory().allocate(size); }
+void* Routine::promise_type::operator new(size_t size) {
+    return FrameMemory().allocate(size);
+}
 
-void Routine::promise_type::operator delete(void* memory, size_t size) { FrameMemory().deallocate(memory, size); }
+void Routine::promise_type::operator delete(void* memory, size_t size) {
+    FrameMemory().deallocate(memory, size);
+}
 
 }  // namespace Platform

@@ -8,7 +8,9 @@ int lastId = 0;
 
 }  // namespace
 
-Handle HandleOf(const SceneMember* member) { return member ? member->GetHandle() : Handle(); }
+Handle HandleOf(const SceneMember* member) {
+    return member ? member->GetHandle() : Handle();
+}
 
 void RaiseMissing(std::string_view typeName, bool wasDestroyed) {
     throw Error("a {} was used that {}", typeName, wasDestroyed ? "has been destroyed" : "is not set");
@@ -27,7 +29,9 @@ void ReportCaughtError(const SceneMember* culprit) {
 
 SceneMember::SceneMember() : handle(Handle::Acquire(*this)), id(++lastId) {}
 
-SceneMember::~SceneMember() { handle.Release(); }
+SceneMember::~SceneMember() {
+    handle.Release();
+}
 
 bool SceneMember::Search(Scope scope, Inactive inactive, Matcher match, FunctionRef<bool(void*)> take) const {
     // By index, because `take` may add components.
@@ -42,6 +46,8 @@ bool SceneMember::Search(Scope scope, Inactive inactive, Matcher match, Function
     });
 }
 
-void SceneMember::RaiseLacks(std::string_view typeName) const { throw Error("{} has no {}", object->Path(), typeName); }
+void SceneMember::RaiseLacks(std::string_view typeName) const {
+    throw Error("{} has no {}", object->Path(), typeName);
+}
 
 }  // namespace Platform

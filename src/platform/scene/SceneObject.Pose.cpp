@@ -43,11 +43,17 @@ Vec3 SceneObject::ToLocalPoint(Vec3 point) const {
     return glm::mix(ToLocalDirection(point - Position()) / size, Zero, glm::equal(size, Zero));
 }
 
-void SceneObject::SetWorldPose(const Pose& pose) { SetLocalPose(ToParentSpace(pose)); }
+void SceneObject::SetWorldPose(const Pose& pose) {
+    SetLocalPose(ToParentSpace(pose));
+}
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocalPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->ToLocalPoint(position) : position);
+}
 
-void SceneObject::SetRotation(Quat rotation) { SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation); }
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
 
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = Normalized(point - Position());
@@ -80,6 +86,8 @@ void SceneObject::WatchMoves() {
     for (SceneObject* above = this; above && !above->watchedBelow; above = above->parent) above->watchedBelow = true;
 }
 
-void SceneObject::TellSmoothing(const Pose& written) { WorldState().Smoothing.NoteWrite(*this, written); }
+void SceneObject::TellSmoothing(const Pose& written) {
+    WorldState().Smoothing.NoteWrite(*this, written);
+}
 
 }  // namespace Platform

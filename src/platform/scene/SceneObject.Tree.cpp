@@ -8,14 +8,19 @@ std::string SceneObject::Path() const {
     return above.empty() ? name : above + '/' + name;
 }
 
-SceneObject& SceneObject::Root() const { return parent ? parent->Root() : Object(); }
+SceneObject& SceneObject::Root() const {
+    return parent ? parent->Root() : Object();
+}
 
-bool SceneObject::IsUnder(const SceneObject& other) const { return this == &other || (parent && parent->IsUnder(other)); }
+bool SceneObject::IsUnder(const SceneObject& other) const {
+    return this == &other || (parent && parent->IsUnder(other));
+}
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     if (newParent == parent) return;
     if (newParent && newParent->IsUnder(*this)) throw Error("{} cannot go under itself", Path());
-    if (IsTemplate() || (newParent && newParent->IsTemplate())) throw Error("{} cannot leave or join a template", Path());
+    if (IsTemplate() || (newParent && newParent->IsTemplate()))
+        throw Error("{} cannot leave or join a template", Path());
 
     Smoothing& smoothing = WorldState().Smoothing;
     if (keep == Keep::LocalPose) smoothing.Release(*this);

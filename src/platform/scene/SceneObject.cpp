@@ -7,10 +7,7 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {
     type = &TypeOf<SceneObject>();
 }
 
-SceneObject::~SceneObject() {
-    // A component's destructor must already find the object gone, rather than half of it.
-    handle.Release();
-}
+SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
     SceneObject& created = World::Current().CreateDormant(std::move(name));

@@ -13,7 +13,9 @@ Bound<Info> FindIn(const TypeInfo& type, std::vector<Info> TypeInfo::*list, void
 
 }  // namespace
 
-bool TypeInfo::Is(std::string_view typeName) const { return Name == typeName || (Base && Base->Is(typeName)); }
+bool TypeInfo::Is(std::string_view typeName) const {
+    return Name == typeName || (Base && Base->Is(typeName));
+}
 
 Bound<FieldInfo> TypeInfo::FindField(void* instance, std::string_view name) const {
     return FindIn(*this, &TypeInfo::OwnFields, instance, name);

@@ -14,11 +14,17 @@ void CollectActive(const SceneObject& object, std::vector<Component*>& found) {
 
 }  // namespace
 
-World::World() : state(std::make_unique<State>()) { Time::state = {.Scale = 1}; }
+World::World() : state(std::make_unique<State>()) {
+    Time::state = {.Scale = 1};
+}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
-void World::Add(Service& service) { state->Services.push_back(&service); }
+void World::Add(Service& service) {
+    state->Services.push_back(&service);
+}
 
 void World::RunFrame(double realSeconds) {
     Time::State& time = Time::state;
@@ -91,9 +97,13 @@ void World::RunPendingStarts() {
     state->PendingStarts.clear();
 }
 
-bool World::HasGuiHooks() { return state->GuiHooks.HasAnyLive(); }
+bool World::HasGuiHooks() {
+    return state->GuiHooks.HasAnyLive();
+}
 
-void World::RunGuiHooks() { state->GuiHooks.Run(); }
+void World::RunGuiHooks() {
+    state->GuiHooks.Run();
+}
 
 void World::SendFocus(bool focused) {
     SendToActive([&](Component& component) { component.OnFocusChanged(focused); });
@@ -116,8 +126,12 @@ void World::SendToActive(FunctionRef<void(Component&)> send) {
     }
 }
 
-std::span<SceneObject* const> World::Roots() const { return state->Roots; }
+std::span<SceneObject* const> World::Roots() const {
+    return state->Roots;
+}
 
-int World::ObjectCount() const { return static_cast<int>(state->Objects.size()); }
+int World::ObjectCount() const {
+    return static_cast<int>(state->Objects.size());
+}
 
 }  // namespace Platform

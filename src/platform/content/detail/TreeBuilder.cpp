@@ -8,7 +8,9 @@
 namespace Platform {
 namespace {
 
-std::string_view WithoutLabel(std::string_view key) { return SplitOnce(key, '#').first; }
+std::string_view WithoutLabel(std::string_view key) {
+    return SplitOnce(key, '#').first;
+}
 
 template <class T>
 T ReadAs(const Data& data) {
@@ -27,7 +29,9 @@ void SetProperty(SceneObject& object, std::string_view name, const Data& value) 
     if (name != "extends" && name != "model") throw Error("an object has no such field");
 }
 
-bool NamesComponent(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
+bool NamesComponent(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key[0]));
+}
 
 }  // namespace
 
@@ -37,7 +41,8 @@ TreeBuilder::TreeBuilder(const AssetFile& file, Tree tree)
         const Data& text = Parse(file);
         if (tree == Tree::Scene && text.IsMap()) {
             for (const auto& [key, value] : text.AsMap()) {
-                if (!key.starts_with('/')) throw Error("{}: field {}: a scene holds only objects, as \"/Name\"", path, key);
+                if (!key.starts_with('/'))
+                    throw Error("{}: field {}: a scene holds only objects, as \"/Name\"", path, key);
             }
         }
         Build(*root, {{&text, {}, {&file}}});
@@ -58,7 +63,8 @@ void TreeBuilder::Build(SceneObject& object, const Sources& written) {
     Plan plan;
     for (const Source& source : sources) AddToPlan(object, source, plan);
 
-    for (const auto& [name, value] : plan.Properties) Blame(object, name, value, [&] { SetProperty(object, name, value); });
+    for (const auto& [name, value] : plan.Properties)
+        Blame(object, name, value, [&] { SetProperty(object, name, value); });
     for (auto& [key, values] : plan.Components) AddComponent(object, key, std::move(values));
     for (const auto& [key, childSources] : plan.Children) {
         SceneObject& child = SceneObject::Create(std::string(WithoutLabel(key)), object);
@@ -142,7 +148,8 @@ void TreeBuilder::ReadFields(float fraction) {
     for (; fieldsRead < end; ++fieldsRead) {
         const auto& [component, key, values] = pending[fieldsRead];
         context.Object = &component->Object();
-        Blame(component->Object(), key, values, [&] { component->Type().Read(InstanceOf(*component), values, context); });
+        Blame(component->Object(), key, values,
+              [&] { component->Type().Read(InstanceOf(*component), values, context); });
     }
 }
 

@@ -45,7 +45,9 @@ void Routines::Sweep() {
     }
 }
 
-size_t Routines::IndexOf(RoutineId id) const { return std::ranges::lower_bound(tasks, id, {}, &Task::Id) - tasks.begin(); }
+size_t Routines::IndexOf(RoutineId id) const {
+    return std::ranges::lower_bound(tasks, id, {}, &Task::Id) - tasks.begin();
+}
 
 bool Routines::IsDue(size_t index, Moment moment) {
     const Task& task = tasks[index];

@@ -45,7 +45,8 @@ void Smoothing::NoteWrite(SceneObject& object, const Pose& written) {
             if (!resting && std::abs(written.Position[axis] - object.local.Position[axis]) <= Rounding) continue;
             motion->Before.Position[axis] = motion->After.Position[axis] = written.Position[axis];
         }
-        if (written.Rotation != object.local.Rotation) motion->Before.Rotation = motion->After.Rotation = written.Rotation;
+        if (written.Rotation != object.local.Rotation)
+            motion->Before.Rotation = motion->After.Rotation = written.Rotation;
     } else if (object.smoothingIndex < 0 && object.active) {
         object.smoothingIndex = static_cast<int>(motions.size());
         motions.push_back({&object, object.local, written});

@@ -37,6 +37,8 @@ struct World::State {
     std::array<HookList*, 4> HookLists() { return {&StepHooks, &FrameHooks, &AfterFrameHooks, &GuiHooks}; }
 };
 
-inline World::State& WorldState() { return World::Current().Inside(); }
+inline World::State& WorldState() {
+    return World::Current().Inside();
+}
 
 }  // namespace Platform

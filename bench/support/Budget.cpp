@@ -1,0 +1,94 @@
+#include "support/Budget.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/core/Log.h"
+
+namespace Bench {
+namespace {
+
+struct Line {
+    std::string Title;
+    double AtMost;
+    std::string Unit;
+    std::function<double(const Results&)> Figure;
+};
+
+std::vector<Line>& Lines() {
+    static std::vector<Line> lines;
+    return lines;
+}
+
+std::atomic<std::int64_t> allocations;
+
+}  // namespace
+
+class Collector final : public benchmark::BenchmarkReporter {
+public:
+    Results Medians;
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Medians.runs[run.run_name.function_name] = {seconds, run.counters};
+        }
+    }
+};
+
+Budget::Budget(std::string title, double atMost, std::string unit, std::function<double(const Results&)> figure) {
+    Lines().push_back({std::move(title), atMost, std::move(unit), std::move(figure)});
+}
+
+void CountAllocations(benchmark::State& state, const std::function<void()>& body) {
+    std::int64_t counted = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::int64_t before = allocations;
+        body();
+        counted += allocations - before;
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace Bench
+
+// None of these is inlined, or the compiler would see malloc paired with delete.
+[[gnu::noinline]] void* operator new(size_t size) {
+    Bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    // Defaults go first, so that the command line can override them.
+    std::vector<const char*> arguments{argv[0], "--benchmark_repetitions=5", "--benchmark_min_time=0.2",
+                                       "--benchmark_enable_random_interleaving=true"};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, const_cast<char**>(arguments.data()));
+    Platform::Log::SetPrintedLevel(Platform::Log::Level::Error);
+
+    Bench::Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    for (const auto& [title, atMost, unit, figure] : Bench::Lines()) {
+        try {
+            const double value = figure(collector.Medians);
+            fmt::print("{:<72} {:>10.4g} {:<6} <= {:<8g} {}\n", title, value, unit, atMost,
+                       value <= atMost ? "ok" : "OVER");
+        } catch (const std::out_of_range&) {
+            fmt::print("{:<72} not measured\n", title);
+        }
+    }
+}
