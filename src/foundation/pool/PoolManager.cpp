@@ -2,13 +2,14 @@
 
 #include "foundation/GameManager.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/ui/UiRect.h"
 
 namespace Game {
 namespace {
 
 /// Interface elements keep their layout, and everything else its place and size in the world.
 void Reparent(SceneObject& object, Ref<SceneObject> parent) {
-    object.SetParent(parent, Keep::WorldPose);
+    object.SetParent(parent, object.Get<UiRect>() ? Keep::LocalPose : Keep::WorldPose);
 }
 
 void Shelve(SceneObject& object, const PoolManager::PoolConfig& config) {

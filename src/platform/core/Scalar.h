@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -57,8 +58,13 @@ inline float Round(float value) {
     return std::nearbyint(value);
 }
 
+/// Out of range gives the nearest end of the range.
+constexpr int ClampToInt(std::int64_t value) {
+    return static_cast<int>(Clamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 /// Drops the fraction. Out of range gives the nearest end of the range, and NaN gives 0.
-constexpr int TruncateToInt(float value) {
+constexpr int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     if (value != value) return 0;
     return static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
