@@ -12,7 +12,7 @@ namespace Game::Managers {
 class SoundManager final : public MadeOnFirstUse<SoundManager> {
 public:
     enum class SoundType {
-        Sound,      ///< the interface
+        Sound,  ///< the interface
         Music,
         GameSound,  ///< the world; it shares the volume of Sound, but has a mute of its own
     };

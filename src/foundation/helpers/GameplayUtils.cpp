@@ -36,7 +36,7 @@ void GameplayUtils::PerformScreenshot(int superSize) {
     const std::filesystem::path file =
         Application::DataFolder() /
         fmt::format("screen-{}x{}-{}.png", Screen::Width() * factor, Screen::Height() * factor, TimeStamp());
-    Renderer::Capture(factor).SavePng(file);
+    Renderer::Capture(factor).WritePng(file);
     Log::Info("Screenshot saved to location: {}", file.string());
 }
 

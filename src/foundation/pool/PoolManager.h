@@ -96,7 +96,7 @@ private:
         std::vector<Ref<IInitable>> Initables;
         PoolEventProcessor Events;
         State Now = State::Vacant;
-        int Returns = 0;     ///< tells one loan from the next
+        int Returns = 0;    ///< tells one loan from the next
         float TakenAt = 0;  ///< s since the scene was loaded
     };
 

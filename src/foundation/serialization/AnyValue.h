@@ -20,7 +20,8 @@ public:
     using Map = OrderedMap<std::string, AnyValue>;
 
     AnyValue() = default;
-    AnyValue(const StoredType& type, std::shared_ptr<void> held) : type(held ? &type : nullptr), held(std::move(held)) {}
+    AnyValue(const StoredType& type, std::shared_ptr<void> held)
+        : type(held ? &type : nullptr), held(std::move(held)) {}
 
     /// A shared_ptr shares its object with the caller; anything else is copied.
     template <class T>

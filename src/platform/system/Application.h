@@ -30,6 +30,8 @@ public:
 
     /// For services, before the components hear of it.
     Event<bool> FocusChanged;
+    /// After the pause or quit hooks and before the store is saved: for whoever holds values back from it.
+    Event<> Saving;
 
     /// Runs the quit hooks, once, and then saves the store. False when that failed.
     bool End();
