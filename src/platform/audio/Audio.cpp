@@ -27,9 +27,13 @@ void RegisterAudioTypes() {
     Types::RegisterAssets<AudioClip>();
 }
 
-bool Audio::Sound::Loops() const { return !OneShot && Source->Loop; }
+bool Audio::Sound::Loops() const {
+    return !OneShot && Source->Loop;
+}
 
-bool Audio::Sound::IsReplaced() const { return !OneShot && Clip != Source->Clip; }
+bool Audio::Sound::IsReplaced() const {
+    return !OneShot && Clip != Source->Clip;
+}
 
 Audio::Audio(SoundOutput output) {
     if (output == SoundOutput::None) return;

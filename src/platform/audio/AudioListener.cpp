@@ -4,8 +4,12 @@
 
 namespace Platform {
 
-void AudioListener::OnEnabled() { Audio::Current().listeners.push_back(this); }
+void AudioListener::OnEnabled() {
+    Audio::Current().listeners.push_back(this);
+}
 
-void AudioListener::OnDisabled() { std::erase(Audio::Current().listeners, this); }
+void AudioListener::OnDisabled() {
+    std::erase(Audio::Current().listeners, this);
+}
 
 }  // namespace Platform

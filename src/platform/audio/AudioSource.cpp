@@ -37,7 +37,8 @@ void AudioSource::PlayAfter(float realSeconds) {
 }
 
 void AudioSource::PlayOnce(const Asset<AudioClip>& clip, float volume) {
-    if (IsLive() && clip) Audio::Current().sounds.push_back({.Source = this, .Clip = clip, .OneShot = true, .Volume = volume});
+    if (IsLive() && clip)
+        Audio::Current().sounds.push_back({.Source = this, .Clip = clip, .OneShot = true, .Volume = volume});
 }
 
 void AudioSource::Stop() {
