@@ -16,7 +16,7 @@ Posture Carriage(Vec3 shift, float lean, float stoop, Arm arms) {
 // clang-format off
 const Gait Walk{
     .Name = "Walk", .Cycle = 1, .Velocity = {0, 0, 1.5f},
-    .Carriage = Carriage({0, -.03f, 0}, 3, -1, {.Swing = -1, .Spread = 9, .Elbow = 20, .Twist = 8, .Palm = 15}),
+    .Carriage = Carriage({0, -.027f, 0}, 3, -1, {.Swing = -1, .Spread = 9, .Elbow = 20, .Twist = 8, .Palm = 15}),
     .Contact = .6f, .Track = .075f, .Trail = .075f, .Lift = .035f, .Kick = .015f, .Strike = -20, .Push = 52,
     .Bob = .02f, .Sway = .018f, .HipTwist = 7, .HipDrop = 3, .ShoulderTwist = 5, .ArmSwing = 19, .ElbowSwing = 11};
 
@@ -29,7 +29,7 @@ const Gait Run{
 const Gait Sprint{
     .Name = "Sprint", .Cycle = .54f, .Velocity = {0, 0, 8},
     .Carriage = Carriage({0, -.075f, .05f}, 19, 7, {.Swing = 8, .Spread = 14, .Elbow = 84, .Twist = 8}),
-    .Contact = .2f, .Track = .055f, .Trail = .12f, .Lift = .27f, .Kick = .22f, .Strike = 6, .Push = 62,
+    .Contact = .2f, .Track = .055f, .Trail = .14f, .Lift = .21f, .Kick = .23f, .Strike = 6, .Push = 62,
     .Bob = -.028f, .Sway = .008f, .HipTwist = 11, .HipDrop = 3, .ShoulderTwist = 17, .ArmSwing = 66, .ElbowSwing = 26};
 
 /// Light on the feet and with the guard up, for moving while the chest faces a target.

@@ -7,7 +7,7 @@ namespace Art {
 namespace {
 
 constexpr float ClosestRings = 0.018f;       ///< m; a slice nearer than this to a hem is left out
-constexpr float NarrowestLightBand = 0.05f;  ///< m
+constexpr float NarrowestLightBand = 0.052f;  ///< m
 constexpr float FoldHeight = 0.014f, FoldDepth = 0.008f, FoldShade = 0.1f;
 constexpr float Bunching = 0.04f;    ///< m between the folds above a hem
 constexpr float HemShade = 0.72f;    ///< of the step between two layers
@@ -34,6 +34,20 @@ std::vector<Band> Covered(const std::vector<Band>& bands, const Band& cover) {
     }
     std::ranges::sort(shown, {}, [](const Band& band) { return band.Bottom.Y; });
     return shown;
+}
+
+/// Each narrow band gives its place to a neighbour.
+std::vector<Band> WithoutTrim(const std::vector<Band>& bands) {
+    std::vector<Band> wide;
+    for (const Band& band : bands) {
+        if (band.Top.Y - band.Bottom.Y >= NarrowestLightBand) {
+            wide.push_back(band);
+        } else if (!wide.empty()) {
+            wide.back().Top = band.Top;
+        }
+    }
+    wide.at(0).Bottom = bands.front().Bottom;
+    return wide;
 }
 
 Ring RingOf(const Form& form, const Band& band, Hem level, float folds = 0, int row = 0) {
@@ -107,13 +121,17 @@ std::vector<float> Profile::Heights(Detail detail) const {
 
 Mesh Form::Dressed(Color skin, const std::vector<Band>& bands, Detail detail) const {
     std::vector<Band> shown{{Heights.front(), Heights.back(), skin}};
-    for (const Band& band : bands)
-        if (detail == Detail::Full || band.Top.Y - band.Bottom.Y >= NarrowestLightBand) shown = Covered(shown, band);
+    for (const Band& band : bands) shown = Covered(shown, band);
+    if (detail == Detail::Light) shown = WithoutTrim(shown);
 
     std::vector<std::vector<Ring>> pieces;
     for (const Band& band : shown) pieces.push_back(RingsOf(*this, band, detail));
 
     Mesh mesh;
+    if (Tucked) {
+        Ring bare = RingOf(*this, {shown[0].Bottom, shown[0].Top, skin}, shown[0].Bottom);
+        mesh += Step(bare, pieces[0].front(), false);
+    }
     for (size_t i = 1; i < shown.size(); ++i) {
         Ring &below = pieces[i - 1].back(), &above = pieces[i].front();
         const float drop = shown[i - 1].Puff.y - shown[i].Puff.x;

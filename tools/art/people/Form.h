@@ -48,6 +48,7 @@ struct Form {
     std::vector<float> Bearings;
     /// The bound point at a height, a bearing and a puff. Its tint darkens the cloth there.
     std::function<Vertex(float, float, float)> At;
+    bool Tucked = false;  ///< whether the cloth is closed in to the skin at the bottom, where another form begins
 
     /// The surface with bare skin wherever no band lies. Later bands cover earlier ones.
     Mesh Dressed(Color skin, const std::vector<Band>& bands, Detail detail) const;

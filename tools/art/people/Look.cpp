@@ -6,6 +6,7 @@ namespace Art {
 namespace {
 
 constexpr float LightFrom = 16;    ///< m from the camera
+constexpr float SmallestLightPatch = 0.018f;  ///< m²
 constexpr float ClothCrease = 66;  ///< degrees
 constexpr float LimbCrease = 76;
 constexpr float HeadSize = 1.08f;  ///< larger than life, so that a face reads from a few metres
@@ -86,12 +87,18 @@ std::pair<Mesh, Mesh> Parted(const Mesh& mesh, float y) {
             Where(mesh, [&](Vec3 middle) { return middle.y < y; })};
 }
 
+float Area(const Outline& shape) {
+    Vec3 twice;
+    for (size_t i = 0; i < shape.size(); ++i) twice += Cross(Vec3(shape[i], 0), Vec3(shape[(i + 1) % shape.size()], 0));
+    return Length(twice) / 2;
+}
+
 /// Smooths the right half of a shape as if its image were beside it, and lays the patches on.
 Mesh Finished(const Mesh& shape, float crease, const std::vector<Decal>& patches, Detail detail) {
     const Mesh half = RightOf(BothSides(RightOf(shape)).Smoothed(crease));
     Mesh patched = half;
-    if (detail == Detail::Full)
-        for (const Decal& patch : patches) patched += patch.On(half);
+    for (const Decal& patch : patches)
+        if (detail == Detail::Full || Area(patch.Shape) > SmallestLightPatch) patched += patch.On(half);
     return BothSides(patched);
 }
 

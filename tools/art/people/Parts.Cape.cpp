@@ -17,12 +17,12 @@ struct Row {
 // clang-format off
 constexpr Row Rows[] = {
     {1.528f, -.078f, {.092f, 1.496f, .056f},  0},
-    {1.485f, -.124f, {.178f, 1.492f, -.012f}, .002f},
-    {1.400f, -.150f, {.222f, 1.425f, -.112f}, .005f},
-    {1.260f, -.168f, {.250f, 1.220f, -.125f}, .008f},
-    {1.090f, -.186f, {.275f, 1.010f, -.142f}, .014f},
-    {.920f,  -.208f, {.305f, .780f, -.165f},  .021f},
-    {.760f,  -.230f, {.335f, .520f, -.195f},  .026f},
+    {1.488f, -.126f, {.158f, 1.504f, -.034f}, .002f},
+    {1.400f, -.152f, {.182f, 1.425f, -.122f}, .004f},
+    {1.260f, -.170f, {.200f, 1.220f, -.142f}, .007f},
+    {1.090f, -.188f, {.232f, 1.010f, -.158f}, .013f},
+    {.920f,  -.210f, {.278f, .780f, -.178f},  .020f},
+    {.770f,  -.232f, {.335f, .530f, -.205f},  .026f},
 };
 // clang-format on
 
@@ -38,7 +38,7 @@ int CapeBone(int chain, int link) {
 }
 
 Binding BindingOf(int row, float across) {
-    if (row <= FirstFreeRow - 1) return Binding::To(Chest);
+    if (row < FirstFreeRow) return Binding::To(Chest);
     const auto onChain = [&](int chain) {
         const int link = row - FirstFreeRow;
         const Binding above = Binding::To(link == 0 ? Chest : CapeBone(chain, link - 1));
@@ -50,9 +50,10 @@ Binding BindingOf(int row, float across) {
 std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
     constexpr float ValleyShade = 6;  ///< per metre of pleat
     const bool full = detail == Detail::Full;
-    const int columns = full ? 10 : 2;
+    const int columns = full ? 10 : 4;
     std::vector<std::vector<Vertex>> rings;
-    for (int row = std::size(Rows) - 1; row >= 0; row -= full ? 1 : 2) {
+    for (int row = std::size(Rows) - 1; row >= 0; --row) {
+        if (!full && row > FirstFreeRow && row % 2) continue;
         auto& ring = rings.emplace_back();
         for (int column = 0; column <= columns; ++column) {
             const float across = 1 - 2.f * column / columns;

@@ -10,7 +10,7 @@ constexpr float RootShade = 0.74f, TipShade = 1.12f;
 using Lock = std::vector<Vec4>;
 
 struct Cut {
-    std::vector<Vec2> Hairline;  ///< bearing and height, from the forehead round to the nape
+    Vec2 Hairline[7];  ///< bearing and height, from the forehead round to the nape
     float Thickness;             ///< m, on top
     std::vector<Lock> Locks;     ///< the first also shows from afar
 };
@@ -55,13 +55,14 @@ const Cut& CutOf(HairStyle style) {
 
 Mesh Scalp(const Cut& cut, const Profile& head, Color tint, Detail detail) {
     const bool full = detail == Detail::Full;
-    // It rises through the same heights as the skull, which would otherwise cut through it.
+    // It has the same heights and bearings as the skull, which would otherwise cut through it.
+    const std::vector<int> columns = full ? std::vector{0, 1, 2, 3, 4, 5, 6} : std::vector{0, 2, 5, 6};
     std::vector<float> heights = head.Heights(detail);
     if (full) heights.insert(heights.begin(), 0);
     std::vector<std::vector<Vertex>> rings;
     for (float y : heights) {
         auto& ring = rings.emplace_back();
-        for (size_t i = 0; i < cut.Hairline.size(); i += full ? 1 : 2) {
+        for (int i : columns) {
             const Vec3 onSkin = head.At(std::max(y, cut.Hairline[i].y), cut.Hairline[i].x);
             const float depth = y == 0 ? 0 : cut.Thickness * Lerp(0.5f, 1, InverseLerp(1.62f, 1.76f, onSkin.y));
             ring.push_back({.Position = onSkin + Normalized(onSkin - SkullMiddle) * (full ? depth : 1.5f * depth),

@@ -84,7 +84,7 @@ Mesh RightFist(Color tint, Detail detail) {
     constexpr float FingerWidth = 0.0225f;
     for (int finger = 0; finger < 4; ++finger) {
         const float curl = 0.004f * finger;
-        fist += Finger({{.010f, -.080f + curl / 2}, {-.008f - curl / 2, -.127f + curl}, {-.044f, -.108f + curl * 1.6f}},
+        fist += Finger({{.010f, -.080f + curl / 2}, {-.008f - curl / 2, -.124f + curl}, {-.036f, -.098f + curl * 1.6f}},
                        FingerWidth / 2, 0.0115f, tint)
                     .Moved({0, 0, FingerWidth * (1.5f - finger)});
     }

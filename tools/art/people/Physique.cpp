@@ -27,7 +27,7 @@ const Profile ArmProfile{{
     {ArmLevel::Wrist, .023f, .029f, .029f},
     {-.47f,    .030f,  .034f,  .034f},
     {-.36f,    .044f,  .048f,  .046f},
-    {ArmLevel::Elbow, .040f, .038f, .047f, 0,  0, Essential},
+    {ArmLevel::Elbow, .042f, .040f, .054f, 0,  0, Essential},
     {-.235f,   .044f,  .048f,  .046f},
     {-.15f,    .050f,  .062f,  .060f},
     {-.045f,   .062f,  .070f,  .068f,  .002f,  0, Essential},
@@ -100,7 +100,7 @@ const Physique Physique::Woman{
 Form Physique::TrunkForm(Detail detail) const {
     std::vector<float> heights = Trunk.Heights(detail);
     heights.front() = Level::Waist;
-    return {heights, EvenBearings(TrunkSides(detail)), [this](float y, float bearing, float puff) {
+    const auto at = [this](float y, float bearing, float puff) {
                 Vertex point{.Position = Trunk.At(y, bearing, puff)};
                 point.Skin = BindingAt(y, {{1.02f, Hips},
                                            {1.13f, Spine},
@@ -114,7 +114,8 @@ Form Physique::TrunkForm(Detail detail) const {
                 const float underChin = InverseLerp(1.53f, 1.6f, y);
                 point.Tint = Shade(1 - 0.14f * underArm - 0.25f * underChin);
                 return point;
-            }};
+    };
+    return {.Heights = heights, .Bearings = EvenBearings(TrunkSides(detail)), .At = at, .Tucked = true};
 }
 
 Form Physique::RightLegForm(Detail detail) const {
@@ -135,7 +136,7 @@ Form Physique::RightLegForm(Detail detail) const {
                                            {Level::Waist, Hips}});
         const float onSeam = InverseLerp(0.03f, 0, point.Position.x) * InverseLerp(0.75f, Crotch, y);
         point.Skin = Binding::Between(limb, Binding::To(Hips), onSeam);
-        point.Tint = Shade(1 - 0.16f * InverseLerp(0.07f, 0, point.Position.x) * InverseLerp(Seat, Crotch, y));
+        point.Tint = Shade(1 - 0.1f * InverseLerp(0.07f, 0, point.Position.x) * InverseLerp(Seat, Crotch, y));
         return point;
     };
     return {LegProfile.Heights(detail), EvenBearings(sides, -90), at};

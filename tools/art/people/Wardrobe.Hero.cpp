@@ -63,12 +63,13 @@ Garment HeroSuit() {
                  {Ankle,            {.39f, .075f},   Chalk, {.006f, .009f}},
                  {{.39f, .075f},    {.425f, .08f},   Gold,  {.009f, .014f}}},
         .TrunkPatches = Emblem(1.365f, .15f, Flame, Teal, 0),
-        .LegPatches = {{{{-.012f, .56f}, {-.03f, Waist}, {.03f, Waist}, {.006f, .56f}}, Teal, 90, 4}},
+        .LegPatches = {{{{-.012f, .56f}, {-.03f, Waist}, {.03f, Waist}, {.006f, .56f}}, Teal, 90, 4},
+                       {{{-.092f, .13f}, {-.124f, .385f}, {-.064f, .385f}}, Teal, 180, 3}},
         .TrunkTrim = Fittings(),
         .HeadTrim = Goggles(),
         .Gloves = Navy,
         .Footwear = Shoes{Chalk, Navy, Gold},
-        .Cloak = Cape{Flame, Gold, Emblem(1.25f, .26f, Gold, Chalk, 180)},
+        .Cloak = Cape{Flame, Gold, Emblem(1.26f, .245f, Gold, Chalk, 180)},
     };
     suit.TrunkPatches.push_back({{{.09f, 1.05f}, {.19f, 1.33f}, {.22f, 1.33f}, {.22f, 1.05f}}, Navy, 0, 2});
     return suit;

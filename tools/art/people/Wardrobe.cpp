@@ -38,7 +38,7 @@ Garment Jeans(Color denim) {
         .Legs = {{.125f,   Waist, denim,   {.014f, .005f}, .7f},
                  {.095f,   .13f,  Lerp(denim, Chalk, .35f), {.018f, .018f}}},
         .TrunkPatches = {{{{0, .996f}, {0, 1.024f}, {.02f, 1.024f}, {.02f, .996f}}, Steel}},
-        .LegPatches = {{{{-.04f, .955f}, {-.125f, .96f}, {-.122f, .885f}, {-.083f, .865f}, {-.045f, .88f}}, Shaded(denim, .8f), 180, 4}},
+        .LegPatches = {{{{-.04f, .955f}, {-.125f, .96f}, {-.122f, .885f}, {-.083f, .865f}, {-.045f, .88f}}, Shaded(denim, .8f), 180, 3}},
     };
 }
 

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "art/clips/Clips.h"
+
+namespace Art {
+namespace {
+
+constexpr int Moments = 240;
+
+/// Reads the keys as they are written to the file, so that what happens between two keys is judged too.
+BonePoses Played(const Model::Animation& animation, float share) {
+    const auto between = [&](const auto& keys, auto blend) {
+        const float position = share * (keys.size() - 1);
+        const size_t index = position;
+        return blend(keys[index], keys[std::min(index + 1, keys.size() - 1)], position - index);
+    };
+    BonePoses poses = Solve({});
+    for (const Model::Track& track : animation.Tracks) {
+        Pose& pose = poses[track.NodeIndex];
+        pose.Rotation = between(track.Rotations, [](Quat a, Quat b, float t) { return Slerp(a, b, t); });
+        if (!track.Positions.empty())
+            pose.Position = between(track.Positions, [](Vec3 a, Vec3 b, float t) { return Lerp(a, b, t); });
+    }
+    return poses;
+}
+
+/// The heel and the ball of a sole.
+std::array<Vec3, 2> Sole(const BonePoses& poses, Bone foot) {
+    const Skeleton skeleton;
+    const Bone toe = Bone(foot + 1);
+    return {Locate(poses, foot) * Vec3(0, -skeleton.BindPose(foot).Position.y, -Skeleton::HeelLength),
+            Locate(poses, toe) * Vec3(0, -skeleton.BindPose(toe).Position.y, 0)};
+}
+
+TEST(Gaits, KeepAPlantedFootInPlaceAndOnTheGround) {
+    constexpr float Touching = 0.006f;  // m
+    for (const Gait& gait : Gaits()) {
+        const Model::Animation animation = Clip(gait).Baked();
+        for (Bone foot : {LeftFoot, RightFoot}) {
+            SCOPED_TRACE(gait.Name + (foot == LeftFoot ? ", left" : ", right"));
+            float slide = 0, lowest = 0, contact = 0;
+            for (float moment = 0; moment < Moments; ++moment) {
+                const auto from = Sole(Played(animation, moment / Moments), foot);
+                const auto to = Sole(Played(animation, (moment + 1) / Moments), foot);
+                const int lower = to[1].y < to[0].y;
+                lowest = std::min(lowest, to[lower].y);
+                if (from[lower].y > Touching || to[lower].y > Touching) continue;
+                slide += Length(Flat(to[lower] - from[lower]));
+                contact += 1.f / Moments;
+            }
+            EXPECT_LT(slide, 0.05f);
+            EXPECT_GT(lowest, -0.01f);
+            EXPECT_GT(contact, 0.8f * gait.Contact) << "the leg does not reach the ground";
+        }
+    }
+}
+
+TEST(Gaits, AllStartOnTheLeftFoot) {
+    for (const Gait& gait : Gaits()) {
+        const BonePoses start = Played(Clip(gait).Baked(), 0);
+        EXPECT_NEAR(Sole(start, LeftFoot)[1].y, 0, 0.01f) << gait.Name;
+        EXPECT_GT(Sole(start, RightFoot)[1].y, 0.02f) << gait.Name;
+    }
+}
+
+TEST(Clips, TravelByTheirRoot) {
+    struct Case {
+        const char* Name;
+        Vec3 Velocity;
+        float Turn = 0;
+    };
+    const Case cases[] = {{"Idle", Zero},           {"Run", {0, 0, 5}},           {"Sprint", {0, 0, 8}},
+                          {"Swim", {0, 0, 2.4f}},   {"StrafeLeft", {-3.2f, 0, 0}}, {"TurnRight", Zero, 90}};
+    const std::vector<Clip> clips = AllClips();
+    for (const Case& wanted : cases) {
+        const auto clip = std::ranges::find(clips, wanted.Name, &Clip::Name);
+        ASSERT_NE(clip, clips.end()) << wanted.Name;
+        const Pose end = Played(clip->Baked(), 1)[Rig];
+        EXPECT_LT(Distance(end.Position / clip->Duration, wanted.Velocity), 0.01f) << wanted.Name;
+        EXPECT_NEAR(ToEuler(end.Rotation).y, wanted.Turn, 0.1f) << wanted.Name;
+    }
+}
+
+TEST(Clips, LoopWithoutAJumpOrAJerk) {
+    for (const Clip& clip : AllClips()) {
+        if (!clip.Loop) continue;
+        const Model::Animation animation = clip.Baked();
+        const int steps = animation.Tracks[Hips].Positions.size() - 1;
+        for (int bone = Hips; bone < BoneCount; ++bone) {
+            SCOPED_TRACE(clip.Name + ", " + Skeleton().Joints[bone].Name);
+            // A point beside the bone, so that a twist counts too.
+            std::vector<Vec3> path;
+            for (int step = 0; step <= steps; ++step) {
+                BonePoses poses = Played(animation, static_cast<float>(step) / steps);
+                poses[Rig] = {};
+                path.push_back(Locate(poses, Bone(bone)) * Vec3(0.1f));
+            }
+            float sharpest = 0;
+            for (int i = 1; i < steps; ++i) sharpest = std::max(sharpest, Length(path[i - 1] - 2.f * path[i] + path[i + 1]));
+            EXPECT_LT(Distance(path.front(), path.back()), 0.001f);
+            EXPECT_LT(Length(path[steps - 1] - 2.f * path[0] + path[1]), 1.5f * sharpest + 0.0005f);
+        }
+    }
+}
+
+TEST(Clips, BendKneesAndElbowsOnlyTheRightWay) {
+    const std::pair<Bone, float> hinges[] = {{LeftShin, -1}, {RightShin, -1}, {LeftForearm, 1}, {RightForearm, 1}};
+    for (const Clip& clip : AllClips()) {
+        const Model::Animation animation = clip.Baked();
+        for (float moment = 0; moment <= Moments; ++moment) {
+            const BonePoses poses = Played(animation, moment / Moments);
+            for (const auto& [bone, forward] : hinges) {
+                const Vec3 limb = poses[bone].Rotation * Down;
+                const float bend = Degrees(std::atan2(forward * limb.z, -limb.y));
+                ASSERT_TRUE(bend >= 0 && bend < 155 && std::abs(limb.x) < 0.05f)
+                    << clip.Name << ": " << Skeleton().Joints[bone].Name << " is bent by " << bend;
+            }
+            // A hinge that bends the right way is still wrong if the whole leg has turned round.
+            for (Bone thigh : {LeftThigh, RightThigh}) ASSERT_GT((poses[thigh].Rotation * Right).x, 0.5f) << clip.Name;
+        }
+    }
+}
+
+TEST(KeyPoses, PassThroughTheirKeysWithTheEasingAskedFor) {
+    const Posture raised{.Shift = Up};
+    const std::pair<Ease, float> halfway[] = {{Ease::Linear, 0.5f}, {Ease::In, 0.25f}, {Ease::Out, 0.75f}};
+    for (const auto& [ease, height] : halfway) {
+        const Clip clip = KeyPoses{.Keys = {{0, {}}, {2, raised, ease}, {3, {}}}, .Events = {{2, "Top"}}};
+        EXPECT_FLOAT_EQ(clip.At(1).Shift.y, height);
+        EXPECT_FLOAT_EQ(clip.At(2).Shift.y, 1);
+        EXPECT_EQ(clip.Baked().Extras, Data::Parse(R"({"loop": false, "events": [{"time": 2.0, "call": "Top"}]})"));
+    }
+}
+
+}  // namespace
+}  // namespace Art
