@@ -69,8 +69,12 @@ TEST(Clips, TravelByTheirRoot) {
         Vec3 Velocity;
         float Turn = 0;
     };
-    const Case cases[] = {{"Idle", Zero},           {"Run", {0, 0, 5}},           {"Sprint", {0, 0, 8}},
-                          {"Swim", {0, 0, 2.4f}},   {"StrafeLeft", {-3.2f, 0, 0}}, {"TurnRight", Zero, 90}};
+    const Case cases[] = {{"Idle", Zero},
+                          {"Run", {0, 0, 5}},
+                          {"Sprint", {0, 0, 8}},
+                          {"Swim", {0, 0, 2.4f}},
+                          {"StrafeLeft", {-3.2f, 0, 0}},
+                          {"TurnRight", Zero, 90}};
     const std::vector<Clip> clips = AllClips();
     for (const Case& wanted : cases) {
         const auto clip = std::ranges::find(clips, wanted.Name, &Clip::Name);
@@ -96,7 +100,8 @@ TEST(Clips, LoopWithoutAJumpOrAJerk) {
                 path.push_back(Locate(poses, Bone(bone)) * Vec3(0.1f));
             }
             float sharpest = 0;
-            for (int i = 1; i < steps; ++i) sharpest = std::max(sharpest, Length(path[i - 1] - 2.f * path[i] + path[i + 1]));
+            for (int i = 1; i < steps; ++i)
+                sharpest = std::max(sharpest, Length(path[i - 1] - 2.f * path[i] + path[i + 1]));
             EXPECT_LT(Distance(path.front(), path.back()), 0.001f);
             EXPECT_LT(Length(path[steps - 1] - 2.f * path[0] + path[1]), 1.5f * sharpest + 0.0005f);
         }

@@ -11,7 +11,8 @@ float Volume(const Mesh& mesh) {
     const std::vector<Vertex>& corners = mesh.Surfaces.at(0).Corners;
     float volume = 0;
     for (size_t i = 0; i < corners.size(); i += 3) {
-        const Vec3 across = Cross(corners[i + 1].Position - corners[i].Position, corners[i + 2].Position - corners[i].Position);
+        const Vec3 across =
+            Cross(corners[i + 1].Position - corners[i].Position, corners[i + 2].Position - corners[i].Position);
         EXPECT_GT(Dot(across, corners[i].Normal), 0);
         volume += Dot(corners[i].Position, across) / 6;
     }

@@ -17,11 +17,12 @@ std::set<std::string> Paths(const Model& model) {
 TEST(People, HaveTheBonesAndPiecesThatTheGameFindsByName) {
     for (const Look& look : Cast()) {
         const std::set<std::string> paths = Paths(BuildPerson(look));
-        for (const char* path : {"metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/WeaponsPlaceholder",
-                                 "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/HookPlaceholder",
-                                 "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/LeftWeaponsPlaceholder",
-                                 "metarig/hips/spine/chest/neck/head", "metarig/hips/thigh.L/shin.L/foot.L/toe.L", "Head",
-                                 "Face", "Body", "Arms", "Forearms", "Hands", "Thighs", "Shins", "Foots"})
+        for (const char* path :
+             {"metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/WeaponsPlaceholder",
+              "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/HookPlaceholder",
+              "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/LeftWeaponsPlaceholder",
+              "metarig/hips/spine/chest/neck/head", "metarig/hips/thigh.L/shin.L/foot.L/toe.L", "Head", "Face", "Body",
+              "Arms", "Forearms", "Hands", "Thighs", "Shins", "Foots"})
             EXPECT_TRUE(paths.contains(path)) << look.Name << " lacks " << path;
     }
 }
@@ -34,7 +35,8 @@ TEST(People, AreCarriedWhollyByBonesNearby) {
                 ASSERT_NEAR(Dot(corner.Skin.Weights, Vec4(1)), 1, 1e-5f) << look.Name << ", " << name;
                 const Vec3 bone(model.WorldMatrix(model.Joints.at(corner.Skin.Joints[0]))[3]);
                 ASSERT_LT(Distance(bone, corner.Position), 0.45f) << look.Name << ", " << name;
-                ASSERT_GT(bone.x * corner.Position.x, -0.001f) << look.Name << ", " << name << " follows the other side";
+                ASSERT_GT(bone.x * corner.Position.x, -0.001f)
+                    << look.Name << ", " << name << " follows the other side";
             }
         }
     }
@@ -43,7 +45,8 @@ TEST(People, AreCarriedWhollyByBonesNearby) {
 TEST(People, StayWithinTheirTriangles) {
     for (const Look& look : Cast()) {
         int near = 0, distant = 0;
-        for (const auto& [name, shape] : BuildPerson(look).Meshes) (name == "Distant" ? distant : near) += shape.TriangleCount();
+        for (const auto& [name, shape] : BuildPerson(look).Meshes)
+            (name == "Distant" ? distant : near) += shape.TriangleCount();
         EXPECT_LT(near, 2750) << look.Name;
         EXPECT_LT(distant, 500) << look.Name;
     }

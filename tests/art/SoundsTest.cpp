@@ -17,7 +17,8 @@ TEST(Sounds, AreAudibleButNeitherClippedNorShrill) {
     for (const auto& [name, wave, loop] : AllSounds()) {
         EXPECT_TRUE(std::ranges::all_of(wave.Samples, [](float sample) { return std::abs(sample) < 0.9f; })) << name;
         EXPECT_GT(Loudness(wave.Samples), 0.02f) << name;
-        EXPECT_LT(Loudness(wave.Filtered(Sound::Pass::High, Steady(6000)).Samples), 0.25f * Loudness(wave.Samples)) << name;
+        EXPECT_LT(Loudness(wave.Filtered(Sound::Pass::High, Steady(6000)).Samples), 0.25f * Loudness(wave.Samples))
+            << name;
     }
 }
 

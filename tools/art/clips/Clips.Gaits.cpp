@@ -22,13 +22,13 @@ const Gait Walk{
 
 const Gait Run{
     .Name = "Run", .Cycle = .68f, .Velocity = {0, 0, 5},
-    .Carriage = Carriage({0, -.055f, .02f}, 11, 3, {.Swing = -6, .Spread = 15, .Elbow = 88, .Twist = 14}),
+    .Carriage = Carriage({0, -.055f, .02f}, 11, 3, {.Swing = -6, .Spread = 21, .Elbow = 88, .Twist = 10}),
     .Contact = .25f, .Track = .06f, .Trail = .12f, .Lift = .16f, .Kick = .22f, .Strike = -10, .Push = 58,
     .Bob = -.036f, .Sway = .012f, .HipTwist = 9, .HipDrop = 3.5f, .ShoulderTwist = 14, .ArmSwing = 44, .ElbowSwing = 18};
 
 const Gait Sprint{
     .Name = "Sprint", .Cycle = .54f, .Velocity = {0, 0, 8},
-    .Carriage = Carriage({0, -.075f, .05f}, 19, 7, {.Swing = 8, .Spread = 14, .Elbow = 84, .Twist = 8}),
+    .Carriage = Carriage({0, -.075f, .05f}, 19, 7, {.Swing = 8, .Spread = 19, .Elbow = 84, .Twist = 8}),
     .Contact = .2f, .Track = .055f, .Trail = .14f, .Lift = .21f, .Kick = .23f, .Strike = 6, .Push = 62,
     .Bob = -.028f, .Sway = .008f, .HipTwist = 11, .HipDrop = 3, .ShoulderTwist = 17, .ArmSwing = 66, .ElbowSwing = 26};
 

@@ -6,7 +6,7 @@
 namespace Art {
 namespace {
 
-constexpr float ClosestRings = 0.018f;       ///< m; a slice nearer than this to a hem is left out
+constexpr float ClosestRings = 0.018f;        ///< m; a slice nearer than this to a hem is left out
 constexpr float NarrowestLightBand = 0.052f;  ///< m
 constexpr float FoldHeight = 0.014f, FoldDepth = 0.008f, FoldShade = 0.1f;
 constexpr float Bunching = 0.04f;    ///< m between the folds above a hem

@@ -5,9 +5,9 @@
 namespace Art {
 namespace {
 
-constexpr float LightFrom = 16;    ///< m from the camera
+constexpr float LightFrom = 16;               ///< m from the camera
 constexpr float SmallestLightPatch = 0.018f;  ///< m²
-constexpr float ClothCrease = 66;  ///< degrees
+constexpr float ClothCrease = 66;             ///< degrees
 constexpr float LimbCrease = 76;
 constexpr float HeadSize = 1.08f;  ///< larger than life, so that a face reads from a few metres
 constexpr Vec3 Crown{0, 1.79f, 0};

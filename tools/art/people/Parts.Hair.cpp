@@ -10,9 +10,9 @@ constexpr float RootShade = 0.74f, TipShade = 1.12f;
 using Lock = std::vector<Vec4>;
 
 struct Cut {
-    Vec2 Hairline[7];  ///< bearing and height, from the forehead round to the nape
-    float Thickness;             ///< m, on top
-    std::vector<Lock> Locks;     ///< the first also shows from afar
+    Vec2 Hairline[7];         ///< bearing and height, from the forehead round to the nape
+    float Thickness;          ///< m, on top
+    std::vector<Lock> Locks;  ///< the first also shows from afar
 };
 
 // clang-format off

@@ -88,8 +88,9 @@ Profile HeadProfile(const Physique& build) {
 Mesh Skull(const Look& look, Detail detail) {
     constexpr float UnderHair = 1.772f;  ///< m; every style covers what is higher
     const Profile head = HeadProfile(*look.Build);
-    const std::vector<float> bearings =
-        detail == Detail::Full ? std::vector<float>{0, 38, 65, 95, 135, 180, 225, 265, 295, 322} : std::vector<float>{0, 65, 135, 180, 225, 295};
+    const std::vector<float> bearings = detail == Detail::Full
+                                            ? std::vector<float>{0, 38, 65, 95, 135, 180, 225, 265, 295, 322}
+                                            : std::vector<float>{0, 65, 135, 180, 225, 295};
     std::vector<std::vector<Vertex>> rings;
     for (float y : head.Heights(detail)) {
         if (y > UnderHair) break;

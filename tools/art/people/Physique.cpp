@@ -101,19 +101,18 @@ Form Physique::TrunkForm(Detail detail) const {
     std::vector<float> heights = Trunk.Heights(detail);
     heights.front() = Level::Waist;
     const auto at = [this](float y, float bearing, float puff) {
-                Vertex point{.Position = Trunk.At(y, bearing, puff)};
-                point.Skin = BindingAt(y, {{1.02f, Hips},
-                                           {1.13f, Spine},
-                                           {1.18f, Spine},
-                                           {1.32f, Chest},
-                                           {1.5f, Chest},
-                                           {1.55f, Neck},
-                                           {1.61f, Head}});
-                const float underArm =
-                    InverseLerp(0.1f, 0.19f, std::abs(point.Position.x)) * InverseLerp(1.42f, 1.34f, y);
-                const float underChin = InverseLerp(1.53f, 1.6f, y);
-                point.Tint = Shade(1 - 0.14f * underArm - 0.25f * underChin);
-                return point;
+        Vertex point{.Position = Trunk.At(y, bearing, puff)};
+        point.Skin = BindingAt(y, {{1.02f, Hips},
+                                   {1.13f, Spine},
+                                   {1.18f, Spine},
+                                   {1.32f, Chest},
+                                   {1.5f, Chest},
+                                   {1.55f, Neck},
+                                   {1.61f, Head}});
+        const float underArm = InverseLerp(0.1f, 0.19f, std::abs(point.Position.x)) * InverseLerp(1.42f, 1.34f, y);
+        const float underChin = InverseLerp(1.53f, 1.6f, y);
+        point.Tint = Shade(1 - 0.14f * underArm - 0.25f * underChin);
+        return point;
     };
     return {.Heights = heights, .Bearings = EvenBearings(TrunkSides(detail)), .At = at, .Tucked = true};
 }
