@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Kind.h"
 
@@ -26,6 +27,9 @@ public:
     }
     /// From 1.
     static constexpr Key Mouse(int button) { return FromCode(FirstMouseCode + button - 1); }
+
+    /// Every key that content has named so far, in order of code.
+    static std::vector<Key> NamedByContent();
 
     constexpr int Code() const { return code; }
     constexpr bool IsMouse() const { return code >= FirstMouseCode; }

@@ -54,6 +54,7 @@ private:
         bool Up = false;
 
         float Value() const;
+        void PressByName(bool pressed);
         void NoteChange();
     };
     using Channels = TextMap<Channel>;

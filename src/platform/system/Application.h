@@ -14,9 +14,11 @@ public:
 
     /// Ends the program in good order once this frame is over.
     static void Quit() { Current().quitRequested = true; }
-    static bool IsQuitRequested();
-    /// Makes SIGINT and SIGTERM ask to quit.
+    static void CancelQuit() { Current().quitRequested = false; }
+    static bool IsQuitRequested() { return Current().quitRequested || WasSignalled(); }
+    /// Makes SIGINT, SIGTERM and the closing of the terminal ask to quit.
     static void QuitOnSignals();
+    static bool WasSignalled();
 
     /// Where the store and the player's other files live. Empty when nothing is kept.
     static const std::filesystem::path& DataFolder() { return Current().dataFolder; }
@@ -33,8 +35,8 @@ public:
     /// After the pause or quit hooks and before the store is saved: for whoever holds values back from it.
     Event<> Saving;
 
-    /// Runs the quit hooks, once, and then saves the store. False when that failed.
-    bool End();
+    /// Runs the quit hooks, once, and then saves the store.
+    void End();
 
 private:
     std::filesystem::path dataFolder;

@@ -21,6 +21,7 @@ public:
     /// A text may hold any bytes.
     using Value = std::variant<std::int64_t, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     /// Without a folder nothing outlives the process. Raises an error, worded for the player, when the folder cannot
     /// be used or another running copy has it. A damaged store is moved aside, and a new one begun.
@@ -41,7 +42,8 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Commits every change since the last save, or none. A failure is logged, and the next save tries again.
+    /// Commits every change since the last save, or none. The first of a run of failures is logged, and each later
+    /// save tries again.
     static bool Save();
 
     /// What the next launch would read, straight from the store.
@@ -53,7 +55,7 @@ private:
 
     std::unique_ptr<PreferenceFile> file;
     Values values;
-    std::set<std::string, std::less<>> changed;
+    Keys changed;
     bool failing = false;
 };
 

@@ -1,0 +1,111 @@
+#include "platform/input/Input.h"
+
+#include "platform/input/detail/Devices.h"
+#include "platform/system/Application.h"
+#include "platform/system/Window.h"
+
+namespace Platform {
+namespace {
+
+/// Looking about must not stutter because a key or a finger is waiting its turn.
+bool MayOvertake(const InputEvent& event) {
+    return std::holds_alternative<MouseMoveEvent>(event);
+}
+
+}  // namespace
+
+Input::Input() {
+    Window::Current().OnDeviceEvent = Devices();
+    Application::Current().FocusChanged.Add(this, &Input::OnFocusChanged);
+}
+
+Input::~Input() {
+    Application::Current().FocusChanged.RemoveAll(this);
+    Window::Current().OnDeviceEvent = nullptr;
+}
+
+void Input::CaptureMouse(bool on) {
+    if (std::exchange(Current().mouseCaptured, on) != on) Window::Current().CaptureMouse(on);
+}
+
+const Finger* Input::FindFinger(int id) {
+    const auto found = std::ranges::find(Current().fingers, id, &Finger::Id);
+    return found == Current().fingers.end() ? nullptr : &*found;
+}
+
+void Input::Post(const InputEvent& event) {
+    if (Application::HasFocus()) Current().queue.push_back(event);
+}
+
+void Input::BeginFrame() {
+    ForgetLastFrame();
+    size_t waiting = 0;
+    for (const InputEvent& event : queue) {
+        const bool hasItsTurn = waiting == 0 || MayOvertake(event);
+        const bool applied = hasItsTurn && std::visit([this](const auto& kind) { return Apply(kind); }, event);
+        if (!applied) queue[waiting++] = event;
+    }
+    queue.resize(waiting);
+}
+
+void Input::ForgetLastFrame() {
+    changed.reset();
+    mouseDelta = {};
+    mouseWheel = 0;
+    std::erase_if(fingers, [](const Finger& finger) { return !finger.IsDown(); });
+    for (Finger& finger : fingers) finger = {finger.Id, FingerPhase::Held, finger.Position};
+}
+
+bool Input::Apply(const KeyEvent& event) {
+    const int code = event.Which.Code();
+    if (!event.Which || held[code] == event.IsDown) return true;
+    if (changed[code]) return false;
+    held[code] = event.IsDown;
+    changed[code] = true;
+    return true;
+}
+
+bool Input::Apply(const MousePlaceEvent& event) {
+    if (mouseCaptured || event.Position == mousePosition) return true;
+    const bool buttonChanged = (changed >> Key::FirstMouseCode).any();
+    if (buttonChanged) return false;
+    mousePosition = event.Position;
+    return true;
+}
+
+bool Input::Apply(const MouseMoveEvent& event) {
+    mouseDelta += event.Delta;
+    return true;
+}
+
+bool Input::Apply(const MouseWheelEvent& event) {
+    mouseWheel += event.Notches;
+    return true;
+}
+
+bool Input::Apply(const FingerEvent& event) {
+    const auto finger = std::ranges::find(fingers, event.Id, &Finger::Id);
+    if (finger == fingers.end()) {
+        if (event.Phase == FingerPhase::Began) fingers.push_back({event.Id, FingerPhase::Began, event.Position});
+        return true;
+    }
+    if (finger->Phase != FingerPhase::Held) return false;
+    if (event.Phase == FingerPhase::Ended || event.Phase == FingerPhase::Cancelled) {
+        finger->Phase = event.Phase;
+    } else {
+        finger->Delta += event.Position - finger->Position;
+        finger->Position = event.Position;
+    }
+    return true;
+}
+
+void Input::OnFocusChanged(bool focused) {
+    if (focused) return;
+    queue.clear();
+    for (int code = 0; code < Key::CodeCount; ++code) {
+        if (held[code]) queue.push_back(KeyEvent{Key::FromCode(code), false});
+    }
+    for (const Finger& finger : fingers) queue.push_back(FingerEvent{finger.Id, FingerPhase::Cancelled});
+}
+
+}  // namespace Platform
