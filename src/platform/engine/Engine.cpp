@@ -3,7 +3,12 @@
 #include "platform/content/Scenes.h"
 #include "platform/content/Types.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/scene/World.h"
+#include "platform/system/Application.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/Worker.h"
 
 namespace Platform {
 namespace {
@@ -16,25 +21,43 @@ void RegisterPlatformTypes() {
 
 /// In the order in which they start; they end in the opposite one.
 struct Engine::Services {
-    explicit Services(const EngineSettings& settings) : content(settings.ContentFolders) {
+    explicit Services(const EngineSettings& settings)
+        : content(settings.ContentFolders),
+          preferences(settings.DataFolder),
+          worker(settings.VirtualClock.has_value()),
+          application(settings.DataFolder, settings.ContentFolders.empty() ? "" : settings.ContentFolders.front()),
+          window(settings.Display) {
         // Within each phase of the frame, services run in this order.
+        world.Add(window);
+        world.Add(input);
+        world.Add(virtualInput);  // after whatever turns input into presses
         world.Add(scenes);
     }
 
     /// Objects and assets go first, while every service that they use is still there.
     ~Services() {
+        application.End();
         scenes.Clear();
         world.Clear();
+        Worker::Finish();
+        Preferences::Save();
         content.Clear();
     }
 
     World world;
     Content content;
     Scenes scenes;
+    Preferences preferences;
+    Worker worker;
+    Application application;
+    Window window;
+    Input input;
+    VirtualInput virtualInput;
 };
 
 Engine::Engine(const EngineSettings& settings) {
     Random = RandomStream(settings.Seed);
+    WallClock::SetVirtual(settings.VirtualClock);
     RegisterPlatformTypes();
     services = std::make_unique<Services>(settings);
 }
@@ -42,6 +65,7 @@ Engine::Engine(const EngineSettings& settings) {
 Engine::~Engine() = default;
 
 void Engine::RunFrame(double realSeconds) {
+    WallClock::Advance(realSeconds);
     services->world.RunFrame(realSeconds);
 }
 

@@ -1,0 +1,28 @@
+#include "app/Game.h"
+
+#include "platform/content/Scenes.h"
+#include "platform/system/Machine.h"
+
+namespace Game {
+
+using namespace Platform;
+
+std::string Version() {
+    return UPDRAFT_VERSION;
+}
+
+EngineSettings BaseSettings() {
+    const std::filesystem::path folder = Machine::Executable().parent_path();
+    return {.ContentFolders = {folder / "content", folder / "art"}, .Display = {.Title = "Updraft"}};
+}
+
+void RegisterTypes() {}
+
+bool Start() {
+    RegisterTypes();
+    const std::shared_ptr<const SceneLoad> load = Scenes::Load("Menu");
+    Scenes::Current().EndFrame();
+    return !load->Failed;
+}
+
+}  // namespace Game

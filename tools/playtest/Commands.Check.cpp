@@ -1,0 +1,63 @@
+#include "platform/scene/Inspect.h"
+#include "playtest/Command.h"
+#include "playtest/Comparison.h"
+#include "playtest/State.h"
+#include "playtest/Values.h"
+
+namespace Playtest {
+namespace {
+
+/// What is wrong with `VALUE OP WANTED` just now; none when it holds.
+std::optional<std::string> Objection(const Playthrough& play, const Line& line, double tolerance = 0) {
+    try {
+        const Data found = ReadNamedValue(play, line.Text(1));
+        if (Holds(found, line.Text(2), line.Words[3], tolerance)) return {};
+        return "found " + found.ToJson();
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+void Expect(Playthrough& play, const Line& line) {
+    if (const auto objection = Objection(play, line, line.Has(4) ? line.Number(4) : 0)) throw Error("{}", *objection);
+}
+
+void Until(Playthrough& play, const Line& line) {
+    std::int64_t framesLeft = Playthrough::FramesIn(line.Number(5));
+    while (const auto objection = Objection(play, line)) {
+        if (framesLeft-- == 0) throw Error("time is up: {}", *objection);
+        play.RunFrames(1);
+    }
+}
+
+void Print(Playthrough& play, const Line& line) {
+    fmt::print("{} = {}\n", line.Text(1), Show(ReadNamedValue(play, line.Text(1))));
+}
+
+void PrintTree(Playthrough& play, const Line& line) {
+    fmt::print("{}\n", (line.Has(1) ? DescribeTree(NamedObject(play, line.Text(1))) : DescribeScene()).ToPrettyJson());
+}
+
+void PrintHash(Playthrough&, const Line&) {
+    RequireFiniteTransforms();
+    fmt::print("hash = {:016x}\n", HashScene());
+}
+
+constexpr Command Table[] = {
+    {"expect VALUE OP WANTED [TOLERANCE]", Expect},
+    {"until VALUE OP WANTED within SECONDS", Until},
+    {"print VALUE", Print},
+    {"tree [OBJECT]", PrintTree},
+    {"hash", PrintHash},
+    {"stats", [](Playthrough& play, const Line&) { fmt::print("{}\n", play.Stats.Report().ToJson()); }},
+};
+
+}  // namespace
+
+std::span<const Command> CheckCommands() {
+    return Table;
+}
+
+}  // namespace Playtest
