@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/Game.h"
+#include "app/Startup.h"
 #include "platform/core/Log.h"
 #include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"

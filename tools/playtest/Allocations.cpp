@@ -27,7 +27,7 @@ void* operator new(std::size_t size, std::align_val_t alignment) {
 }
 
 void* operator new(std::size_t size) {
-    return operator new(size, std::align_val_t{alignof(std::max_align_t)});
+    return operator new (size, std::align_val_t{alignof(std::max_align_t)});
 }
 
 #endif

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Game.h"
+#include "app/Startup.h"
 #include "platform/system/Application.h"
 #include "platform/system/CommandLine.h"
 #include "playtest/Playthrough.h"

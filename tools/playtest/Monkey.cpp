@@ -9,8 +9,8 @@
 namespace Playtest {
 namespace {
 
-constexpr int LongestAct = 20;      ///< frames
-constexpr float FastestLook = 30;   ///< pixels a frame
+constexpr int LongestAct = 20;     ///< frames
+constexpr float FastestLook = 30;  ///< pixels a frame
 constexpr size_t MostHeldKeys = 3;
 
 class Monkey {

@@ -1,6 +1,6 @@
 #include "playtest/Playthrough.h"
 
-#include "app/Game.h"
+#include "app/Startup.h"
 #include "platform/engine/FramePacer.h"
 #include "platform/system/Application.h"
 #include "platform/system/Machine.h"

@@ -104,7 +104,9 @@ void WriteNamedValue(const Playthrough& play, std::string_view name, const Word&
     const bool isStructured = old.IsList() || old.IsMap();
     const bool isText = old.IsText() && value.Text != "null";
     WriteValue(target.Member, target.Path,
-               isText ? Data(value.Text) : isStructured ? Data::ParseLoosely(value.Text) : value.Value());
+               isText         ? Data(value.Text)
+               : isStructured ? Data::ParseLoosely(value.Text)
+                              : value.Value());
 }
 
 void CallNamedMethod(const Playthrough& play, std::string_view name, const Word* argument) {

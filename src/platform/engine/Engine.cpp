@@ -2,6 +2,7 @@
 
 #include "platform/content/Scenes.h"
 #include "platform/content/Types.h"
+#include "platform/core/PerEngine.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
@@ -41,6 +42,7 @@ struct Engine::Services {
         world.Clear();
         Worker::Finish();
         Preferences::Save();
+        ResetPerEngineValues();
         content.Clear();
     }
 
@@ -56,6 +58,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineSettings& settings) {
+    ResetPerEngineValues();
     Random = RandomStream(settings.Seed);
     WallClock::SetVirtual(settings.VirtualClock);
     RegisterPlatformTypes();

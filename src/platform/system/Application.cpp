@@ -36,12 +36,17 @@ void Application::SetFocus(bool focused) {
     self.FocusChanged(focused);
     World::Current().SendFocus(focused);
     World::Current().SendPause(!focused);
-    if (!focused) Preferences::Save();
+    if (!focused) self.Save();
 }
 
 void Application::End() {
     if (std::exchange(ended, true)) return;
     World::Current().SendQuit();
+    Save();
+}
+
+void Application::Save() {
+    Saving();
     Worker::Finish();
     Preferences::Save();
 }

@@ -39,6 +39,8 @@ public:
     void End();
 
 private:
+    void Save();
+
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     bool focused = true;

@@ -43,7 +43,8 @@ CommandLine::CommandLine(std::string program, std::string description, std::stri
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddFlag(std::string name, bool& value, std::string help) {
-    parser->add_flag_callback(name, [&value] { value = true; }, help);
+    parser->add_flag_callback(
+        name, [&value] { value = true; }, help);
 }
 
 void CommandLine::AddNumber(std::string name, std::uint64_t& value, std::string help) {

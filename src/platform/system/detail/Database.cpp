@@ -25,7 +25,8 @@ void Database::Execute(const char* sql) {
 }
 
 void Database::RollBack() noexcept {
-    if (!sqlite3_get_autocommit(connection.get())) sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection.get()))
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::TidyOnClose(bool on) {

@@ -1,4 +1,4 @@
-#include "app/Game.h"
+#include "app/Startup.h"
 
 #include "platform/content/Scenes.h"
 #include "platform/system/Machine.h"
