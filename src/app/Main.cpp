@@ -24,6 +24,7 @@ int Play(int count, char** arguments) {
     if (settings.DataFolder.empty()) settings.DataFolder = Machine::UserDataFolder("updraft");
     settings.Seed = std::random_device()();
     settings.VirtualClock.reset();
+    settings.Sound = SoundOutput::Device;
     display.Visible = display.Draws = true;
 
     Application::QuitOnSignals();

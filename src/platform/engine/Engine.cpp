@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/content/Scenes.h"
 #include "platform/content/Types.h"
 #include "platform/core/PerEngine.h"
@@ -16,6 +17,7 @@ namespace {
 
 void RegisterPlatformTypes() {
     Types::RegisterAssets<TextAsset>();
+    RegisterAudioTypes();
 }
 
 }  // namespace
@@ -27,8 +29,12 @@ struct Engine::Services {
           preferences(settings.DataFolder),
           worker(settings.VirtualClock.has_value()),
           application(settings.DataFolder, settings.ContentFolders.empty() ? "" : settings.ContentFolders.front()),
+          audio(settings.Sound),
           window(settings.Display) {
+        application.FocusChanged.Add([this](bool focused) { audio.SetSuspended(!focused); });
+
         // Within each phase of the frame, services run in this order.
+        world.Add(audio);
         world.Add(window);
         world.Add(input);
         world.Add(virtualInput);  // after whatever turns input into presses
@@ -52,6 +58,7 @@ struct Engine::Services {
     Preferences preferences;
     Worker worker;
     Application application;
+    Audio audio;
     Window window;
     Input input;
     VirtualInput virtualInput;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/SoundOutput.h"
 #include "platform/system/WallClock.h"
 #include "platform/system/Window.h"
 
@@ -18,6 +19,7 @@ struct EngineSettings {
     /// Where the preference store lives. Without one it is only in memory.
     std::filesystem::path DataFolder;
     WindowSettings Display;
+    SoundOutput Sound = SoundOutput::None;
     /// Where the wall clock starts, to move on with the frames while the worker keeps in step with them. None is the
     /// real clock.
     std::optional<FileTime> VirtualClock = WallClock::VirtualStart;
