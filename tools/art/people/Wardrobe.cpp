@@ -24,9 +24,10 @@ Garment Jacket(Color cloth, Color ribbing, Color shirt) {
                   {1.04f,  {1.50f, -.035f}, cloth,   {.024f, .010f}, .55f},
                   {{1.50f, -.035f}, {1.555f, -.075f}, ribbing, {.010f, .018f}}},
         .Arms = {{-.50f,   ArmLevel::Top,   cloth,   {.018f, .011f}, .8f},
+                 {-.19f,   -.165f,          shirt,   {.0142f, .014f}},
                  {-.54f,   -.50f,           ribbing, {.005f, .006f}}},
-        .TrunkPatches = {{{{0, Waist}, {0, 1.48f}, {.046f, 1.48f}, {.030f, Waist}}, shirt, 0, 3},
-                         {{{.030f, Waist}, {.046f, 1.48f}, {.056f, 1.48f}, {.040f, Waist}}, ribbing, 0, 3},
+        .TrunkPatches = {{{{0, Waist}, {0, 1.464f}, {.046f, 1.464f}, {.030f, Waist}}, shirt, 0, 3},
+                         {{{.030f, Waist}, {.046f, 1.464f}, {.056f, 1.464f}, {.040f, Waist}}, ribbing, 0, 3},
                          {{{.095f, 1.16f}, {.106f, 1.165f}, {.135f, 1.085f}, {.124f, 1.08f}}, seam, 0, 3},
                          {{{0, 1.385f}, {0, 1.397f}, {.19f, 1.422f}, {.19f, 1.41f}}, seam, 180, 3}},
     };
@@ -43,7 +44,7 @@ Garment Jeans(Color denim) {
 }
 
 Garment Trainers(Color upper) {
-    return {.Footwear = Shoes{upper, Chalk, Lerp(upper, Chalk, .75f)}};
+    return {.Footwear = Shoes{upper, Chalk, Chalk}};
 }
 
 Garment Boots(Color leather) {
