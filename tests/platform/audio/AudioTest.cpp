@@ -39,7 +39,7 @@ protected:
         Frames(4);
         const std::vector<Vec2> samples = Audio::Current().TakeRendered();
         Vec2 sum;
-        for (const Vec2 sample : samples) sum += sample * sample;
+        for (const Vec2& sample : samples) sum += sample * sample;
         return glm::sqrt(sum / static_cast<float>(samples.size()));
     }
 };
