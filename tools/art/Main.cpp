@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <future>
 
+#include "art/city/City.h"
 #include "art/clips/Clips.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
@@ -15,6 +16,7 @@ struct ArtSet {
 };
 
 const std::vector<ArtSet> Sets = {
+    {"city", Art::City::MakeCity},
     {"people", Art::MakePeople},
     {"clips", Art::MakeClips},
     {"sounds", Art::MakeSounds},

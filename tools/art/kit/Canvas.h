@@ -7,6 +7,8 @@
 
 namespace Art {
 
+enum class Font { Bold, Narrow, Slanted, Icons };
+
 /// A picture to draw on with smooth edges. Coordinates are pixels from the top left corner.
 class Canvas {
 public:
@@ -17,6 +19,9 @@ public:
     void FillPolygon(const Outline& corners, Color color);
     /// A line through the points, with round ends and bends.
     void Stroke(const Outline& points, float thickness, Color color);
+
+    /// One line in the middle of the box, with capitals as high as the box, or smaller if it would not fit.
+    void FillText(Rect box, std::u32string_view text, Font font, Color color);
 
     /// Lays the colour that `colorAt` gives for each pixel's centre over the area: gradients, noise, other shapes.
     void Shade(Rect area, const std::function<Color(Vec2)>& colorAt);

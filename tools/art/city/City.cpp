@@ -1,0 +1,42 @@
+#include "art/city/City.h"
+
+#include "art/city/districts/Districts.h"
+#include "art/city/works/Export.h"
+#include "platform/core/Files.h"
+#include "platform/core/Hash.h"
+
+namespace Art::City {
+
+namespace {
+
+/// In the order of Zone.
+constexpr std::array Builders{BuildPlaza, BuildTowers,   BuildSpire,    BuildShops,  BuildApartments, BuildHouses,
+                              BuildPark,  BuildHospital, BuildPolice,   BuildGarage, BuildStadium,    BuildWarehouses,
+                              BuildDocks, BuildBeach,    BuildHeadland, BuildMarina, BuildMeadow,     BuildBase};
+static_assert(Builders.size() == static_cast<size_t>(Zone::Base) + 1);
+
+}  // namespace
+
+Works BuildCity(const Island& island) {
+    Works works;
+    for (const Block& block : island.Blocks) {
+        // Seeded by its place, so that changing one block leaves the others as they are.
+        RandomStream random(HashText(fmt::format("{:.0f}", Centroid(block.Outline))));
+        BuildRoadside(works, block);
+        Builders[static_cast<int>(block.Use)](works, block.Land, random);
+        FurnishSidewalks(works, block);
+    }
+    MarkStreets(works, island.Plan);
+    BuildCoast(works, island);
+    return works;
+}
+
+void MakeCity(const std::filesystem::path& folder) {
+    const Works works = BuildCity(Island(IslandLayout()));
+    WritePictures(folder);
+    SceneryModel(works).Write(folder / "City.glb");
+    ColliderModel(works).Write(folder / "CityColliders.glb");
+    WriteFile(folder / "City.template.json", CityTemplate(works).ToPrettyJson());
+}
+
+}  // namespace Art::City

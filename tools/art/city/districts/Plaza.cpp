@@ -1,0 +1,167 @@
+#include "art/city/districts/Districts.h"
+#include "art/city/districts/Landscaping.h"
+#include "art/city/ground/Sea.h"
+
+namespace Art::City {
+
+namespace {
+
+constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66);
+constexpr float TerraceTop = GroundLevel + 1.2f;
+constexpr Color Terracotta = Color::Hex(0xe6a583), Verdigris = Color::Hex(0x63b8a4);
+
+void Pave(Works& works, const Polygon& land) {
+    constexpr int Sides = 24;
+    constexpr struct {
+        float Radius;
+        Color Tint;
+    } Rings[] = {
+        {15.5f, Color::Hex(0x8fb9c0)}, {14.8f, Color::Hex(0xf3e9d4)}, {12, Terracotta}, {9.5f, Color::Hex(0xf3e9d4)}};
+    Polygon outer = land;
+    Finish finish = Finishes::Paving.Tinted(Color::Hex(0xecd9bb));
+    for (const auto& [radius, tint] : Rings) {
+        const Polygon ring = Circle(Fountain, radius, Sides);
+        works.Lay(Floor(outer, GroundLevel, finish, {ring}));
+        outer = ring, finish = {tint, finish.Material, 3};
+    }
+    works.Lay(Floor(outer, GroundLevel, finish));
+
+    // A compass rose to start on.
+    Mesh rose;
+    for (int point = 0; point < 8; ++point) {
+        const Vec2 tip = Start + Toward(point * 45) * (point % 2 ? 1.8f : 3.f);
+        rose += Painted({Start, Start + Toward(point * 45 + 22.5f) * 0.9f, tip}, Color::Hex(0x6fa9b3)) +
+                Painted({Start, tip, Start + Toward(point * 45 - 22.5f) * 0.9f}, Chalk);
+    }
+    works.Draw(rose, Level::Decal);
+}
+
+/// Three golden ribbons that wind upward: the wind that the city is proud of.
+Mesh WindSculpture(float foot) {
+    constexpr int Steps = 14;
+    Mesh ribbons;
+    for (const float phase : {0.f, 120.f, 240.f}) {
+        std::vector<std::vector<Vec3>> rungs;
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps, width = 0.08f + 0.8f * std::sin(Pi * t * 0.97f);
+            const Vec3 point = At(Fountain + Toward(phase + 400 * t) * (0.25f + 1.7f * t * t), foot + 5.6f * t);
+            rungs.push_back({point, point + Up * width});
+        }
+        ribbons += Loft(rungs, Gold, {.Closed = false}).Smoothed();
+    }
+    return TwoSided(ribbons);
+}
+
+void BuildFountain(Works& works) {
+    constexpr float Rim = GroundLevel + 0.65f, Pool = GroundLevel + 0.45f, Bowl = 2.3f;
+    const Polygon basin = Circle(Fountain, 6.5f, 16), stem = Circle(Fountain, 1, 12);
+    works.Build(
+        Sweep(basin, {{0, GroundLevel}, {0, Rim, Cream, FootShade}, {-0.6f, Rim, Chalk}, {-0.6f, Pool, Concrete}}) +
+            Floor(Inset(basin, 0.6f), Pool, {Shallows, WaterMaterial, 25}),
+        Level::Trim);
+    works.Build(
+        Sweep(stem, {{0.5f, Pool}, {-0.2f, 1.4f, Cream, FootShade}, {1.7f, Bowl, Chalk, 0.85f}, {1.4f, Bowl, Chalk}}) +
+            Floor(Inset(stem, -1.4f), Bowl, {Shallows, WaterMaterial, 25}),
+        Level::Trim);
+    works.Draw(WindSculpture(Bowl), Level::Trim);
+
+    Mesh spill = Sweep(stem, {{2.5f, Pool}, {2.25f, 1.6f, Chalk.WithAlpha(0.4f)}, {1.7f, Bowl, Sky.WithAlpha(0.5f)}});
+    spill.Surfaces[0].Material = ShadeMaterial;
+    works.Draw(spill, Level::Decal);
+    works.Darken(basin, GroundLevel, 0.9f);
+}
+
+void BuildClockTower(Works& works) {
+    constexpr float Shaft = TerraceTop + 8 * StoreyHeight, Dial = Shaft + 7, Belfry = Dial + 4.2f;
+    const Polygon terrace = Rectangle(ClockTower + Vec2(-2, 0), {18, 24});
+    works.Draw(Patterned(Sweep(terrace, {{0, GroundLevel}, {0, TerraceTop, Cream, FootShade}}), Finishes::Ashlar) +
+                   Floor(terrace, TerraceTop, Finishes::Paving.Tinted(Terracotta)),
+               Level::Shell);
+    works.Fill(terrace, GroundLevel, TerraceTop);
+    works.Darken(terrace);
+    AddSteps(works, PartOf(EdgeOf(terrace, 0), 11, 8), GroundLevel, TerraceTop, Chalk);
+    for (const Vec2& corner : Inset(terrace, 1)) works.Place(Prop::Lantern, At(corner, TerraceTop));
+
+    const Polygon plan = Rectangle(ClockTower, Vec2(2 * BayWidth)), head = Inset(plan, -0.3f),
+                  belfry = Inset(plan, 0.8f);
+    Mesh tower = Walls(plan, TerraceTop + StoreyHeight, plan, Shaft, Facades::Street[2]) +
+                 Patterned(Sweep(plan, {{0.25f, TerraceTop}, {0.25f, TerraceTop + StoreyHeight, Cream, FootShade}}),
+                           Finishes::Ashlar) +
+                 Ledge(plan, TerraceTop + StoreyHeight + 0.1f, Chalk, 0.45f) + Slab(head, Shaft, Dial, Cream) +
+                 Ledge(head, Shaft, Chalk, 0.35f) + Ledge(head, Dial, Chalk, 0.45f);
+    for (const Edge& face : Edges(head))
+        tower += Panel(PartOf(face, face.Length() / 2, 5.6f, 0.06f), Shaft + 0.6f, Shaft + 6.2f, {White, SignMaterial},
+                       PictureOf(Badge::Clock));
+    for (const Vec2& corner : plan) tower += Beam(At(corner, TerraceTop), At(corner, Shaft), 0.6f, Chalk);
+    for (const Vec2& corner : belfry) tower += Beam(At(corner, Dial), At(corner, Belfry), 0.6f, Chalk);
+    tower += Lathe({{0, 0}, {0.9f, 0}, {0.55f, 0.5f}, {0.4f, 1.2f}, {0, 1.5f}}, 8, Gold)
+                 .Moved(At(ClockTower, Belfry - 1.5f));
+    tower += Panel(PartOf(EdgeOf(plan, 0), BayWidth, 1.6f, 0.29f), TerraceTop, TerraceTop + 2.5f, Teal);
+    works.Draw(tower, Level::Shell);
+    works.Build(Patterned(Pyramid(plan, Belfry, Belfry + 8, Verdigris), Finishes::RoofTiles) +
+                    Floor(plan, Belfry, {Cream}).InsideOut(),
+                Level::Shell);
+    works.Fill(Inset(plan, -0.15f), TerraceTop, Dial);
+    works.Darken(plan, TerraceTop);
+}
+
+void BuildCafe(Works& works) {
+    const Polygon plan = Rectangle(Cafe, {2 * FrontWidth, 3 * FrontWidth});
+    int first = 0;
+    for (const Edge& edge : Edges(plan)) AddFronts(works, edge, Fronts::ShopRows[0], first += 3);
+    works.Fill(plan, GroundLevel, FirstFloor);
+    AddStoreys(works, plan, FirstFloor, AboveStoreys(1), Facades::Street[1], Terracotta);
+    works.Draw(Ledge(plan, FirstFloor, Chalk), Level::Detail);
+    works.Darken(plan);
+    for (const Vec3& offset :
+         {Vec3(-10.5f, 0, -12), Vec3(-4.5f, 0, -14), Vec3(1, 0, -14.5f), Vec3(-2, 7.6f, -5), Vec3(1, 7.6f, 4)}) {
+        works.Place(Prop::CafeTable, At(Cafe, GroundLevel) + offset, offset.x * 20);
+        works.Place(Prop::Parasol, At(Cafe, GroundLevel) + offset);
+    }
+}
+
+/// It frames the boulevard, and is the first thing to swing from.
+void BuildArch(Works& works) {
+    constexpr int Steps = 18;
+    constexpr float HalfSpan = 16, Height = 30, Z = -46;
+    std::vector<std::vector<Vec3>> rings;
+    for (int i = 0; i <= Steps; ++i) {
+        const float t = 2.f * i / Steps - 1, thickness = 0.55f + 0.6f * t * t;
+        const Vec3 center(HalfSpan * t, Height * (1 - t * t) - 0.6f, Z);
+        const Vec3 out = Normalized(Vec3(2 * Height * t, HalfSpan, 0)) * thickness, deep = Forward * thickness * 1.2f;
+        rings.push_back({center + out - deep, center + out + deep, center - out + deep, center - out - deep});
+    }
+    works.Build(Loft(rings, Chalk).Smoothed(40), Level::Shell);
+    for (const float side : {-1.f, 1.f}) works.Darken(Rectangle({side * (HalfSpan - 0.2f), Z}, {2.3f, 2.7f}));
+}
+
+void Furnish(Works& works) {
+    using enum Prop;
+    for (const float side : {-1.f, 1.f}) {
+        AddPlanter(works, Rectangle({side * 10.5f, -80}, {7, 2.4f}), 0.7f, std::array{FlowerBush, Bush, FlowerBush});
+        AddPlanter(works, Rectangle({side * 14, -91}, {10, 4}), 0.45f, std::array{FlowerBush, BlossomTree, Bush});
+        AddPlanter(works, Rectangle({side * 30, -46.5f}, {16, 4}), 0.45f,
+                   std::array{BlossomTree, FlowerBush, Bush, BlossomTree});
+        for (const float heading : {55.f, 90.f, 125.f})
+            works.Place(Bench, Fountain + Toward(side * heading) * 13.4f, side * heading + 180);
+        for (const float heading : {35.f, 145.f}) works.Place(Lantern, Fountain + Toward(side * heading) * 14.f);
+        works.Place(Bin, Vec2(side * 14.8f, -80));
+    }
+    AddPlanter(works, Rectangle({-33, -90}, {9, 6}), 0.45f, std::array{LimeTree, FlowerBush});
+}
+
+}  // namespace
+
+void BuildPlaza(Works& works, const Polygon& land, RandomStream&) {
+    Pave(works, land);
+    BuildFountain(works);
+    BuildClockTower(works);
+    BuildCafe(works);
+    BuildArch(works);
+    Furnish(works);
+    BuildMetroEntrance(works, "Metro1", {33, -89}, 270);
+    works.Mark("Start", At(Start, GroundLevel), 0);
+    works.KeepClear(Rectangle({0, -70}, {16, 70}));
+}
+
+}  // namespace Art::City

@@ -1,0 +1,68 @@
+#include "art/city/ground/Ground.h"
+#include "platform/core/Random.h"
+
+namespace Art::City {
+
+namespace {
+
+constexpr float CornerClearance = 7;  ///< m left free for the crossings
+constexpr float FromKerb = 0.85f;     ///< m; the middle of the sidewalk stays free to walk on
+constexpr float Spacing = 6.5f;       ///< m
+
+struct Planting {
+    std::vector<Prop> Trees;  ///< one kind to a street; none leaves it bare
+    Prop Light;
+    std::vector<Prop> Extras;
+    float ExtraChance;
+};
+
+Planting PlantingOf(Zone zone) {
+    using enum Prop;
+    const std::vector town{Bench, Bench, Bin, Bin, Hydrant, Mailbox};
+    switch (zone) {
+        case Zone::Plaza: return {{}, Lantern, {Bin}, 0.15f};
+        case Zone::Park: return {{}, Lantern, {Bench, Bin}, 0.3f};
+        case Zone::Shops: return {{LimeTree, BlossomTree, ShadeTree}, Lantern, town, 0.4f};
+        case Zone::Houses: return {{}, Lantern, {Hydrant, Mailbox, Bin}, 0.15f};
+        case Zone::Beach:
+        case Zone::Marina: return {{Palm}, Lamp, {Bench, Bench, Bin}, 0.35f};
+        case Zone::Docks:
+        case Zone::Warehouses:
+        case Zone::Garage: return {{}, Lamp, {Hydrant, Cone, Barrel}, 0.12f};
+        case Zone::Base:
+        case Zone::Meadow:
+        case Zone::Headland: return {{}, Lamp, {}, 0};
+        default: return {{LimeTree, ShadeTree, AmberTree}, Lamp, town, 0.4f};
+    }
+}
+
+void PlantInPit(Works& works, Prop tree, Vec2 spot, float heading, RandomStream& random) {
+    works.Place(tree, spot, random.Range(0.f, 360.f), random.Range(0.85f, 1.05f));
+    works.Draw(Painted(Rectangle(spot, {1.5f, 1.1f}, heading), Shaded(Leaf, 0.95f)), Level::Decal);
+}
+
+}  // namespace
+
+void FurnishSidewalks(Works& works, const Block& block) {
+    const Planting planting = PlantingOf(block.Use);
+    for (const auto& [road, kerb] : block.Sides) {
+        if (!road) continue;
+        RandomStream random(road->From * 131 + road->To + RoundToInt(kerb.From.x));
+        const float toRoad = Heading(kerb.Outward());
+        int slot = 0;
+        for (const float along : Spread(kerb.Length() - 2 * CornerClearance, Spacing)) {
+            const Vec2 spot = kerb.Point(CornerClearance + along, -FromKerb);
+            const int beat = slot++ % 4;
+            if (!works.IsClear(spot, 1)) continue;
+            if (beat == 0) {
+                works.Place(planting.Light, spot, toRoad);
+            } else if (beat == 2 && !planting.Trees.empty()) {
+                PlantInPit(works, planting.Trees[road->Name.size() % planting.Trees.size()], spot, toRoad, random);
+            } else if (random.Chance(planting.ExtraChance)) {
+                works.Place(random.Pick(planting.Extras), spot, toRoad + 180);
+            }
+        }
+    }
+}
+
+}  // namespace Art::City

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "art/city/pictures/Materials.h"
+#include "art/city/works/Works.h"
+
+namespace Art::City {
+
+/// A block's half of the roads round it, its kerbs and its sidewalks.
+void BuildRoadside(Works& works, const Block& block);
+
+/// Lane lines, crossings, arrows and planted medians.
+void MarkStreets(Works& works, const StreetPlan& plan);
+
+/// Lamps, trees and furniture along a block's kerbs, wherever the ground was not claimed.
+void FurnishSidewalks(Works& works, const Block& block);
+
+/// Beaches, rocks and quay walls from the edge of the land down to the seabed, and the sea round them.
+void BuildCoast(Works& works, const Island& island);
+
+/// A ramp from the edge of a quay down into the water, which lies to the right of the edge.
+void BuildSlipway(Works& works, const Edge& quay);
+
+/// Paint on level ground.
+inline Mesh Painted(const Polygon& area, Color color, float height = GroundLevel) {
+    return Floor(area, height + DecalLift, {color});
+}
+inline Mesh PaintedLine(const Edge& line, float width, Color color, float height = GroundLevel) {
+    return Painted(Beside(line, -width / 2, width / 2), color, height);
+}
+
+}  // namespace Art::City

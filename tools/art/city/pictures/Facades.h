@@ -1,0 +1,70 @@
+#pragma once
+
+#include "art/city/pictures/Sheet.h"
+
+namespace Art::City {
+
+inline constexpr float BayWidth = 3.2f, StoreyHeight = 3.2f;  // m
+inline constexpr int BaysPerPicture = 4;
+
+enum class Windows { Sash, Shuttered, Arched, Cottage, Ribbon, Curtain, Piers, Grid };
+
+/// The upper storeys of a kind of building, as a picture that repeats both ways.
+struct Facade {
+    const char* Name;
+    Windows Style;
+    Color Wall;
+    Color Trim;
+    Color Accent;  ///< shutters, or the glass of a tower
+    bool Bricks = false;
+
+    bool IsTower() const { return Style >= Windows::Ribbon; }
+    int StoreysPerPicture() const { return IsTower() ? 4 : 2; }
+};
+
+namespace Facades {
+
+inline constexpr Color Peach = Color::Hex(0xf5bd92), Butter = Color::Hex(0xf6d783), Powder = Color::Hex(0xa9cfe6);
+inline constexpr Color Clay = Color::Hex(0xc9704f), Stone = Color::Hex(0xead7b4), Blush = Color::Hex(0xdfa48a);
+
+inline constexpr Facade Street[] = {
+    {"PeachFront", Windows::Shuttered, Peach, Chalk, Teal},
+    {"ButterFront", Windows::Shuttered, Butter, Chalk, Denim},
+    {"CoralFront", Windows::Arched, Color::Hex(0xee8f78), Chalk, Cream},
+    {"MintFront", Windows::Sash, Mint, Chalk, Coral},
+    {"PowderFront", Windows::Arched, Powder, Chalk, Gold},
+    {"CreamFront", Windows::Shuttered, Cream, Chalk, Coral},
+    {"BrickFront", Windows::Sash, Clay, Cream, Leaf, true},
+    {"StoneFront", Windows::Arched, Stone, Chalk, Red, true},
+};
+inline constexpr const Facade &BrickFront = Street[6], &StoneFront = Street[7];
+
+inline constexpr Facade Cottages[] = {
+    {"WhiteCottage", Windows::Cottage, Chalk, White, Denim},
+    {"ButterCottage", Windows::Cottage, Butter, Chalk, Leaf},
+    {"PowderCottage", Windows::Cottage, Powder, Chalk, Navy},
+    {"RoseCottage", Windows::Cottage, Rose, Chalk, Teal},
+};
+
+inline constexpr Facade Towers[] = {
+    {"BlueGlass", Windows::Curtain, Color::Hex(0x4f86bd), Color::Hex(0xd7e8f2), Color::Hex(0x6fb4e6)},
+    {"TealGlass", Windows::Curtain, Color::Hex(0x2f98a0), Color::Hex(0xd9f0ea), Color::Hex(0x66cbd0)},
+    {"WhiteRibbon", Windows::Ribbon, Chalk, Steel, Color::Hex(0x4f9fd6)},
+    {"CoralRibbon", Windows::Ribbon, Color::Hex(0xee9478), Cream, Color::Hex(0x4a84b5)},
+    {"StonePiers", Windows::Piers, Stone, Color::Hex(0xbd9f72), Color::Hex(0x5590c0)},
+    {"BlushPiers", Windows::Piers, Blush, Brick, Color::Hex(0x5288b5)},
+    {"WhiteGrid", Windows::Grid, Chalk, Concrete, Color::Hex(0x4596b8)},
+    {"NavyGrid", Windows::Grid, Color::Hex(0x4a6594), Navy, Color::Hex(0x9bd2ee)},
+};
+inline constexpr const Facade &BlueGlass = Towers[0], &TealGlass = Towers[1], &WhiteRibbon = Towers[2],
+                              &CoralRibbon = Towers[3], &StonePiers = Towers[4], &BlushPiers = Towers[5],
+                              &WhiteGrid = Towers[6], &NavyGrid = Towers[7];
+
+}  // namespace Facades
+
+Canvas FacadePicture(const Facade& facade);
+
+/// Glass that mirrors the sky, from the bottom left corner given.
+void DrawGlass(const Sheet& sheet, float x, float y, float width, float height, Color glass = Glass);
+
+}  // namespace Art::City

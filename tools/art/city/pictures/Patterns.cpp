@@ -1,0 +1,110 @@
+#include "art/city/pictures/Patterns.h"
+
+#include "art/city/pictures/Sheet.h"
+#include "platform/core/Random.h"
+
+namespace Art::City {
+
+namespace {
+
+constexpr Color Grey(float brightness) {
+    return {brightness, brightness, brightness};
+}
+
+/// Noise with `count` features across a picture that is 1 wide.
+float Cloud(Vec2 point, int count) {
+    return Noise(point * static_cast<float>(count), count);
+}
+
+Canvas Shaded(int size, const std::function<Color(Vec2)>& colorAt) {
+    Canvas canvas(size, size);
+    canvas.Shade({{0, 0}, canvas.Size()}, [&](Vec2 pixel) { return colorAt(pixel / canvas.Size()); });
+    return canvas;
+}
+
+/// Rows of stones, every other one shifted by half a stone, across a sheet that is 1 wide.
+void LayStones(const Sheet& sheet, int columns, int rows, float height, float joint, float variety, float radius) {
+    RandomStream random(columns);
+    const Vec2 size(1.f / columns, height / rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Color stone = Grey(1 - variety * random.Value());
+            const Vec2 corner = Vec2(column + row % 2 * 0.5f, row) * size + joint / 2;
+            for (const float x : {corner.x, corner.x - 1})
+                sheet.Fill(x, corner.y, size.x - joint, size.y - joint, stone, radius);
+        }
+    }
+}
+
+}  // namespace
+
+Canvas GrainPattern() {
+    return Shaded(256,
+                  [](Vec2 p) { return Grey(1 - 0.05f * Cloud(p, 4) - 0.025f * Cloud(p, 16) - 0.03f * Cloud(p, 128)); });
+}
+
+Canvas TurfPattern() {
+    return Shaded(256, [](Vec2 p) {
+        const float lush = SmoothStep(0, 1, Cloud(p, 4) * 0.9f + Cloud(p, 12) * 0.5f - 0.2f);
+        return Lerp(Color{1, 1, 0.92f}, Color{0.84f, 0.93f, 0.95f}, lush) * Grey(1 - 0.06f * Cloud(p, 96));
+    });
+}
+
+Canvas FlagstonePattern() {
+    Canvas canvas(256, 256, Grey(0.82f));
+    LayStones(Sheet(canvas, {1, 1}), 4, 6, 1, 0.006f, 0.06f, 0.008f);
+    return canvas;
+}
+
+Canvas RoofTilePattern() {
+    constexpr int Rows = 6;
+    Canvas canvas(128, 128, Grey(0.8f));
+    const Sheet sheet(canvas, {1, 1});
+    LayStones(sheet, 7, Rows, 1, 0.01f, 0.1f, 0.03f);
+    for (int row = 1; row <= Rows; ++row) sheet.Shadow(0, static_cast<float>(row) / Rows, 1, 0.07f, 0.22f);
+    return canvas;
+}
+
+Canvas RibPattern() {
+    constexpr int Ribs = 4;
+    return Shaded(64, [](Vec2 p) { return Grey(1 - 0.17f * SmoothStep(0, 1, PingPong(p.x * Ribs, 0.5f) * 8 - 2.6f)); });
+}
+
+Canvas SidewalkPattern() {
+    constexpr float Kerb = 0.08f, Strip = 0.14f;
+    Canvas canvas(256, 256, Grey(0.78f));
+    const Sheet sheet(canvas, {1, 1});
+    LayStones(sheet.From(0, Kerb + Strip), 4, 4, 1 - Kerb - Strip, 0.007f, 0.05f, 0.008f);
+    LayStones(sheet.From(0, Kerb), 12, 3, Strip, 0.006f, 0.1f, 0.004f);
+    sheet.Fill(0, Kerb, 1, Strip, Coral.WithAlpha(0.3f));
+    LayStones(sheet, 3, 1, Kerb, 0.006f, 0, 0);
+    return canvas;
+}
+
+Canvas PicketPattern() {
+    Canvas canvas(128, 128, White.WithAlpha(0));
+    const Sheet sheet(canvas, {1, 1});
+    for (const float y : {0.2f, 0.6f}) sheet.Fill(0, y, 1, 0.1f, Grey(0.82f));
+    for (const float x : Spread(1, 0.25f))
+        sheet.Shape({{x - 0.08f, 0.03f}, {x - 0.08f, 0.85f}, {x, 0.97f}, {x + 0.08f, 0.85f}, {x + 0.08f, 0.03f}},
+                    White);
+    return canvas;
+}
+
+Canvas RailingPattern() {
+    Canvas canvas(128, 128, White.WithAlpha(0));
+    const Sheet sheet(canvas, {1, 1});
+    sheet.Fill(0, 0.86f, 1, 0.14f, White);
+    sheet.Fill(0, 0, 1, 0.12f, White);
+    for (const float x : Spread(1, 0.25f)) sheet.Fill(x - 0.045f, 0, 0.09f, 1, Grey(0.92f));
+    return canvas;
+}
+
+Canvas WirePattern() {
+    return Shaded(64, [](Vec2 p) {
+        const float toWire = std::min(PingPong(2 * (p.x + p.y), 0.5f), PingPong(2 * (p.x - p.y), 0.5f));
+        return White.WithAlpha(InverseLerp(0.12f, 0.07f, toWire));
+    });
+}
+
+}  // namespace Art::City

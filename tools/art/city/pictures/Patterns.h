@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/kit/Canvas.h"
+
+// Nearly white pictures that repeat; they get their colour from the vertices.
+namespace Art::City {
+
+Canvas GrainPattern();
+Canvas TurfPattern();
+Canvas FlagstonePattern();
+Canvas RoofTilePattern();
+Canvas RibPattern();
+Canvas SidewalkPattern();
+Canvas PicketPattern();
+Canvas RailingPattern();
+Canvas WirePattern();
+
+}  // namespace Art::City

@@ -1,0 +1,64 @@
+#include "art/city/props/Props.h"
+
+#include "art/city/props/Models.h"
+
+namespace Art::City {
+
+namespace {
+
+using namespace Models;
+
+constexpr bool Loose = true, Fixed = false;
+constexpr Vec3 Trunk(0.45f, 3.4f, 0.45f);
+
+template <std::uint32_t Leaves>
+constexpr PropType Tree(const char* name) {
+    return {name,
+            [] { return Broadleaf(Color::Hex(Leaves)); },
+            Trunk,
+            Fixed,
+            PropType::Nearby,
+            [] { return DistantBroadleaf(Color::Hex(Leaves)); }};
+}
+
+/// In the order of Prop.
+constexpr PropType Types[] = {
+    {"Lamp", Lamp, {0.22f, 6.5f, 0.22f}, Loose},
+    {"Lantern", Lantern, {0.2f, 4, 0.2f}, Loose},
+    {"Bench", Bench, {1.9f, 0.5f, 0.6f}, Loose},
+    {"Bin", Bin, {0.55f, 0.95f, 0.55f}, Loose},
+    {"Hydrant", Hydrant, {0.34f, 0.8f, 0.34f}, Loose},
+    {"Mailbox", Mailbox, {0.55f, 1.25f, 0.55f}, Loose},
+    {"Cone", Cone, {0.3f, 0.7f, 0.3f}, Loose},
+    {"Crate", Crate, {1.2f, 1.2f, 1.2f}, Loose},
+    {"Barrel", Barrel, {0.62f, 0.95f, 0.62f}, Loose},
+    {"Dumpster", Dumpster, {2.1f, 1.3f, 1.15f}, Loose},
+    {"Bollard", Bollard, {0.4f, 0.6f, 0.4f}},
+    {"CafeTable", CafeTable, {0.8f, 0.76f, 0.8f}, Loose},
+    {"Parasol", Parasol, {0.1f, 2.4f, 0.1f}, Loose},
+    {"Lounger", Lounger, {0.7f, 0.3f, 1.9f}, Loose},
+    Tree<0x5fae4e>("ShadeTree"),
+    Tree<0x9ccb4f>("LimeTree"),
+    Tree<0xf7b3c2>("BlossomTree"),
+    Tree<0xf2b544>("AmberTree"),
+    {"Poplar", Poplar, Trunk, Fixed, PropType::Nearby, DistantPoplar},
+    {"Pine", Pine, Trunk, Fixed, PropType::Nearby, DistantPine},
+    {"Palm", Palm, {0.42f, 4, 0.42f}, Fixed, PropType::Nearby, DistantPalm},
+    {"Bush", Bush, Zero},
+    {"FlowerBush", FlowerBush, Zero},
+    {"Boulder", Boulder, {1.5f, 0.85f, 1.2f}, Fixed, PropType::Afar},
+    {"Cooler", Cooler, {2.4f, 1.3f, 1.4f}},
+    {"WaterTank", WaterTank, {2.5f, 4.7f, 2.5f}, Fixed, PropType::Afar},
+    {"Aerial", Aerial, Zero},
+    {"Skylight", Skylight, {2.2f, 0.55f, 3.2f}, Fixed, PropType::Afar},
+    {"SolarPanel", SolarPanel, {3.6f, 0.6f, 1.8f}, Fixed, PropType::Afar},
+};
+static_assert(std::size(Types) == static_cast<size_t>(Prop::SolarPanel) + 1);
+
+}  // namespace
+
+const PropType& TypeOf(Prop prop) {
+    return Types[static_cast<int>(prop)];
+}
+
+}  // namespace Art::City

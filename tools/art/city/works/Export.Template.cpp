@@ -1,0 +1,106 @@
+#include "art/city/works/Export.h"
+
+namespace Art::City {
+
+namespace {
+
+constexpr size_t BoxesPerObject = 64;
+constexpr float BoundaryHeight = 1000, BoundaryThickness = 40;  // m
+
+/// To the millimetre, so that the file stays short and readable.
+Data Rounded(Vec3 vector) {
+    Data list;
+    for (int i = 0; i < 3; ++i) list.Append(std::round(vector[i] * 1000.0) / 1000 + 0.0);
+    return list;
+}
+
+Data BoxCollider(Vec3 center, Vec3 size) {
+    Data collider;
+    collider["Center"] = Rounded(center);
+    collider["Size"] = Rounded(size);
+    return collider;
+}
+
+Data MeshObject(const char* layer, const char* mesh) {
+    Data object;
+    object["layer"] = layer;
+    object["MeshCollider"]["Mesh"] = fmt::format("CityColliders#{}", mesh);
+    return object;
+}
+
+/// A box collider turns with its object, so boxes that are turned alike share objects.
+Data BoxObjects(const std::vector<BoxSolid>& boxes) {
+    constexpr int StepsPerDegree = 50, QuarterTurn = 90 * StepsPerDegree;
+    std::map<int, std::vector<BoxSolid>> byHeading;
+    for (BoxSolid box : boxes) {
+        const int steps = RoundToInt(Repeat(box.Heading, 360) * StepsPerDegree);
+        if (steps / QuarterTurn % 2 == 1) std::swap(box.Size.x, box.Size.z);
+        byHeading[steps % QuarterTurn].push_back(box);
+    }
+
+    Data objects;
+    objects["layer"] = "SimpleStaticObject";
+    int count = 0;
+    for (const auto& [steps, group] : byHeading) {
+        const Vec3 rotation(0, static_cast<float>(steps) / StepsPerDegree, 0);
+        for (size_t first = 0; first < group.size(); first += BoxesPerObject) {
+            Data& object = objects[fmt::format("/Group{}", ++count)];
+            object["rotation"] = Rounded(rotation);
+            for (size_t i = first; i < std::min(group.size(), first + BoxesPerObject); ++i) {
+                const Vec3 center = FromEuler(-rotation) * group[i].Center;
+                object[fmt::format("BoxCollider#{}", i - first)] = BoxCollider(center, group[i].Size);
+            }
+        }
+    }
+    return objects;
+}
+
+Data Water() {
+    constexpr float Depth = WaterLevel - SeabedLevel + 10;
+    Data water;
+    water["layer"] = "Water";
+    water["position"] = Rounded({0, WaterLevel, 0});
+    water["BoxCollider"] = BoxCollider({0, -Depth / 2, 0}, {1000, Depth, 1000});
+    water["BoxCollider"]["IsTrigger"] = true;
+    return water;
+}
+
+Data Boundary() {
+    constexpr float Middle = WorldReach + BoundaryThickness / 2, Span = 2 * (WorldReach + BoundaryThickness);
+    constexpr float Height = BoundaryHeight + 2 * BoundaryThickness, Y = BoundaryHeight / 2;
+    Data walls;
+    walls["layer"] = "Default";
+    walls["BoxCollider#west"] = BoxCollider({-Middle, Y, 0}, {BoundaryThickness, Height, Span});
+    walls["BoxCollider#east"] = BoxCollider({Middle, Y, 0}, {BoundaryThickness, Height, Span});
+    walls["BoxCollider#south"] = BoxCollider({0, Y, -Middle}, {Span, Height, BoundaryThickness});
+    walls["BoxCollider#north"] = BoxCollider({0, Y, Middle}, {Span, Height, BoundaryThickness});
+    walls["BoxCollider#top"] = BoxCollider({0, BoundaryHeight, 0}, {Span, BoundaryThickness, Span});
+    return walls;
+}
+
+Data SiteObjects(std::vector<Site> sites) {
+    std::ranges::sort(sites, {}, &Site::Name);
+    Data objects;
+    for (const Site& site : sites) {
+        Data& object = objects["/" + site.Name];
+        object["position"] = Rounded(site.Position);
+        object["rotation"] = Rounded({0, site.Heading, 0});
+    }
+    return objects;
+}
+
+}  // namespace
+
+Data CityTemplate(const Works& works) {
+    Data city;
+    city["Scenery"]["Model"] = "City";
+    city["/Terrain"] = MeshObject("Terrain", "Terrain");
+    city["/Structures"] = MeshObject("ComplexStaticObject", "Structures");
+    city["/Boxes"] = BoxObjects(works.Boxes);
+    city["/Water"] = Water();
+    city["/Boundary"] = Boundary();
+    city["/Sites"] = SiteObjects(works.Sites);
+    return city;
+}
+
+}  // namespace Art::City
