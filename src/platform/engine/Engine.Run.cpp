@@ -11,6 +11,8 @@ namespace {
 
 /// The longest that a signal goes unnoticed while the application is paused, in seconds.
 constexpr double PausedPoll = 0.1;
+/// The length of a frame that only brings the picture back. Not 0, because rates are divided by it.
+constexpr double RedrawLength = 0.001;
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -26,8 +28,7 @@ bool Engine::Run() {
             std::this_thread::sleep_for(std::chrono::duration<double>(frame.Wait));
             RunFrame(frame.Length);
         } else {
-            // A window that is uncovered or resized gets its picture back from a frame in which no time passes.
-            if (Window::Current().AwaitEvents(PausedPoll)) RunFrame(0);
+            if (Window::Current().AwaitEvents(PausedPoll)) RunFrame(RedrawLength);
             pacer = FramePacer(SteadySeconds());
         }
     }

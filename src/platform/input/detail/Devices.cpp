@@ -48,9 +48,6 @@ void Devices::operator()(const SDL_Event& event) {
 }
 
 void Devices::PostFinger(const SDL_TouchFingerEvent& event) {
-    // A laptop's touch pad reports fingers too, but they are not on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     const std::optional key = std::pair(event.touchId, event.fingerId);
     auto slot = std::ranges::find(fingers, key);
     if (slot == fingers.end()) {
