@@ -29,8 +29,8 @@ struct Engine::Services {
           preferences(settings.DataFolder),
           worker(settings.VirtualClock.has_value()),
           application(settings.DataFolder, settings.ContentFolders.empty() ? "" : settings.ContentFolders.front()),
-          audio(settings.Sound),
-          window(settings.Display) {
+          window(settings.Display),
+          audio(settings.Sound) {
         application.FocusChanged.Add([this](bool focused) { audio.SetSuspended(!focused); });
 
         // Within each phase of the frame, services run in this order.
@@ -58,8 +58,8 @@ struct Engine::Services {
     Preferences preferences;
     Worker worker;
     Application application;
-    Audio audio;
     Window window;
+    Audio audio;
     Input input;
     VirtualInput virtualInput;
 };
