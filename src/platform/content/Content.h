@@ -20,6 +20,9 @@ struct AssetFile {
     std::string Ending;        ///< ".template.json"
     std::string Part;          ///< what followed the '#', if anything
 
+    /// "weapons/Pistol": the name under which exactly this file is found again.
+    std::string FullName() const { return RelativePath.substr(0, RelativePath.size() - Ending.size()); }
+
     std::string ReadBytes() const;
     /// As JSON, with whatever it `extends` merged in underneath.
     Data ReadData() const;

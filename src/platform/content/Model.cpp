@@ -9,11 +9,6 @@ namespace {
 using Gltf::At;
 using Gltf::Mirrored;
 
-/// The name under which exactly this file is found again.
-std::string FullName(const AssetFile& file) {
-    return file.RelativePath.substr(0, file.RelativePath.size() - file.Ending.size());
-}
-
 tinygltf::Model Parse(const AssetFile& file) {
     const std::string bytes = file.ReadBytes();
     const std::string folder = file.Path.parent_path().string();
@@ -79,7 +74,7 @@ public:
         for (const tinygltf::Material& material : file.materials) ReadMaterial(material);
         for (const tinygltf::Mesh& mesh : file.meshes) {
             model.Meshes.push_back(std::make_shared<Mesh>(Gltf::ReadMesh(file, mesh)));
-            model.Meshes.back()->ModelName = FullName(asset);
+            model.Meshes.back()->ModelName = asset.FullName();
         }
         ReadNodes();
         for (const tinygltf::Skin& skin : file.skins) ReadSkin(skin);
@@ -225,7 +220,7 @@ std::shared_ptr<Model> Model::Load(const AssetFile& file) {
 }
 
 std::shared_ptr<Mesh> Mesh::Load(const AssetFile& file) {
-    const Asset<Model> model = Content::Load<Model>(FullName(file));
+    const Asset<Model> model = Content::Load<Model>(file.FullName());
     if (file.Part.empty() && model->Meshes.size() == 1) return model->Meshes.front();
     for (const std::shared_ptr<Mesh>& mesh : model->Meshes) {
         if (mesh->Name == file.Part) return mesh;

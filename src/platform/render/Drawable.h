@@ -15,6 +15,8 @@ public:
     /// Adds what it shows, once for each camera and only in frames that are drawn. It changes nothing that the game
     /// can see.
     virtual void Submit(DrawList& list) = 0;
+    /// The same for a shadow map.
+    virtual void SubmitShadow(DrawList&) {}
 
 protected:
     // An override calls these.

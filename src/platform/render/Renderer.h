@@ -4,12 +4,22 @@
 #include <memory>
 
 #include "platform/core/Sole.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Quality.h"
 #include "platform/scene/Service.h"
 
 namespace Platform {
 
+class Pipeline;
+
 void RegisterRenderTypes();
+
+struct DrawCounts {
+    int Triangles = 0;        ///< over all passes
+    int ShadowTriangles = 0;  ///< of those
+    int DrawCalls = 0;
+};
 
 /// Moves particles and trails on, and draws the cameras whenever there is a window. docs/render.md describes it.
 class Renderer final : public Sole<Renderer>, public Service {
@@ -22,25 +32,24 @@ public:
     /// scissor and blending off. It may leave any state but the bound framebuffer changed.
     std::function<int(glm::ivec2 size)> Overlay;
 
+    /// For scenes without an Environment.
+    Atmosphere DefaultAtmosphere;
+
     /// The scene as it stands, overlay included, at a multiple of the screen's size. Opens the window if need be.
     static Picture Capture(int multiple = 1);
 
-    struct Counts {
-        int Triangles = 0;        ///< over all passes
-        int ShadowTriangles = 0;  ///< of those
-        int DrawCalls = 0;
-    };
     /// Of the last frame that was drawn.
-    static const Counts& LastFrame() { return Current().counts; }
+    static const DrawCounts& LastFrame() { return Current().counts; }
 
     void Settle() override;
     void Draw() override;
 
 private:
-    class Pipeline;
+    void DrawAll(unsigned framebuffer, glm::ivec2 size);
 
+    Quality quality;
     std::unique_ptr<Pipeline> pipeline;  ///< none until something is drawn
-    Counts counts;
+    DrawCounts counts;
 };
 
 }  // namespace Platform

@@ -39,6 +39,10 @@ GpuName MakeRenderbuffer() {
     return name;
 }
 
+GpuName MakeSampler() {
+    return Make<glGenSamplers, glDeleteSamplers>();
+}
+
 void Buffer::FillBytes(std::span<const std::byte> bytes, GLenum usage) {
     if (!name) name = Make<glGenBuffers, glDeleteBuffers>();
     Bind();

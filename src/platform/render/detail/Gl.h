@@ -16,6 +16,8 @@ GpuName MakeVertexArray();
 GpuName MakeFramebuffer();
 GpuName MakeRenderbuffer();
 
+GpuName MakeSampler();
+
 /// Made when it is first filled.
 class Buffer {
 public:

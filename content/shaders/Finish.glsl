@@ -1,0 +1,34 @@
+// The last steps of a mesh's pixel: shadow and haze. `fromEye` is its offset from the camera.
+
+uniform highp sampler2DArrayShadow ShadowMaps;
+out vec4 result;
+
+// 0 in shadow, 1 in the sun.
+float Sunlit(vec3 fromEye) {
+    vec3 place = (EyeToShadow * vec4(fromEye, 1.0)).xyz;
+    bool isFar = max(abs(place.x), abs(place.y)) > 0.495;
+    if (isFar) place = vec3(place.xy * NearToFarShadow.w, place.z) + NearToFarShadow.xyz;
+    vec4 at = vec4(place.xy + 0.5, isFar ? 1.0 : 0.0, place.z + 0.5);
+#ifdef SOFT_SHADOWS
+    vec4 aside = vec4(0.55, 0.2, 0.0, 0.0) * TowardsSun.w;
+    vec4 across = vec4(-aside.y, aside.x, 0.0, 0.0);
+    return 0.25 * (texture(ShadowMaps, at + aside) + texture(ShadowMaps, at - aside) +
+                   texture(ShadowMaps, at + across) + texture(ShadowMaps, at - across));
+#else
+    return texture(ShadowMaps, at);
+#endif
+}
+
+void Finish(vec4 surface, vec3 fromEye) {
+    float range = length(fromEye);
+    vec2 clearness = Clearness(range);
+    vec3 haze = SkyColor(fromEye / range);
+#ifdef BLENDED
+    // What adds light fades to nothing in the haze, and the rest to its colour.
+    float covers = 1.0 - IsAdditive;
+    result = vec4(mix(haze * covers, surface.rgb, clearness.x), covers) * surface.a * clearness.y;
+#else
+    // The clouds read the alpha.
+    result = vec4(mix(haze, surface.rgb, clearness.x * clearness.y), clearness.y);
+#endif
+}

@@ -1,0 +1,93 @@
+// Meshes. Each vertex is lit twice, in the sun and in the shade, so that a pixel only has to choose between the two.
+#include "Frame"
+#include "Draw"
+
+// Packed, because a software rasteriser pays for every vector that it interpolates.
+VARYING vec4 litAndAlpha;
+VARYING vec4 shadedAndU;
+VARYING vec4 fromEyeAndV;
+
+#ifdef VERTEX
+
+// From light to colour. The brightest tones are eased in rather than cut off.
+vec3 Tone(vec3 light) {
+    const float Knee = 0.8;
+    vec3 shown = sqrt(light);
+    vec3 over = clamp(shown - Knee, 0.0, 2.0 * (1.0 - Knee));
+    return min(shown, Knee) + over - over * over / (4.0 * (1.0 - Knee));
+}
+
+// Walls that face away from the sun catch warm light from the sunny ones opposite, which also tells them apart.
+vec3 Ambient(vec3 n) {
+    float bounce = max(-dot(n.xz, TowardsSun.xz), 0.0);
+    return mix(GroundLight.rgb, SkyLight.rgb, n.y * 0.5 + 0.5) + SunLight.rgb * bounce * bounce * 0.2;
+}
+
+void main() {
+    vec3 world = ToWorld(vec4(position, 1.0));
+    vec3 fromEye = world - Eye.xyz;
+    vec4 paint = vec4(color.rgb, max(color.a, IgnoresOwnAlpha)) * Tint;
+    vec3 lit = paint.rgb + Emissive, shaded = lit;
+    gl_Position = WorldToClip * vec4(world, 1.0);
+
+#ifndef UNLIT
+    vec3 n = normalize(ToWorld(vec4(normal * NormalScale, 0.0)));
+    if (IsDoubleSided > 0.0 && dot(n, fromEye) > 0.0) n = -n;
+    vec3 albedo = paint.rgb * paint.rgb;
+    float facing = clamp(dot(n, TowardsSun.xyz), 0.0, 1.0);
+    vec3 ambient = albedo * Ambient(n);
+    // The sun rises quickly with the angle, so that every face which sees it looks sunny.
+    vec3 sun = albedo * SunLight.rgb * facing * (1.5 - 0.5 * facing);
+
+    if (Metallic + Shine + Rim > 0.0) {
+        vec3 view = normalize(fromEye);
+        vec3 mirrored = reflect(view, n);
+        float grazing = 1.0 - abs(dot(view, n));
+        grazing *= grazing * grazing;
+        vec3 sky = SkyColor(mirrored);
+        vec3 seen = mix(GroundLight.rgb, sky * sky, clamp(mirrored.y * 3.0 + 0.8, 0.0, 1.0));
+        ambient = mix(ambient, seen * albedo * 1.2, Metallic * 0.6);
+        ambient = mix(ambient, seen, Shine * (0.1 + 0.5 * grazing));
+        ambient += (albedo + 0.2) * Rim * grazing * 1.5;
+
+        float glint = max(dot(mirrored, TowardsSun.xyz), 0.0);
+        glint *= glint;
+        glint *= glint;
+        glint *= glint;
+        sun = sun * (1.0 - Metallic * 0.4) + SunLight.rgb * glint * glint * Shine * 0.5;
+        paint.a += (Tint.a > 0.0 ? 1.0 - IgnoresOwnAlpha : 0.0) * (1.0 - paint.a) * Shine * grazing;
+    }
+    if (IsUnlit == 0.0) {
+        ambient += Emissive * Emissive;
+        shaded = Tone(ambient);
+        lit = Tone(ambient + sun);
+    }
+    // The shadow is looked up a little off the surface, which would otherwise shadow itself.
+    fromEye += n * SunLight.w;
+#endif
+
+    litAndAlpha = vec4(lit, paint.a);
+    shadedAndU = vec4(shaded, PictureUv().x);
+    fromEyeAndV = vec4(fromEye, PictureUv().y);
+}
+
+#else
+#include "Finish"
+
+uniform sampler2D Picture;
+
+void main() {
+    vec4 surface = litAndAlpha;
+#ifndef UNLIT
+    surface.rgb = mix(shadedAndU.rgb, surface.rgb, Sunlit(fromEyeAndV.xyz));
+#endif
+#ifdef TEXTURED
+    surface *= texture(Picture, vec2(shadedAndU.w, fromEyeAndV.w));
+#endif
+#ifdef CUTOUT
+    if (surface.a < Cutoff) discard;
+#endif
+    Finish(surface, fromEyeAndV.xyz);
+}
+
+#endif

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/detail/Program.h"
+
+namespace Platform {
+
+/// What every shader knows about the camera and the atmosphere: the block of this name in shaders/Frame.glsl, which
+/// explains each member.
+struct FrameValues {
+    Mat4 WorldToClip;
+    Mat4 EyeToShadow;
+    Vec4 NearToFarShadow;
+    Vec4 Eye;
+    Vec4 TowardsSun;
+    Vec4 SunLight;
+    Vec4 SkyLight;
+    Vec4 GroundLight;
+    Vec4 Horizon;
+    Vec4 Zenith;
+    Vec4 SunGlow;
+    Vec4 HazeRamps;
+
+    /// With no shadows anywhere.
+    static FrameValues For(const Camera& camera, const Atmosphere& air);
+
+    /// The share of a camera's far clip distance at which things begin to dissolve, and by which they are gone.
+    static constexpr float DissolveStart = 0.6f, DissolveEnd = 0.99f;
+};
+
+/// Holds the values on the GPU, where every program that declares the block finds them.
+class FrameBlock {
+public:
+    void Set(const FrameValues& values) {
+        buffer.Fill(std::span(&values, 1));
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer.Name());
+    }
+
+private:
+    Gl::Buffer buffer{GL_UNIFORM_BUFFER};
+};
+
+}  // namespace Platform

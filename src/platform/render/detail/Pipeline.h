@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/render/detail/FilterPass.h"
+#include "platform/render/detail/QuadPass.h"
+#include "platform/render/detail/RenderTarget.h"
+#include "platform/render/detail/ShadowMaps.h"
+#include "platform/render/detail/SkyPass.h"
+
+namespace Platform {
+
+/// Everything on the GPU that it takes to draw the cameras at one quality.
+class Pipeline {
+public:
+    explicit Pipeline(DrawCounts& counts);
+
+    /// Whether the quality is still the one that it was made for.
+    bool IsCurrent() const { return quality == Quality::Settings() && shaderDetail == Quality::ShaderDetail(); }
+
+    /// Leaves `output` bound, and every switch off.
+    void DrawCameras(GLuint output, glm::ivec2 size);
+
+private:
+    /// A mesh or a group of quads, and its place in the order.
+    struct Sorted {
+        int Rank;
+        float Distance;
+        std::uint32_t Index;
+        bool IsQuads = false;
+
+        auto operator<=>(const Sorted&) const = default;
+    };
+
+    void DrawCamera(const Camera& camera, GLuint output, glm::ivec2 size);
+    DrawList::View ViewOf(const Camera& camera) const;
+    void DrawScene(const Camera& camera);
+    void DrawSolids();
+    void DrawBlended();
+    void WarmUp(const Camera& camera, GLuint output, glm::ivec2 size);
+    void BeginWorld() const;
+    static void EndWorld();
+
+    static inline std::int64_t serial = 0;
+
+    const QualitySettings quality = Quality::Settings();
+    const int shaderDetail = Quality::ShaderDetail();
+    FrameBlock block;
+    SurfacePass surfaces;
+    ShadowMaps shadows{quality, surfaces, block};
+    SkyPass sky;
+    QuadPass quads;
+    FilterPass filter;
+    RenderTarget multisampled, filtered;
+    GpuName repeatingSampler;
+    bool warm = false;
+
+    std::vector<const Camera*> cameras;
+    DrawList list;
+    std::vector<Sorted> solids, blended;
+};
+
+}  // namespace Platform

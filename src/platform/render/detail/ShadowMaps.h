@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/detail/FrameValues.h"
+#include "platform/render/detail/SurfacePass.h"
+
+namespace Platform {
+
+/// The sun's shadows, as two layers of one texture so that a pixel needs one look-up. The near one is sharp, holds
+/// everything and is drawn for every picture. The far one holds only scenery, so it is kept until the camera has
+/// moved on. Both move in whole texels, so that edges stand still.
+class ShadowMaps {
+public:
+    static constexpr int Unit = 1;  ///< of textures
+
+    ShadowMaps(const QualitySettings& quality, SurfacePass& surfaces, FrameBlock& block);
+
+    /// Brings the maps up to date for a camera, and tells `values` where they lie.
+    void Update(const Camera& camera, const DrawList::View& cameraView, FrameValues& values);
+
+    /// Draws a list into the near map, as it is.
+    void Rehearse(const DrawList& casters) { DrawLayer(NearLayer, casters); }
+
+private:
+    static constexpr int NearLayer = 0, FarLayer = 1;
+
+    /// A box in the sun's space.
+    struct Area {
+        Vec3 Center;
+        float Radius = 0;  ///< m, across the light
+    };
+
+    Area AreaAround(Vec3 point, float radius) const;
+    Mat4 WorldToClip(const Area& area) const;
+    void DrawArea(int layer, const Area& area, LayerMask layers, DrawList::View view);
+    void DrawLayer(int layer, const DrawList& casters);
+
+    const QualitySettings quality;
+    SurfacePass& surfaces;
+    FrameBlock& block;
+    GpuName texture;
+    std::array<GpuName, 2> framebuffers;
+    DrawList list;
+
+    Vec3 towardsSun;
+    Area far;
+    Vec3 farDrawnFrom{Infinity};
+    int farRevision = -1;  ///< of the scenery
+};
+
+}  // namespace Platform
