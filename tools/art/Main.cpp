@@ -4,6 +4,7 @@
 
 #include "art/city/City.h"
 #include "art/clips/Clips.h"
+#include "art/particles/Particles.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
 
@@ -16,10 +17,8 @@ struct ArtSet {
 };
 
 const std::vector<ArtSet> Sets = {
-    {"city", Art::City::MakeCity},
-    {"people", Art::MakePeople},
-    {"clips", Art::MakeClips},
-    {"sounds", Art::MakeSounds},
+    {"city", Art::City::MakeCity},     {"people", Art::MakePeople}, {"clips", Art::MakeClips},
+    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},
 };
 
 std::vector<std::string> SetNames() {

@@ -9,7 +9,7 @@
 namespace Playtest {
 namespace {
 
-constexpr std::array Tables{FlowCommands, InputCommands, StageCommands, CheckCommands};
+constexpr std::array Tables{FlowCommands, InputCommands, StageCommands, CheckCommands, PictureCommands};
 
 /// Keeps every count of frames or clock ticks far from overflowing.
 constexpr double LargestNumber = 1e10;

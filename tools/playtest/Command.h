@@ -26,6 +26,7 @@ std::span<const Command> FlowCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> StageCommands();
 std::span<const Command> CheckCommands();
+std::span<const Command> PictureCommands();
 
 /// The form that the words fit. Raises a ScriptError when there is none.
 const Command& MatchCommand(std::span<const Word> words);

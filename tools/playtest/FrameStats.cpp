@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/engine/FramePacer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/system/Machine.h"
 #include "playtest/Allocations.h"
@@ -28,6 +29,8 @@ void FrameStats::Measure(FunctionRef<void()> runFrame) {
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
     allocations += AllocationCount() - allocationsBefore;
     milliseconds.push_back(taken.count());
+    mostTriangles = std::max(mostTriangles, Renderer::LastFrame().Triangles);
+    mostShadowTriangles = std::max(mostShadowTriangles, Renderer::LastFrame().ShadowTriangles);
 }
 
 double FrameStats::Percentile(double share) const {
@@ -46,7 +49,8 @@ Data FrameStats::Report() {
         {"ms_p99", Rounded(Percentile(0.99))},
         {"ms_max", Rounded(Percentile(1))},
         {"allocations_per_frame", Rounded(static_cast<double>(allocations) / std::max(frames, 1.0))},
-        {"triangles", 0},
+        {"triangles", mostTriangles},
+        {"shadow_triangles", mostShadowTriangles},
         {"objects", World::Current().ObjectCount()},
         {"rss_mib", Rounded(Machine::MemoryInUse())},
     };

@@ -20,6 +20,8 @@ private:
 
     std::vector<float> milliseconds;
     std::int64_t allocations = 0;
+    int mostTriangles = 0;
+    int mostShadowTriangles = 0;
 };
 
 }  // namespace Playtest

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
@@ -18,6 +19,7 @@ namespace {
 void RegisterPlatformTypes() {
     Types::RegisterAssets<TextAsset>();
     RegisterAudioTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ struct Engine::Services {
         world.Add(window);
         world.Add(input);
         world.Add(virtualInput);  // after whatever turns input into presses
+        world.Add(renderer);
         world.Add(scenes);
     }
 
@@ -60,6 +63,7 @@ struct Engine::Services {
     Application application;
     Window window;
     Audio audio;
+    Renderer renderer;
     Input input;
     VirtualInput virtualInput;
 };

@@ -105,9 +105,8 @@ Ray Camera::ScreenRay(Vec2 point) const {
 Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfExtent(1);
     const float near = std::max(NearClip, FarClip / WidestDepthRatio);
-    const Mat4 projection = Orthographic
-                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
-                                : glm::perspectiveLH_NO(Radians(FieldOfView), Aspect(), near, FarClip);
+    const Mat4 projection = Orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
+                                         : glm::perspectiveLH_NO(Radians(FieldOfView), Aspect(), near, FarClip);
     return projection * ToMatrix(Inverse(Object().WorldPose()));
 }
 

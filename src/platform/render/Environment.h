@@ -6,7 +6,7 @@ namespace Platform {
 
 /// The sun, the sky and the air.
 struct Atmosphere {
-    float SunHeight = 47;   ///< degrees above the horizon
+    float SunHeight = 47;    ///< degrees above the horizon
     float SunBearing = 215;  ///< degrees of yaw towards it
     Color SunColor = Color::Hex(0xffedcc);
     float SunStrength = 0.86f;

@@ -59,7 +59,8 @@ void DescribeChildren(const Model& model, int parent, Data& object) {
         child["position"] = node.Local.Position;
         child["rotation"] = ToEuler(node.Local.Rotation);
         child["scale"] = node.Scale;
-        if (node.Mesh >= 0) child[node.Skin >= 0 ? "SkinnedMeshRenderer" : "MeshRenderer"] = DescribeRenderer(model, node);
+        if (node.Mesh >= 0)
+            child[node.Skin >= 0 ? "SkinnedMeshRenderer" : "MeshRenderer"] = DescribeRenderer(model, node);
         DescribeChildren(model, i, child);
     }
 }

@@ -28,6 +28,7 @@ void Renderer::Settle() {}
 
 void Renderer::Draw() {
     Window& window = Window::Current();
+    counts = {};
     if (!window.IsDrawing()) return;
     DrawAll(0, {Screen::Width(), Screen::Height()});
     window.Present();

@@ -38,7 +38,7 @@ public:
     /// The scene as it stands, overlay included, at a multiple of the screen's size. Opens the window if need be.
     static Picture Capture(int multiple = 1);
 
-    /// Of the last frame that was drawn.
+    /// Of the last frame or capture; all 0 after a frame that was not drawn.
     static const DrawCounts& LastFrame() { return Current().counts; }
 
     void Settle() override;

@@ -15,7 +15,7 @@ void Scenery::Describe(Fields<Scenery>& fields) {
 void Scenery::AfterLoad() {
     if (CellSize < 1) throw Error("CellSize must be at least 1");
     // A missing picture is an error now, and not in the middle of a frame.
-    if (Source) Content::Load<ModelMaterials>(Source.Name());
+    if (Source && !Source->Meshes.empty()) Content::Load<ModelMaterials>(Source->Meshes.front()->ModelName);
     OnMoved();
 }
 

@@ -168,7 +168,7 @@ void Pipeline::DrawBlended() {
 void Pipeline::WarmUp(const Camera& camera, GLuint output, glm::ivec2 size) {
     using enum Material::Lighting;
     using enum Material::Blending;
-    const Asset<Texture> picture = Content::Load<Texture>("Glow");
+    const Asset<Texture> picture = Content::Load<Texture>("particles/Glow");
     const GpuMesh speck(std::array<GpuVertex, 3>{}, std::array<std::uint32_t, 3>{0, 1, 2});
     std::vector<Material> materials;
     for (Material::Lighting shading : {Lit, Unlit, Water}) {

@@ -9,7 +9,8 @@ GpuName AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, in
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     GpuName buffer = Gl::MakeRenderbuffer();
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x,
+                                     size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
     return buffer;
 }

@@ -39,7 +39,7 @@ void SceneryBatch::Build() {
     indices.clear();
     for (const Piece& piece : pieces) Append(piece, vertices, indices);
     SortByFacing(vertices, indices);
-    shape = std::make_unique<GpuMesh>(vertices, indices);
+    shape.emplace(vertices, indices);
 
     extent = {};
     for (const GpuVertex& vertex : vertices) extent.Include(vertex.Position);
@@ -52,7 +52,8 @@ void SceneryBatch::SortByFacing(std::span<const GpuVertex> vertices, std::vector
     sides = {};
     for (size_t i = 0; i < indices.size(); i += 3) {
         const Vec3 a = vertices[indices[i]].Position;
-        const Vec3 normal = Normalized(Cross(vertices[indices[i + 1]].Position - a, vertices[indices[i + 2]].Position - a));
+        const Vec3 normal =
+            Normalized(Cross(vertices[indices[i + 1]].Position - a, vertices[indices[i + 2]].Position - a));
         const auto facing = std::ranges::find_if(Facings, [&](Vec3 axis) { return Dot(axis, normal) > Aligned; });
         const size_t side = facing != Facings.end() ? facing - Facings.begin() : Other;
         sorted[side].insert(sorted[side].end(), &indices[i], &indices[i] + 3);
@@ -73,9 +74,8 @@ void SceneryBatch::Submit(DrawList& list) {
 
     const Vec4 viewer = list.Seen().Viewer;
     const bool isGround = extent.Size().y < GroundHeight;
-    MeshDraw draw{.Shape = shape.get(),
-                  .Look = kind.Look.Get(),
-                  .Distance = list.DistanceTo(extent) + (isGround ? GroundDelay : 0)};
+    MeshDraw draw{
+        .Shape = &*shape, .Look = kind.Look.Get(), .Distance = list.DistanceTo(extent) + (isGround ? GroundDelay : 0)};
     for (size_t i = 0; i < sides.size(); ++i) {
         const Side& side = sides[i];
         const bool facesAway = side.IndexCount > 0 && Facings[i] != Zero && !kind.Look->DoubleSided &&

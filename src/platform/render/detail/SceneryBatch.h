@@ -49,7 +49,7 @@ private:
     Kind kind;
     std::vector<Piece> pieces;
     Bounds extent;
-    std::unique_ptr<GpuMesh> shape;
+    std::optional<GpuMesh> shape;
     std::array<Side, Facings.size()> sides;
     std::int64_t lastSeen = 0;
 };

@@ -11,17 +11,17 @@ SceneryGrid::SceneryGrid(Asset<Model> source, const Mat4& toWorld, float cellSiz
         for (const Mesh::Section& section : mesh->Sections) looks.back().push_back(ModelMaterials::Of(*mesh, section));
     }
 
-    std::map<std::pair<int, int>, Cell> byPlace;
+    std::map<std::pair<int, int>, size_t> cellAt;
     std::vector<Mat4> matrices;
     for (const Model::Node& node : model->Nodes) {
         matrices.push_back((node.Parent < 0 ? toWorld : matrices[node.Parent]) * ToMatrix(node.Local, node.Scale));
         if (node.Mesh < 0) continue;
         const Vec3 place = glm::floor(Vec3(matrices.back()[3]) / cellSize);
-        Cell& cell = byPlace[{TruncateToInt(place.x), TruncateToInt(place.z)}];
+        const auto [entry, isNew] = cellAt.try_emplace({TruncateToInt(place.x), TruncateToInt(place.z)}, cells.size());
+        Cell& cell = isNew ? cells.emplace_back() : cells[entry->second];
         AddNode(cell, node, *model->Meshes[node.Mesh], matrices.back(), looks[node.Mesh]);
         cell.Square = {WithY(place * cellSize, cell.Extent.Min.y), WithY((place + 1.f) * cellSize, cell.Extent.Max.y)};
     }
-    for (auto& [place, cell] : byPlace) cells.push_back(std::move(cell));
 }
 
 void SceneryGrid::AddNode(Cell& cell, const Model::Node& node, const Mesh& mesh, const Mat4& toWorld,

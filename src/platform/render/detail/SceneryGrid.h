@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/render/detail/SceneryBatch.h"
 
 namespace Platform {
@@ -22,7 +24,7 @@ private:
                         std::span<const Asset<Material>> looks);
 
     Asset<Model> model;
-    std::vector<Cell> cells;
+    std::deque<Cell> cells;
     size_t nextToTidy = 0;
 };
 
