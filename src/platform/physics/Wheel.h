@@ -8,7 +8,6 @@ namespace Platform {
 
 namespace Dynamics {
 struct Axle;
-class Space;
 }  // namespace Dynamics
 
 /// A ray with a spring, a damper, spin and tyre grip, which carries the nearest body above it. Its object marks the

@@ -1,0 +1,196 @@
+#include "platform/physics/detail/Solver.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <deque>
+
+namespace Platform::Dynamics {
+namespace {
+
+constexpr int Iterations = 10;
+/// (m/s)². Once no row changes a velocity by more than this, the solver stops early.
+constexpr float Settled = 1e-7f;
+/// m of overlap that is left alone, so that what rests does not tremble.
+constexpr float AllowedOverlap = 0.001f;
+/// Each step undoes this share of an overlap, counting no more than this many metres of it.
+constexpr float Recovery = 0.5f;
+constexpr float DeepestOverlap = 0.3f;
+constexpr float SlowestBounce = 1;  ///< m/s
+
+/// The rows of one joint, in the form that the solver asks for.
+class JointConstraint final : public btTypedConstraint {
+public:
+    JointConstraint(btRigidBody& first, btRigidBody& second, const std::vector<JointRow>& all, size_t firstRow)
+        : btTypedConstraint(D6_CONSTRAINT_TYPE, first, second), all(all), start(firstRow), count(all.size() - start) {}
+
+    void getInfo1(btConstraintInfo1* info) override { *info = {static_cast<int>(count), 0}; }
+
+    void getInfo2(btConstraintInfo2* info) override {
+        int at = 0;
+        for (const JointRow& row : std::span(all).subspan(start, count)) {
+            for (int i = 0; i < 3; ++i) {
+                info->m_J1linearAxis[at + i] = row.Linear[i];
+                info->m_J2linearAxis[at + i] = -row.Linear[i];
+                info->m_J1angularAxis[at + i] = row.First[i];
+                info->m_J2angularAxis[at + i] = row.Second[i];
+            }
+            info->m_constraintError[at] = row.Speed;
+            info->m_lowerLimit[at] = std::max(row.Least, -SIMD_INFINITY);
+            info->m_upperLimit[at] = std::min(row.Most, SIMD_INFINITY);
+            at += info->rowskip;
+        }
+    }
+
+    // The library's own tuning of single rows is not used.
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0; }
+
+private:
+    const std::vector<JointRow>& all;
+    size_t start, count;
+};
+
+PhysicsMaterial Combined(const ShapePair& pair) {
+    static const PhysicsMaterial Plain;
+    const auto of = [](const Shape& shape) { return shape.Owner->Material() ? *shape.Owner->Material() : Plain; };
+    const PhysicsMaterial first = of(pair[0]), second = of(pair[1]);
+    return {std::sqrt(std::max(first.Friction * second.Friction, 0.f)), std::max(first.Bounce, second.Bounce)};
+}
+
+btManifoldPoint Describe(const TouchPoint& point, const PhysicsMaterial& material, Vec3 relativeVelocity) {
+    const float closing = Dot(relativeVelocity, point.Normal);
+    const bool bounces = material.Bounce > 0 && closing > SlowestBounce && closing * StepLength >= point.Gap;
+    const float gap = point.Gap > 0 && !bounces ? point.Gap : Clamp(point.Gap + AllowedOverlap, -DeepestOverlap, 0);
+    btManifoldPoint described({0, 0, 0}, {0, 0, 0}, ToBullet(point.Normal), gap);
+    described.m_positionWorldOnA = ToBullet(point.OnFirst);
+    described.m_positionWorldOnB = ToBullet(point.OnSecond);
+    described.m_combinedFriction = material.Friction;
+    described.m_combinedRestitution = bounces ? material.Bounce : 0;
+    described.m_appliedImpulse = point.Impulse;
+    return described;
+}
+
+/// Lets the pushes that undo overlaps be read before they are folded into poses.
+class ImpulseSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& info) override {
+        for (btCollisionObject* object : std::span(bodies, count)) {
+            btSolverBody& solved = m_tmpSolverBodyPool[object->getCompanionId()];
+            Body& body = *static_cast<Body*>(object->getUserPointer());
+            body.Nudge = FromBullet(solved.getPushVelocity()) * StepLength;
+            body.Twist = FromBullet(solved.getTurnVelocity()) * (StepLength * info.m_splitImpulseTurnErp);
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
+    }
+};
+
+}  // namespace
+
+struct Solver::State {
+    State() {
+        info.m_timeStep = StepLength;
+        info.m_numIterations = Iterations;
+        info.m_leastSquaresResidualThreshold = Settled;
+        info.m_erp2 = Recovery;
+        info.m_splitImpulse = true;
+        info.m_splitImpulsePenetrationThreshold = 0;
+        info.m_splitImpulseTurnErp = Recovery;
+        info.m_warmstartingFactor = 1;
+        info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    }
+
+    /// All that does not give way is one and the same body to the solver.
+    btRigidBody& Enter(Body* body) {
+        if (!IsDynamic(body)) return immovable;
+        if (body->PlaceInSolver >= 0) return bodyStore[body->PlaceInSolver];
+
+        body->PlaceInSolver = static_cast<int>(bodies.size());
+        if (bodyStore.size() == bodies.size()) bodyStore.emplace_back(1, nullptr, nullptr).setFlags(0);
+        btRigidBody& entered = bodyStore[bodies.size()];
+        entered.setUserPointer(body);
+        entered.setMassProps(body->Mass, {0, 0, 0});
+        entered.setInvInertiaDiagLocal(ToBullet(body->LocalInverseInertia));
+        entered.setCenterOfMassTransform(btTransform(ToBullet(body->At.Rotation), ToBullet(body->Center())));
+        entered.setLinearVelocity(ToBullet(body->Velocity));
+        entered.setAngularVelocity(ToBullet(body->Spin));
+        bodies.push_back(&entered);
+        return entered;
+    }
+
+    void AddTouch(const Touch& touch, std::span<TouchPoint> points) {
+        btRigidBody &first = Enter(touch.Shapes[0].Holder), &second = Enter(touch.Shapes[1].Holder);
+        const PhysicsMaterial material = Combined(touch.Shapes);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const int slot = i % MANIFOLD_CACHE_SIZE;
+            if (slot == 0) AddManifold(first, second);
+            btPersistentManifold& manifold = *manifolds.back();
+            manifold.setNumContacts(slot + 1);
+            manifold.getContactPoint(slot) = Describe(points[i], material, touch.RelativeVelocity);
+            results.emplace_back(&points[i], &manifold.getContactPoint(slot));
+        }
+    }
+
+    void AddManifold(btRigidBody& first, btRigidBody& second) {
+        if (manifoldStore.size() == manifolds.size()) manifoldStore.emplace_back(nullptr, nullptr, 0, 0, BT_LARGE_FLOAT);
+        manifolds.push_back(&manifoldStore[manifolds.size()]);
+        manifolds.back()->setBodies(&first, &second);
+    }
+
+    void AddLink(Link& link) {
+        const size_t firstRow = rows.size();
+        link.Prepare();
+        link.AddRows(rows);
+        jointStore.emplace_back(Enter(link.First), Enter(link.Second), rows, firstRow);
+    }
+
+    void Run() {
+        for (JointConstraint& joint : jointStore) joints.push_back(&joint);
+        solver.solveGroup(bodies.data(), std::ssize(bodies), manifolds.data(), std::ssize(manifolds), joints.data(),
+                          std::ssize(joints), info, nullptr, nullptr);
+        for (const auto& [point, solved] : results) point->Impulse = solved->m_appliedImpulse;
+        for (const btCollisionObject* object : bodies) {
+            Body& body = *static_cast<Body*>(object->getUserPointer());
+            const btRigidBody& solved = bodyStore[std::exchange(body.PlaceInSolver, -1)];
+            body.Velocity = FromBullet(solved.getLinearVelocity());
+            body.Spin = FromBullet(solved.getAngularVelocity());
+        }
+        bodies.clear();
+        manifolds.clear();
+        results.clear();
+        joints.clear();
+        jointStore.clear();
+        rows.clear();
+    }
+
+    ImpulseSolver solver;
+    btContactSolverInfo info;
+    btRigidBody immovable{0, nullptr, nullptr};
+
+    std::deque<btRigidBody> bodyStore;
+    std::deque<btPersistentManifold> manifoldStore;
+    std::vector<JointConstraint> jointStore;
+    std::vector<JointRow> rows;
+
+    std::vector<btCollisionObject*> bodies;
+    std::vector<btPersistentManifold*> manifolds;
+    std::vector<btTypedConstraint*> joints;
+    std::vector<std::pair<TouchPoint*, const btManifoldPoint*>> results;
+};
+
+Solver::Solver() : state(std::make_unique<State>()) {}
+Solver::~Solver() = default;
+
+void Solver::Solve(const Space& space, Contacts& contacts) {
+    for (const Touch& touch : contacts.Touches()) state->AddTouch(touch, contacts.PointsOf(touch));
+    for (const Body* body : space.Awake) {
+        for (Link* link : body->Links) {
+            if (link->First == body || !IsDynamic(link->First)) state->AddLink(*link);
+        }
+    }
+    if (!state->bodies.empty()) state->Run();
+}
+
+}  // namespace Platform::Dynamics
