@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/render/Renderer.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     Types::RegisterAssets<TextAsset>();
     RegisterAudioTypes();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace
@@ -41,6 +43,7 @@ struct Engine::Services {
         world.Add(input);
         world.Add(virtualInput);  // after whatever turns input into presses
         world.Add(renderer);
+        world.Add(physics);
         world.Add(scenes);
     }
 
@@ -58,6 +61,7 @@ struct Engine::Services {
     World world;
     Content content;
     Scenes scenes;
+    Physics physics;
     Preferences preferences;
     Worker worker;
     Application application;

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/Convex.h"
 
+#include <utility>
+
 namespace Platform::Dynamics {
 namespace {
 
@@ -150,7 +152,7 @@ Bounds BoundsOf(const Convex& piece) {
         return Grown({box->Center, box->Center}, reach * box->Half);
     }
     Bounds bounds;
-    for (const Vec3 corner : std::get<Triangle>(piece).Corners) bounds.Include(corner);
+    for (const Vec3& corner : std::get<Triangle>(piece).Corners) bounds.Include(corner);
     return bounds;
 }
 

@@ -35,7 +35,7 @@ void AddFriction(std::vector<JointRow>& rows, Vec3 axis, float torque) {
 void AddSwing(std::vector<JointRow>& rows, const Joint::Freedom& freedom, Vec3 axis, Vec3 cone) {
     const float angle = std::atan2(Length(Cross(cone, axis)), Dot(cone, axis));
     const Vec3 hinge = Normalized(Cross(cone, axis)), side = Perpendicular(axis);
-    for (const Vec3 across : {side, Cross(axis, side)}) {
+    for (const Vec3& across : {side, Cross(axis, side)}) {
         if (freedom.Swing > 0) {
             AddFriction(rows, across, freedom.Friction);
         } else {
@@ -102,7 +102,7 @@ void Link::AddRows(std::vector<JointRow>& rows) const {
     AddTwist(rows, freedom, First->At.Rotation * Inverse(middle), axis, cone);
 
     // Last, because the solver keeps best what it has done last.
-    for (const Vec3 along : {Right, Up, Forward}) {
+    for (const Vec3& along : {Right, Up, Forward}) {
         rows.push_back({along, Cross(firstArm, along), Cross(along, secondArm), MendingSpeed(Dot(error, along), FastestPull)});
     }
 }

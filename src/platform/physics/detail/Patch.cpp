@@ -39,7 +39,7 @@ void Patch::Clip(const Convex& moving, const Separation& separation, Vec3 advanc
     const Polygon own = Facing(moving, -separation.Normal);
     if (Dot(own.Normal, separation.Normal) < -Aligned) {
         theirs.ClipTo(own);
-        for (const Vec3 point : theirs.Points()) {
+        for (const Vec3& point : theirs.Points()) {
             const float gap = Dot(point - own.Corners[0], own.Normal);
             if (gap <= widestGap) Add(point - own.Normal * gap, -own.Normal, gap, advance);
         }
@@ -50,7 +50,7 @@ void Patch::Clip(const Convex& moving, const Separation& separation, Vec3 advanc
 bool Patch::ClipToFace(const Convex& moving, const Polygon& face, Vec3 advance, float widestGap) {
     Polygon own = Facing(moving, -face.Normal);
     own.ClipTo(face);
-    for (const Vec3 point : own.Points()) {
+    for (const Vec3& point : own.Points()) {
         const float gap = Dot(point - face.Corners[0], face.Normal);
         if (gap <= widestGap) Add(point, face.Normal, gap, advance);
     }

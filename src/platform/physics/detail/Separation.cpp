@@ -20,7 +20,7 @@ Separation Along(Vec3 normal, const First& first, const Second& second) {
 template <class First, class Second>
 Separation BestFace(const First& first, const Second& second) {
     Separation best;
-    for (const Vec3 normal : second.Normals()) {
+    for (const Vec3& normal : second.Normals()) {
         const Separation tried = Along(normal, first, second);
         if (tried.Gap > best.Gap) best = tried;
     }
@@ -89,15 +89,15 @@ Separation Measure(const Box& box, const Faceted& piece, float farEnough) {
         best = tried;
         return true;
     };
-    for (const Vec3 normal : box.Normals()) {
+    for (const Vec3& normal : box.Normals()) {
         if (improves(normal)) best.OnFirst = box.Closest(piece.Support(normal));
         if (best.Gap > farEnough) return best;
     }
-    for (const Vec3 theirs : piece.EdgeDirections()) {
-        for (const Vec3 own : box.EdgeDirections()) {
+    for (const Vec3& theirs : piece.EdgeDirections()) {
+        for (const Vec3& own : box.EdgeDirections()) {
             const Vec3 crossing = Cross(own, theirs);
             if (Length(crossing) < LeastCrossing) continue;
-            for (const Vec3 normal : {Normalized(crossing), -Normalized(crossing)}) {
+            for (const Vec3& normal : {Normalized(crossing), -Normalized(crossing)}) {
                 if (!improves(normal)) continue;
                 best.OnFirst = ClosestPoints(LeadingEdge(box, own, -normal), LeadingEdge(piece, theirs, normal)).first;
             }
