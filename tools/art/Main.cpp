@@ -7,6 +7,7 @@
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
+#include "art/yard/Yard.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct ArtSet {
 
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople}, {"clips", Art::MakeClips},
-    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},
+    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds}, {"yard", Art::MakeYard},
 };
 
 std::vector<std::string> SetNames() {

@@ -61,7 +61,8 @@ Mesh Basin() {
 }
 
 Mesh Ground() {
-    Mesh ground = Tiles() + Basin() + Extrude({{0, RowStart}, {0, 150}, {20, 150}, {20, RowStart}}, 0, 0.15f, Palette::Cream);
+    Mesh ground =
+        Tiles() + Basin() + Extrude({{0, RowStart}, {0, 150}, {20, 150}, {20, RowStart}}, 0, 0.15f, Palette::Cream);
     for (const auto& [degrees, x, run, tint] : Slopes) {
         const float top = run * std::tan(Radians(degrees)), end = RowStart + run + PlateauLength;
         ground += Prism({{RowStart, 0}, {RowStart + run, top}, {end, top}, {end, 0}}, x - SlopeWidth / 2,
@@ -94,9 +95,12 @@ Mesh Tyre() {
 }  // namespace
 
 void MakeYard(const std::filesystem::path& folder) {
-    const std::pair<const char*, Mesh> pieces[]{
-        {"Ground", Ground()}, {"Water", Flat({-Pool.Size / 2.f, Pool.Size}, 0, Palette::Glass)},
-        {"Block", Box({0, 0.5f, 0}, One, White)}, {"Crate", Crate()}, {"Car", Car()}, {"Tyre", Tyre()}};
+    const std::pair<const char*, Mesh> pieces[]{{"Ground", Ground()},
+                                                {"Water", Flat({-Pool.Size / 2.f, Pool.Size}, 0, Palette::Glass)},
+                                                {"Block", Box({0, 0.5f, 0}, One, White)},
+                                                {"Crate", Crate()},
+                                                {"Car", Car()},
+                                                {"Tyre", Tyre()}};
     Model model;
     for (const auto& [name, mesh] : pieces) model.AddNode({.Name = name, .MeshIndex = model.AddMesh(name, mesh)});
     model.Write(folder / "YardProps.glb");

@@ -61,7 +61,8 @@ public:
             PlaceLevers(share);
             TuneSpring(share, gravity);
             const float speed = along.Speed();
-            if (std::abs(speed) < HoldingSpeed && wheel->BrakeTorque() > std::abs(wheel->MotorTorque())) brake = Infinity;
+            if (std::abs(speed) < HoldingSpeed && wheel->BrakeTorque() > std::abs(wheel->MotorTorque()))
+                brake = Infinity;
             sideGive = std::abs(speed) * PeakSlip / std::max(wheel->SideGrip * share * gravity * StepLength, 1e-3f);
         } else {
             axle->Spring = axle->Stop = 0;
@@ -136,8 +137,8 @@ private:
         const float squeeze = wheel->RestAt * wheel->Travel() * axle->Scale - axle->Extension;
         preload = (share * gravity + rate * squeeze) * StepLength;
         stiffness = (rate * StepLength + damper) * StepLength;
-        leastRise = axle->Extension > 0 ? -axle->Extension / StepLength
-                                        : std::min(-axle->Extension * StopRecovery, StopSpeed);
+        leastRise =
+            axle->Extension > 0 ? -axle->Extension / StepLength : std::min(-axle->Extension * StopRecovery, StopSpeed);
     }
 
     Axle* axle = nullptr;

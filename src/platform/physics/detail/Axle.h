@@ -17,9 +17,9 @@ struct Axle {
     float Scale = 1;
     float Extension = 0;  ///< m from the mount to the hub; negative when it has hit the stop
     std::optional<RayHit> Ground;
-    float Spin = 0;        ///< rad/s
-    float Turn = 0;        ///< rad
-    double TurnedAt = 0;   ///< the game time of that angle
+    float Spin = 0;       ///< rad/s
+    float Turn = 0;       ///< rad
+    double TurnedAt = 0;  ///< the game time of that angle
     /// False when just switched on: it then takes the ground's speed, rather than being dragged up to it.
     bool HasRolled = false;
     Vec2 Slip;

@@ -55,7 +55,8 @@ void Body::MeasureMass() {
         Reach = std::max(Reach, Length(offset) + lump.Reach);
     });
     const Vec3 gyration = volume > 0 ? (spread.x + spread.y + spread.z - spread) / volume : Vec3(BareGyration);
-    LocalInverseInertia = FreeAxes() / (Mass * glm::max(gyration, Links.empty() ? LeastGyration : LeastJointedGyration));
+    LocalInverseInertia =
+        FreeAxes() / (Mass * glm::max(gyration, Links.empty() ? LeastGyration : LeastJointedGyration));
 }
 
 Vec3 Body::FreeAxes() const {

@@ -127,7 +127,8 @@ bool Triangle::IsPiercedBy(const Segment& segment) const {
 }
 
 Convex operator*(const Pose& pose, const Convex& piece) {
-    if (const Rod* rod = std::get_if<Rod>(&piece)) return Rod{{pose * rod->Core.From, pose * rod->Core.To}, rod->Radius};
+    if (const Rod* rod = std::get_if<Rod>(&piece))
+        return Rod{{pose * rod->Core.From, pose * rod->Core.To}, rod->Radius};
     if (const Triangle* flat = std::get_if<Triangle>(&piece)) {
         return Triangle{{pose * flat->Corners[0], pose * flat->Corners[1], pose * flat->Corners[2]},
                         pose.Rotation * flat->Normal};

@@ -29,7 +29,8 @@ void AddLimit(std::vector<JointRow>& rows, Vec3 axis, float room) {
 }
 
 void AddFriction(std::vector<JointRow>& rows, Vec3 axis, float torque) {
-    if (torque > 0) rows.push_back({.First = axis, .Second = -axis, .Least = -torque * StepLength, .Most = torque * StepLength});
+    if (torque > 0)
+        rows.push_back({.First = axis, .Second = -axis, .Least = -torque * StepLength, .Most = torque * StepLength});
 }
 
 void AddSwing(std::vector<JointRow>& rows, const Joint::Freedom& freedom, Vec3 axis, Vec3 cone) {
@@ -103,7 +104,8 @@ void Link::AddRows(std::vector<JointRow>& rows) const {
 
     // Last, because the solver keeps best what it has done last.
     for (const Vec3& along : {Right, Up, Forward}) {
-        rows.push_back({along, Cross(firstArm, along), Cross(along, secondArm), MendingSpeed(Dot(error, along), FastestPull)});
+        rows.push_back(
+            {along, Cross(firstArm, along), Cross(along, secondArm), MendingSpeed(Dot(error, along), FastestPull)});
     }
 }
 

@@ -67,7 +67,8 @@ void Patch::SmoothOver(const Patch& floor, const Convex& moving) {
     if (Dot(points[0].Normal, plane.Normal) > (onFace ? Walkable : Identical)) return;
 
     float height = -Infinity;
-    for (const TouchPoint& point : Points()) height = std::max(height, Dot(point.OnSecond - plane.OnSecond, plane.Normal));
+    for (const TouchPoint& point : Points())
+        height = std::max(height, Dot(point.OnSecond - plane.OnSecond, plane.Normal));
     const float dive = std::max(-Dot(approach.Travel, plane.Normal), 0.f);
     if (height > HighestSeam || height < -DeepestSeam - dive) return;
 

@@ -20,7 +20,9 @@ public:
     template <class Visit>
     void VisitWithin(const Bounds& bounds, const Visit& visit) const {
         const btDbvtVolume volume = ToVolume(bounds);
-        if (tree.m_root) Walk(*tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+        if (tree.m_root)
+            Walk(
+                *tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
     }
 
     /// `visit` may shorten the length.

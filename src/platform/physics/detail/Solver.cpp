@@ -134,7 +134,8 @@ struct Solver::State {
     }
 
     void AddManifold(btRigidBody& first, btRigidBody& second) {
-        if (manifoldStore.size() == manifolds.size()) manifoldStore.emplace_back(nullptr, nullptr, 0, 0, BT_LARGE_FLOAT);
+        if (manifoldStore.size() == manifolds.size())
+            manifoldStore.emplace_back(nullptr, nullptr, 0, 0, BT_LARGE_FLOAT);
         manifolds.push_back(&manifoldStore[manifolds.size()]);
         manifolds.back()->setBodies(&first, &second);
     }

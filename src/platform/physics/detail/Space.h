@@ -60,8 +60,8 @@ public:
     /// `visit` returns whether to go on.
     void VisitOverlaps(const Convex& piece, QueryFilter filter, FunctionRef<bool(const Shape&)> visit) const;
 
-    ShapeTree Fixed;  ///< the solid shapes without a body
-    ShapeTree Moving;  ///< those with one
+    ShapeTree Fixed;    ///< the solid shapes without a body
+    ShapeTree Moving;   ///< those with one
     ShapeTree Sensors;  ///< triggers
     Roster<Body, &Body::PlaceInAwake> Awake;
     /// Since the triggers were last looked at.

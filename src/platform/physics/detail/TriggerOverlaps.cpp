@@ -36,7 +36,8 @@ void TriggerOverlaps::FindFor(Shape& shape) {
 }
 
 bool TriggerOverlaps::Meet(const Shape& shape, const Shape& other) const {
-    if (!space.Settings().Meet(shape.Layer, other.Layer) || (shape.Holder && shape.Holder == other.Holder)) return false;
+    if (!space.Settings().Meet(shape.Layer, other.Layer) || (shape.Holder && shape.Holder == other.Holder))
+        return false;
     return shape.Surface ? shape.Overlaps(other.Solid, other.Extent) : other.Overlaps(shape.Solid, shape.Extent);
 }
 

@@ -1,0 +1,150 @@
+#include "YardTest.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes what it hears as "enter Name", with repeats left out.
+class Listener final : public Component {
+public:
+    std::vector<std::string> Heard;
+    int Stays = 0;
+    Contact First;
+    std::function<void()> OnEnter = [] {};
+
+    std::vector<std::string> Take() { return std::exchange(Heard, {}); }
+
+private:
+    void OnContactEnter(const Contact& contact) override {
+        if (!First.Other) First = contact;
+        OnTriggerEnter(*contact.Other);
+    }
+    void OnContactStay(const Contact&) override { ++Stays; }
+    void OnContactExit(const Contact& contact) override { OnTriggerExit(*contact.Other); }
+
+    void OnTriggerEnter(Collider& other) override {
+        Heard.push_back("enter " + other.Object().Name());
+        OnEnter();
+    }
+    void OnTriggerStay(Collider&) override { ++Stays; }
+    void OnTriggerExit(Collider& other) override { Heard.push_back("exit " + other.Object().Name()); }
+};
+
+class ContactTest : public YardTest {
+protected:
+    Listener& Zone(Vec3 position, std::string name = "Zone") {
+        return BuildAt(position, R"({"BoxCollider": {"Size": [4, 4, 4], "IsTrigger": true}})", name).Add<Listener>();
+    }
+    Listener& Shot(Vec3 position, Vec3 velocity) {
+        SceneObject& shot = BuildAt(position, R"({"RigidBody": {"Mass": 2, "UsesGravity": false},
+                                                  "/Ball": {"SphereCollider": {}}})");
+        shot.Require<RigidBody>().SetVelocity(velocity);
+        return shot.Add<Listener>();
+    }
+};
+
+TEST_F(ContactTest, BothSidesHearTheSpeedFromBeforeTheImpact) {
+    for (const float speed : {3.f, 17.f, 60.f}) {
+        Listener& wall = BuildAt({speed, 20, 2}, R"({"BoxCollider": {}})", "Wall").Add<Listener>();
+        Listener& shot = Shot({speed, 20, 0}, {0, 0, speed});
+        shot.SetEnabled(false);
+        Steps(30);
+        EXPECT_THAT(shot.Take(), ElementsAre("enter Wall"));
+        EXPECT_THAT(wall.Take(), ElementsAre("enter Ball"));
+        EXPECT_THAT(shot.First.RelativeVelocity, IsNear(Back * speed, 1e-3f));
+        EXPECT_THAT(wall.First.RelativeVelocity, IsNear(Forward * speed, 1e-3f));
+        EXPECT_THAT(shot.First.Normal, IsNear(Back, 1e-3f));
+        EXPECT_THAT(wall.First.Normal, IsNear(Forward, 1e-3f));
+        EXPECT_THAT(shot.First.Point, IsNear(Vec3(speed, 20, 1.5f), 0.01f));
+        EXPECT_LT(shot.First.Impulse.z, 0);
+        EXPECT_EQ(wall.First.Impulse, -shot.First.Impulse);
+        EXPECT_EQ(&wall.First.OtherObject(), &shot.Object());
+    }
+}
+
+TEST_F(ContactTest, LastsThroughSleepAndEndsOnParting) {
+    RigidBody& crate = Crate({0, 1, 0});
+    Listener& listener = crate.Object().Add<Listener>();
+    Steps(100);
+    ASSERT_TRUE(crate.IsAsleep());
+    crate.SetVelocity({3, 0, 0});
+    Steps(10);
+    EXPECT_THAT(listener.Take(), ElementsAre("enter Ground"));
+    EXPECT_GT(listener.Stays, 30);
+    crate.SetVelocity({0, 5, 0});
+    Steps(5);
+    EXPECT_THAT(listener.Take(), ElementsAre("exit Ground"));
+}
+
+TEST_F(ContactTest, WhatPutsItselfAwayHearsNoMoreButHasStillHit) {
+    Listener& left = BuildAt({-0.5f, 20, 2}, R"({"BoxCollider": {}})").Add<Listener>();
+    Listener& right = BuildAt({0.5f, 20, 2}, R"({"BoxCollider": {}})").Add<Listener>();
+    Listener& shot = Shot({0, 20, 0}, {0, 0, 10});
+    shot.OnEnter = [&] {
+        shot.Object().SetActive(false);
+        shot.Object().SetPosition({0, 50, 0});
+        shot.Object().SetActive(true);
+        throw Error("a fault in a callback");
+    };
+    Steps(20);
+    EXPECT_EQ(shot.Heard.size(), 1u);
+    EXPECT_THAT(left.Heard, ElementsAre("enter Ball"));
+    EXPECT_THAT(right.Heard, ElementsAre("enter Ball"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(ContactTest, ASleepingBodyGetsTriggerStayInEveryStep) {
+    RigidBody& crate = Crate({0, 0.5f, 0});
+    Listener &listener = crate.Object().Add<Listener>(), &zone = Zone({0, 2.5f, 0});
+    Steps(50);
+    ASSERT_TRUE(crate.IsAsleep());
+    listener.Stays = zone.Stays = 0;
+    Steps(40);
+    EXPECT_EQ(listener.Stays, 40);
+    EXPECT_EQ(zone.Stays, 40);
+}
+
+TEST_F(ContactTest, TriggersMeetEveryKindOfColliderButNotTheirOwnBody) {
+    SceneObject& still = BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
+    BuildAt({1, 20, 0}, R"({"RigidBody": {"IsKinematic": true}, "SphereCollider": {}})", "Kinematic");
+    BuildAt({0, 20, 0}, R"({"layer": "UI", "SphereCollider": {}})", "Ignored");
+    Listener& zone = Zone({0, 20, 0}, "Trigger");
+    SceneObject& car = BuildAt({0, 30, 0}, R"({"RigidBody": {"UsesGravity": false}, "BoxCollider": {},
+        "/Sensor": {"CapsuleCollider": {"Height": 12, "IsTrigger": true}}})");
+    Listener &root = car.Add<Listener>(), &sensor = car.FindChild("Sensor")->Add<Listener>();
+    Steps(2);
+    EXPECT_THAT(zone.Take(), ElementsAre("enter Static", "enter Kinematic"));
+    EXPECT_THAT(sensor.Take(), IsEmpty());
+
+    sensor.Object().SetLocalPosition({0.2f, -5, 0});
+    Steps(1);
+    EXPECT_THAT(sensor.Take(), ElementsAre("enter Static", "enter Kinematic", "enter Trigger"));
+    EXPECT_THAT(root.Take(), IsEmpty());
+
+    still.SetActive(false);
+    sensor.Object().SetLocalPosition(Zero);
+    Steps(1);
+    EXPECT_THAT(sensor.Take(), ElementsAre("exit Kinematic", "exit Trigger"));
+    EXPECT_THAT(zone.Take(), ElementsAre("enter Sensor", "exit Sensor"));
+
+    zone.Object().SetActive(false);
+    zone.Object().SetActive(true);
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("enter Kinematic"));
+}
+
+TEST_F(ContactTest, ALiveColliderBecomesATriggerOrChangesItsLayer) {
+    RigidBody &ghost = Crate({0, 0.5f, 0}), &hidden = Crate({5, 0.5f, 0});
+    Steps(50);
+    Listener& listener = ghost.Object().Add<Listener>();
+    ghost.Require<Collider>().SetTrigger(true);
+    hidden.Object().SetLayer(Layers::Named("MiniMap"));
+    Steps(50);
+    EXPECT_THAT(listener.Take(), ElementsAre("enter Ground", "exit Ground"));
+    EXPECT_LT(Where(hidden).y, -3);
+}
+
+}  // namespace
+}  // namespace Platform
