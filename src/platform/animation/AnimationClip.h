@@ -59,10 +59,13 @@ struct AnimationClip {
     Travel TravelBetween(double from, double to) const;
 
 private:
+    using Column = std::pair<AnimationChannel, std::vector<Vec4>>;
+
     Travel TravelAt(float phase) const;
+    void TakeRootMotion(std::vector<Column>& columns);
     void ReadEvents(const Data& list);
     /// Lays out one column of values for each channel as frames.
-    void Store(std::vector<std::pair<AnimationChannel, std::vector<Vec4>>> columns);
+    void Store(std::vector<Column> columns);
 };
 
 }  // namespace Platform

@@ -65,15 +65,20 @@ private:
 
     /// What is playing, after catching up with any deactivation.
     Playing& Current() const;
-    void Update();
-    void Tell(Playing& now);
-    void CallMethod(std::string_view name);
-    void MoveRoot(Playing& now, float delta);
-    void ReachGoals(Playing& now);
+    void Restart() const;
+    OrderedMap<std::string, float> DescribeParameters() const;
+
+    /// With `passesTime` off, it only catches up on a frame whose animation it has missed.
+    void Update(bool passesTime);
+    void TellBehaviours();
+    void MoveRoot(float delta);
+    void ReachGoals();
+    void Step();
 
     Asset<AnimatorGraph> graph;
     std::string clipName;  ///< when the graph was made by PlayClip
     std::unique_ptr<Playing> playing;
+    // Gathered anew in each frame.
     std::vector<Ref<RootMotionHook>> rootMotionHooks;
     std::vector<Ref<IkHook>> ikHooks;
     std::int64_t updatedInFrame = -1;

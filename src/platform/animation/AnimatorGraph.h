@@ -34,7 +34,8 @@ struct AnimatorGraph {
     };
 
     struct Transition {
-        int Target = 0;
+        int Target = 0;           ///< -1 for one that leads to where the state already is
+        int Overrules = 0;        ///< how many of the following ones that one then rules out
         std::vector<Test> Tests;  ///< all must hold
         float After = 0;          ///< the normalised time that the state must have reached
         float Fade = 0;           ///< s
@@ -48,7 +49,8 @@ struct AnimatorGraph {
 
         Kind Type = Kind::Nothing;
         int Clip = 0;
-        float Speed = 1;       ///< of a clip; backwards when negative
+        float Speed = 1;  ///< of a clip; backwards when negative
+        bool Loops = false;
         bool OwnTime = false;  ///< a clip that stays in place among others that travel does not set their pace
         int X = 0, Y = 0;      ///< the parameters of a blend; for a pick, X counts in the state's PickedBy
         std::vector<Vec2> Points;
@@ -85,6 +87,7 @@ struct AnimatorGraph {
     };
 
     bool RealTime = false;  ///< runs on unscaled time
+    bool Travels = false;   ///< some clip has root motion
     float Fade = 0.2f;      ///< s, for a transition that names none
     std::vector<Parameter> Parameters;
     std::vector<AnimatorParameter> ParameterIds;

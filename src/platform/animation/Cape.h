@@ -4,12 +4,28 @@
 
 namespace Platform {
 
-/// Swings the bones of a cape like cloth. Disabled, it leaves them hanging as they were modelled.
+/// Swings the bones of a cape like cloth: the nearest three chains named "cape.L.0" to "cape.R.3", below this object
+/// or below one above it. Disabled, it leaves them as they were modelled.
 class Cape final : public Component {
 public:
+    float Drag = 2;        ///< 1/s; at 5 m/s, 2 lifts it halfway
+    float Flutter = 1;     ///< a factor on the waves that run down it
+    float Stiffness = 10;  ///< 1/s², of the pull back into its modelled shape
+
     Cape();
     ~Cape() override;
     static void Describe(Fields<Cape>& fields);
+
+private:
+    friend class Animations;
+    struct Rig;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void Bind();
+    void Swing();
+
+    std::unique_ptr<Rig> rig;
 };
 
 }  // namespace Platform

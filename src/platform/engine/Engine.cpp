@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/animation/Animations.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Scenes.h"
 #include "platform/content/Types.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
@@ -19,6 +21,8 @@ namespace {
 
 void RegisterPlatformTypes() {
     Types::RegisterAssets<TextAsset>();
+    RegisterAnimationTypes();
+    RegisterNavigationTypes();
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterPhysicsTypes();
@@ -38,6 +42,7 @@ struct Engine::Services {
         application.FocusChanged.Add([this](bool focused) { audio.SetSuspended(!focused); });
 
         // Within each phase of the frame, services run in this order.
+        world.Add(animations);  // before physics, layout and drawing
         world.Add(audio);
         world.Add(window);
         world.Add(input);
@@ -65,6 +70,8 @@ struct Engine::Services {
     Preferences preferences;
     Worker worker;
     Application application;
+    Animations animations;
+    Navigation navigation;
     Window window;
     Audio audio;
     Renderer renderer;

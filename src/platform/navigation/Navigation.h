@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,9 +33,6 @@ struct NavigationPath {
 /// Answers questions about the mesh of the live NavigationSurface. Without one, nothing is found.
 class Navigation final : public Sole<Navigation> {
 public:
-    Navigation();
-    ~Navigation();
-
     /// The nearest point of the mesh within `radius`.
     static std::optional<NavigationPoint> Nearest(Vec3 point, float radius);
 

@@ -12,7 +12,7 @@ class Corridor;
 class NavigationAgent final : public Component {
 public:
     struct Sample : NavigationPoint {
-        bool EndedEarly = true;  ///< the path ends before that distance, or there is none
+        bool EndedEarly = false;  ///< before that distance, the path breaks off short of its goal
     };
 
     float Speed = 3.5f;              ///< m/s, of the desired velocity
@@ -42,7 +42,7 @@ public:
     float RemainingDistance() const;
     /// Towards the next corner; zero when stopped, arrived or without a path.
     Vec3 DesiredVelocity() const;
-    /// The point of the path that lies so far ahead, or else its end.
+    /// The point of the path that lies so far ahead, or else its end; without a path, the one underfoot.
     Sample SampleAhead(float distance) const;
 
     /// Keeps the path. A new one, or enabling the agent again, ends the stop.
@@ -53,8 +53,9 @@ private:
     void OnEnabled() override { stopped = false; }
     void OnDisabled() override { ClearPath(); }
 
-    /// The path from where the object is now; null when there is none.
-    Corridor* Follow() const;
+    /// Brings the path up to where the object is now, and says whether there is one.
+    bool Follow() const;
+    std::span<const Vec3> Corners() const;
 
     std::unique_ptr<Corridor> corridor;
     bool stopped = false;

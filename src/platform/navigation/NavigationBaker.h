@@ -14,6 +14,8 @@ struct NavigationVolume {
     Vec3 Center;
     Vec3 Size;
     float Yaw = 0;  ///< degrees
+
+    bool operator==(const NavigationVolume&) const = default;
 };
 
 /// The body for which a mesh is made.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/navigation/NavigationBaker.h"
 #include "platform/scene/Component.h"
 
@@ -20,10 +22,17 @@ public:
     NavigationVolume Volume() const;
 
 private:
+    friend class Navigation;
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
+    void CarveAnew();
 
+    /// Where it has been cut out. Small moves leave that as it is.
+    const NavigationVolume& Hole(bool followsMoves);
+
+    std::optional<NavigationVolume> hole;
     Vec3 center;
     Vec3 size = One;
 };

@@ -55,6 +55,7 @@ void SceneObject::RefreshActive() {
 
 void SceneObject::SpreadActive(bool parentActive, std::vector<Component*>& changed) {
     if (std::exchange(active, parentActive && activeSelf) == (parentActive && activeSelf)) return;
+    if (!active) ++deactivations;
     if (Time::InPhysicsStep()) placedInStep = Time::StepCount();
     for (const auto& component : components) {
         if (!active) component->StopRoutines();

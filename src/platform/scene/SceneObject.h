@@ -148,6 +148,9 @@ public:
     /// The world pose that the next physics step will read, without smoothing.
     Pose SteppedPose() const;
 
+    /// How often it has gone from active to inactive, which a disabled component does not hear.
+    int Deactivations() const { return deactivations; }
+
     /// The lists themselves: no game code may run while they are walked.
     std::span<SceneObject* const> ChildList() const { return children; }
     std::span<const std::unique_ptr<Component>> ComponentList() const { return components; }
@@ -198,6 +201,7 @@ private:
     bool destroyed = false;
     HookSet hooks;
     int layer = 0;
+    int deactivations = 0;
     int smoothingIndex = -1;
     int indexInWorld = -1;
     std::int64_t placedInStep = -1;  ///< a step that put it somewhere, as opposed to moving it there

@@ -1,0 +1,123 @@
+#include "platform/navigation/NavigationAgent.h"
+
+#include "platform/navigation/detail/Corridor.h"
+
+namespace Platform {
+namespace {
+
+/// A corner this near counts as passed, or whoever turns slowly would circle round it.
+constexpr float CornerReach = 0.3f;  // m
+
+}  // namespace
+
+NavigationAgent::NavigationAgent() : corridor(std::make_unique<Corridor>()) {}
+NavigationAgent::~NavigationAgent() = default;
+
+void NavigationAgent::Describe(Fields<NavigationAgent>& fields) {
+    fields.Add("Speed", &NavigationAgent::Speed);
+    fields.Add("StoppingDistance", &NavigationAgent::StoppingDistance);
+    fields.Add("Avoid", &NavigationAgent::Avoid);
+    // As of the last time that the game asked: looking at an agent must not make it plan.
+    fields.Watch("corners", [](NavigationAgent& self) {
+        return self.corridor->HasGoal() ? self.corridor->Path().Corners : std::vector<Vec3>();
+    });
+    fields.Watch("stopped", &NavigationAgent::stopped);
+    fields.Method("SetDestination", &NavigationAgent::SetDestination);
+    fields.Method("Stop", &NavigationAgent::Stop);
+}
+
+bool NavigationAgent::IsOnMesh() const {
+    const LiveMesh* mesh = IsLive() ? Navigation::Mesh() : nullptr;
+    return mesh && mesh->Nearest(Position(), LiveMesh::FarthestFromMesh, mesh->Avoiding(Avoid));
+}
+
+bool NavigationAgent::SetDestination(Vec3 point) {
+    LiveMesh* mesh = IsLive() ? Navigation::Mesh() : nullptr;
+    if (!mesh) return false;
+    const bool isPlanned = corridor->HasGoal() && corridor->Path().Goal == point && Follow();
+    if (!isPlanned && !corridor->Plan(*mesh, Position(), point, mesh->Avoiding(Avoid))) {
+        ClearPath();
+        return false;
+    }
+    stopped = false;
+    return true;
+}
+
+bool NavigationAgent::FindPath(Vec3 to, NavigationPath& path) const {
+    if (IsLive()) return Navigation::FindPath(Position(), to, path, Avoid);
+    path = {};
+    return false;
+}
+
+bool NavigationAgent::SetPath(const NavigationPath& path) {
+    ClearPath();
+    if (!IsLive() || path.Corners.empty() || path.Polygons.empty()) return false;
+    corridor->Adopt(path);
+    if (!Follow()) {
+        ClearPath();
+        return false;
+    }
+    stopped = false;
+    return true;
+}
+
+void NavigationAgent::ClearPath() {
+    corridor->Clear();
+}
+
+std::span<const Vec3> NavigationAgent::Corners() const {
+    return Follow() ? corridor->Path().Corners : std::span<const Vec3>();
+}
+
+bool NavigationAgent::Follow() const {
+    LiveMesh* mesh = corridor->HasGoal() ? Navigation::Mesh() : nullptr;
+    return mesh && corridor->Follow(*mesh, Position(), mesh->Avoiding(Avoid));
+}
+
+bool NavigationAgent::HasPath() const {
+    return Follow();
+}
+
+bool NavigationAgent::IsPathComplete() const {
+    return Follow() && corridor->Path().IsComplete;
+}
+
+Vec3 NavigationAgent::Destination() const {
+    const std::span<const Vec3> corners = Corners();
+    return corners.empty() ? Position() : corners.back();
+}
+
+Vec3 NavigationAgent::NextCorner() const {
+    const std::span<const Vec3> corners = Corners();
+    if (corners.empty()) return Position();
+    for (const Vec3& corner : corners.subspan(1)) {
+        if (Length(Flat(corner - corners.front())) > CornerReach) return corner;
+    }
+    return corners.back();
+}
+
+float NavigationAgent::RemainingDistance() const {
+    const std::span<const Vec3> corners = Corners();
+    float distance = 0;
+    for (size_t i = 1; i < corners.size(); ++i) distance += Distance(corners[i - 1], corners[i]);
+    return distance;
+}
+
+Vec3 NavigationAgent::DesiredVelocity() const {
+    if (stopped || RemainingDistance() <= StoppingDistance) return Zero;
+    return Normalized(Flat(NextCorner() - Position())) * Speed;
+}
+
+NavigationAgent::Sample NavigationAgent::SampleAhead(float distance) const {
+    const std::span<const Vec3> corners = Corners();
+    Vec3 point = corners.empty() ? Position() : corners.front();
+    for (size_t i = 1; i < corners.size() && distance > 0; ++i) {
+        point = MoveTowards(point, corners[i], distance);
+        distance -= Distance(corners[i - 1], corners[i]);
+    }
+    // The line between two corners knows nothing of the heights on the way.
+    return {Navigation::Nearest(point, LiveMesh::FarthestFromMesh).value_or(NavigationPoint{point}),
+            distance > 0 && !corners.empty() && !IsPathComplete()};
+}
+
+}  // namespace Platform
