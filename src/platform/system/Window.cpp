@@ -5,6 +5,13 @@
 
 #include "platform/system/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is gone, all that its own variables held would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Platform {
 namespace {
 
