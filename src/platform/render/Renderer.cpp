@@ -5,6 +5,9 @@
 #include "platform/render/Scenery.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/detail/Pipeline.h"
+#include "platform/render/effects/LineRenderer.h"
+#include "platform/render/effects/ParticleSystem.h"
+#include "platform/render/effects/TrailRenderer.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
 
@@ -12,6 +15,7 @@ namespace Platform {
 
 void RegisterRenderTypes() {
     Types::Register<Camera, Environment, MeshRenderer, SkinnedMeshRenderer, SkinBones, Scenery>();
+    Types::Register<ParticleSystem, TrailRenderer, LineRenderer>();
     Types::RegisterAssets<ModelMaterials, Material, Texture, Shader, QualityTable>();
 }
 
@@ -24,7 +28,9 @@ Renderer::~Renderer() {
     GpuName::ForgetAll();
 }
 
-void Renderer::Settle() {}
+void Renderer::Settle() {
+    MovingDrawable::AdvanceAll(Time::Delta());
+}
 
 void Renderer::Draw() {
     Window& window = Window::Current();
@@ -32,6 +38,7 @@ void Renderer::Draw() {
     if (!window.IsDrawing()) return;
     DrawAll(0, {Screen::Width(), Screen::Height()});
     window.Present();
+    pipeline->AwaitPreviousFrame();
 }
 
 void Renderer::DrawAll(unsigned framebuffer, glm::ivec2 size) {

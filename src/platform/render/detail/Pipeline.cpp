@@ -63,6 +63,14 @@ void Pipeline::DrawCameras(GLuint output, glm::ivec2 size) {
     Target(output, whole);
 }
 
+void Pipeline::AwaitPreviousFrame() {
+    constexpr GLuint64 LongestWait = 1'000'000'000;  // ns
+    const GLsync thisFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (frameDone) glClientWaitSync(frameDone.get(), 0, LongestWait);
+    frameDone.reset(thisFrameDone);
+}
+
 void Pipeline::BeginWorld() const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -19,6 +19,9 @@ public:
     /// Leaves `output` bound, and every switch off.
     void DrawCameras(GLuint output, glm::ivec2 size);
 
+    /// Lets the driver work on this frame while the next is prepared, but never fall further behind.
+    void AwaitPreviousFrame();
+
 private:
     /// A mesh or a group of quads, and its place in the order.
     struct Sorted {
@@ -51,6 +54,7 @@ private:
     FilterPass filter;
     RenderTarget multisampled, filtered;
     GpuName repeatingSampler;
+    std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> frameDone{nullptr, glDeleteSync};
     bool warm = false;
 
     std::vector<const Camera*> cameras;

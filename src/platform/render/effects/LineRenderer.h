@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Drawable.h"
+#include "platform/render/effects/Ribbon.h"
+
+namespace Platform {
+
+/// A band through a list of points, the first of which is its head: a rope, a beam.
+class LineRenderer final : public Drawable, public Ribbon {
+public:
+    std::vector<Vec3> Points;
+    bool InWorldSpace = true;  ///< otherwise the points are in its object's space
+
+    static void Describe(Fields<LineRenderer>& fields);
+
+    void Submit(DrawList& list) override;
+};
+
+}  // namespace Platform
