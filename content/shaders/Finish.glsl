@@ -10,10 +10,8 @@ float Sunlit(vec3 fromEye) {
     if (isFar) place = vec3(place.xy * NearToFarShadow.w, place.z) + NearToFarShadow.xyz;
     vec4 at = vec4(place.xy + 0.5, isFar ? 1.0 : 0.0, place.z + 0.5);
 #ifdef SOFT_SHADOWS
-    vec4 aside = vec4(0.55, 0.2, 0.0, 0.0) * TowardsSun.w;
-    vec4 across = vec4(-aside.y, aside.x, 0.0, 0.0);
-    return 0.25 * (texture(ShadowMaps, at + aside) + texture(ShadowMaps, at - aside) +
-                   texture(ShadowMaps, at + across) + texture(ShadowMaps, at - across));
+    vec4 aside = vec4(0.5, 0.35, 0.0, 0.0) * TowardsSun.w;
+    return 0.5 * (texture(ShadowMaps, at + aside) + texture(ShadowMaps, at - aside));
 #else
     return texture(ShadowMaps, at);
 #endif

@@ -212,11 +212,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(const AssetFile& file) {
-    try {
-        return std::make_shared<Model>(ModelReader(file).Read());
-    } catch (const std::exception& error) {
-        throw Error("{}: {}", file.RelativePath, error.what());
-    }
+    return std::make_shared<Model>(ModelReader(file).Read());
 }
 
 std::shared_ptr<Mesh> Mesh::Load(const AssetFile& file) {

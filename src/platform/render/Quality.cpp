@@ -4,6 +4,7 @@ namespace Platform {
 
 void QualitySettings::Describe(Fields<QualitySettings>& fields) {
     fields.Add("Samples", &QualitySettings::Samples);
+    fields.Add("SmoothEdges", &QualitySettings::SmoothEdges);
     fields.Add("DetailScale", &QualitySettings::DetailScale);
     fields.Add("ShadowMapSize", &QualitySettings::ShadowMapSize);
     fields.Add("ShadowDistance", &QualitySettings::ShadowDistance);

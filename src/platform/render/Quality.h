@@ -7,6 +7,7 @@ namespace Platform {
 /// One row of the quality table.
 struct QualitySettings {
     int Samples = 1;                ///< per pixel, against jagged edges
+    bool SmoothEdges = false;       ///< a cheaper way to the same end: a filter over the finished picture
     float DetailScale = 1;          ///< multiplies the distances at which levels of detail change
     int ShadowMapSize = 1024;       ///< texels across
     float ShadowDistance = 30;      ///< m ahead, of the sharp shadows that everything casts

@@ -4,6 +4,7 @@
 
 #include "platform/render/Picture.h"
 #include "platform/render/detail/Gl.h"
+#include "platform/system/Window.h"
 
 namespace Platform {
 
@@ -13,10 +14,12 @@ Texture::Texture(glm::ivec2 size, Format format)
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     Texture texture;
     texture.png = file.ReadBytes();
-    try {
-        texture.size = Picture::FromPng(texture.png).Size;
-    } catch (const Error& error) {
-        throw Error("{}: {}", file.RelativePath, error.what());
+    const Picture picture = Picture::FromPng(texture.png);
+    texture.size = picture.Size;
+    // Now, while something is loading anyway, rather than in the frame that first shows it.
+    if (const Window* window = Window::IfAny(); window && window->IsDrawing()) {
+        glActiveTexture(GL_TEXTURE0);
+        texture.Create(picture.Pixels.data());
     }
     return std::make_shared<Texture>(std::move(texture));
 }
@@ -41,7 +44,7 @@ void Texture::Bind(int unit) const {
     if (name) {
         glBindTexture(GL_TEXTURE_2D, *name);
     } else {
-        Create();
+        Create(png.empty() ? static_cast<const void*>(pixels.data()) : Picture::FromPng(png).Pixels.data());
     }
     if (endOfChangedRows > 0) {
         Upload(firstChangedRow, endOfChangedRows, pixels.data() + size_t(firstChangedRow) * size.x * PixelSize());
@@ -49,7 +52,7 @@ void Texture::Bind(int unit) const {
     }
 }
 
-void Texture::Create() const {
+void Texture::Create(const void* rows) const {
     const bool fromFile = !png.empty();
     const int levels = fromFile ? std::bit_width(unsigned(std::max(size.x, size.y))) : 1;
     name = Gl::MakeTexture(GL_TEXTURE_2D);
@@ -59,13 +62,11 @@ void Texture::Create() const {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
+    Upload(0, size.y, rows);
+    endOfChangedRows = 0;
     if (fromFile) {
-        Upload(0, size.y, Picture::FromPng(png).Pixels.data());
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    } else {
-        firstChangedRow = 0;
-        endOfChangedRows = size.y;
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace Platform {
 
-/// A picture to draw with: sRGB with straight alpha, and (0, 0) at its top left corner. It reaches the GPU when it is
-/// first drawn, so it can be made and changed without one.
+/// A picture to draw with: sRGB with straight alpha, and (0, 0) at its top left corner. It reaches the GPU only once
+/// something is drawn, so it can be made and changed without one.
 class Texture {
 public:
     static constexpr std::array Endings{".png"};
@@ -35,7 +35,7 @@ private:
     Texture() = default;
 
     int PixelSize() const { return format == Format::Rgba ? 4 : 1; }
-    void Create() const;
+    void Create(const void* rows) const;
     void Upload(int firstRow, int endRow, const void* rows) const;
 
     glm::ivec2 size;

@@ -12,6 +12,11 @@ glm::ivec4 PixelsOf(const Camera& camera, glm::ivec2 size) {
     return glm::round(Vec4(camera.Viewport.Position, camera.Viewport.Max()) * Vec4(size, size));
 }
 
+/// Not a map, whose edges are in its pictures, nor a camera that needs what has been drawn before it.
+bool WantsSmoothing(const Camera& camera) {
+    return !camera.Orthographic && camera.Clear != Camera::Clearing::DepthOnly;
+}
+
 void Target(GLuint framebuffer, glm::ivec4 pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(pixels.x, pixels.y, pixels.z - pixels.x, pixels.w - pixels.y);
@@ -110,21 +115,33 @@ void Pipeline::DrawCamera(const Camera& camera, GLuint output, glm::ivec2 size) 
     if (!camera.Orthographic && !list.Meshes().empty()) shadows.Update(camera, list.Seen(), values);
     block.Set(values);
 
-    const bool smooths = quality.Samples > 1 && !camera.Orthographic && camera.Clear != Camera::Clearing::DepthOnly;
-    const GLuint target = smooths ? multisampled.Prepare(size, quality.Samples) : output;
+    const GLuint target = TargetFor(camera, output, size);
     Target(target, pixels);
     Clear(camera, pixels);
     DrawScene(camera);
     EndWorld();
+    Deliver(camera, target, output, size);
+}
 
-    if (camera.Pass.Filter) {
-        Copy(target, filtered.Prepare(size), pixels);
-        Target(output, pixels);
-        const Vec4 area = Vec4(pixels) / Vec4(size, size);
-        filter.Draw(camera.Pass, filtered.ColorTexture(), Rect::Between({area.x, area.y}, {area.z, area.w}));
-    } else if (smooths) {
-        Copy(target, output, pixels);
-    }
+const ScreenPass* Pipeline::PassFor(const Camera& camera) const {
+    if (camera.Pass.Filter) return &camera.Pass;
+    return quality.SmoothEdges && WantsSmoothing(camera) ? &smoothEdges : nullptr;
+}
+
+GLuint Pipeline::TargetFor(const Camera& camera, GLuint output, glm::ivec2 size) {
+    if (quality.Samples > 1 && WantsSmoothing(camera)) return multisampled.Prepare(size, quality.Samples);
+    return PassFor(camera) && camera.Clear != Camera::Clearing::DepthOnly ? filtered.Prepare(size) : output;
+}
+
+void Pipeline::Deliver(const Camera& camera, GLuint target, GLuint output, glm::ivec2 size) {
+    const glm::ivec4 pixels = PixelsOf(camera, size);
+    const ScreenPass* pass = PassFor(camera);
+    const GLuint next = pass ? filtered.Prepare(size) : output;
+    if (target != next) Copy(target, next, pixels);
+    if (!pass) return;
+    Target(output, pixels);
+    const Vec4 area = Vec4(pixels) / Vec4(size, size);
+    filter.Draw(*pass, filtered.ColorTexture(), Rect::Between({area.x, area.y}, {area.z, area.w}));
 }
 
 void Pipeline::DrawScene(const Camera& camera) {
@@ -192,7 +209,7 @@ void Pipeline::WarmUp(const Camera& camera, GLuint output, glm::ivec2 size) {
     block.Set(FrameValues::For(camera, Environment::Current()));
     BeginWorld();
     shadows.Rehearse(list);
-    Target(quality.Samples > 1 ? multisampled.Prepare(size, quality.Samples) : output, {0, 0, 1, 1});
+    Target(TargetFor(camera, output, size), {0, 0, 1, 1});
     DrawScene(camera);
     EndWorld();
 }

@@ -35,6 +35,11 @@ private:
 
     void DrawCamera(const Camera& camera, GLuint output, glm::ivec2 size);
     DrawList::View ViewOf(const Camera& camera) const;
+    const ScreenPass* PassFor(const Camera& camera) const;
+    /// Where a camera draws: the output itself unless its picture needs more work.
+    GLuint TargetFor(const Camera& camera, GLuint output, glm::ivec2 size);
+    /// From there into the output.
+    void Deliver(const Camera& camera, GLuint target, GLuint output, glm::ivec2 size);
     void DrawScene(const Camera& camera);
     void DrawSolids();
     void DrawBlended();
@@ -52,6 +57,7 @@ private:
     SkyPass sky;
     QuadPass quads;
     FilterPass filter;
+    const ScreenPass smoothEdges{Content::Load<Shader>("SmoothEdges")};
     RenderTarget multisampled, filtered;
     GpuName repeatingSampler;
     std::unique_ptr<std::remove_pointer_t<GLsync>, decltype(&glDeleteSync)> frameDone{nullptr, glDeleteSync};

@@ -28,7 +28,8 @@ void Codec<Gradient>::Read(Gradient& value, const Data& data, const ReadContext&
 
 Data Codec<Gradient>::Write(const Gradient& value) {
     Data::List stops;
-    for (const Gradient::Stop& stop : value.Stops) stops.push_back(Data::List{stop.Place, Codec<Color>::Write(stop.Value)});
+    for (const Gradient::Stop& stop : value.Stops)
+        stops.push_back(Data::List{stop.Place, Codec<Color>::Write(stop.Value)});
     return stops;
 }
 

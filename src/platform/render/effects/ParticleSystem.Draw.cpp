@@ -49,12 +49,15 @@ Quad ParticleSystem::QuadOf(const Particle& particle, const DrawList& list, cons
     }
     if (up == Zero) {
         constexpr Quat Level{0.70710678f, 0.70710678f, 0, 0};
-        const Quat plane = Facing == Turned::Ground ? Level : Facing == Turned::Emitter ? Rotation() : list.Eye().Rotation;
+        const Quat plane = Facing == Turned::Ground    ? Level
+                           : Facing == Turned::Emitter ? Rotation()
+                                                       : list.Eye().Rotation;
         const float cosine = std::cos(Radians(particle.Roll)), sine = std::sin(Radians(particle.Roll));
         right = plane * Vec3(cosine, -sine, 0);
         up = plane * Vec3(sine, cosine, 0);
     }
-    if (Facing == Turned::Camera) color.A *= InverseLerp(GoneWithin, WholeFrom, Distance(center, list.Eye().Position) / size);
+    if (Facing == Turned::Camera)
+        color.A *= InverseLerp(GoneWithin, WholeFrom, Distance(center, list.Eye().Position) / size);
     if (!(color.A > 0)) return {};
 
     right *= length / 2;

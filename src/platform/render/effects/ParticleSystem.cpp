@@ -147,7 +147,8 @@ void ParticleSystem::RecordPath(const Particle& particle, Path& path, Vec3 from,
     const float due = std::floor((particle.Age - path.NewestAge) / step);
     path.NewestAge += due * step;
     for (int i = std::min(TruncateToInt(due), TrailSteps + 1); i-- > 0;) {
-        const float share = InverseLerp(particle.Age - seconds, std::min(particle.Age, particle.Life), path.NewestAge - i * step);
+        const float share =
+            InverseLerp(particle.Age - seconds, std::min(particle.Age, particle.Life), path.NewestAge - i * step);
         std::shift_right(path.Places.begin(), path.Places.end(), 1);
         path.Places.front() = Lerp(from, particle.Position, share);
     }

@@ -22,7 +22,8 @@ bool TrailRenderer::Advance(float seconds) {
     for (Mark& mark : marks) mark.Age += seconds;
 
     if (marks.empty() || Position() != marks.back().Position) {
-        const bool headIsClose = marks.size() > 1 && Distance(marks.back().Position, marks.end()[-2].Position) < Spacing;
+        const bool headIsClose =
+            marks.size() > 1 && Distance(marks.back().Position, marks.end()[-2].Position) < Spacing;
         if (headIsClose) marks.pop_back();
         marks.push_back({Position(), 0});
     }
