@@ -53,6 +53,12 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return glm::all(glm::greaterThanEqual(point, Position)) && glm::all(glm::lessThan(point, Max()));
     }
+    bool IsEmpty() const { return !(Size.x > 0 && Size.y > 0); }
+    /// Empty when they do not overlap.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 low = glm::max(Position, other.Position);
+        return Between(low, glm::max(low, glm::min(Max(), other.Max())));
+    }
     bool operator==(const Rect&) const = default;
 };
 

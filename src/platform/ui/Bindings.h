@@ -19,6 +19,7 @@ struct Bindings {
         MouseMotion Mouse = MouseMotion::None;  ///< X and Y only while it is captured
         float MouseScale = 1;                   ///< per pixel or notch
         bool Always = false;                    ///< also while no widget owns the axis
+        bool InModal = false;                   ///< also while a Modal blocks keys
 
         static void Describe(Fields<Axis>& fields);
     };

@@ -11,12 +11,10 @@ public:
     bool Interactable = true;  ///< whether its controls work
     bool Blocks = true;        ///< whether pointers hit it, or pass through
 
-    static void Describe(Fields<CanvasGroup>& fields) {
-        fields.Extends<UiPart>();
-        fields.Add("Alpha", &CanvasGroup::Alpha);
-        fields.Add("Interactable", &CanvasGroup::Interactable);
-        fields.Add("Blocks", &CanvasGroup::Blocks);
-    }
+    static void Describe(Fields<CanvasGroup>& fields);
+
+    /// Whether every group on and above the object is interactable.
+    static bool AllowsUse(const SceneObject& object);
 };
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/flat/Ink.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiPart.h"
 
@@ -27,6 +28,11 @@ public:
 
     /// The painter is set to the object's own space.
     virtual void Draw(Painter& painter, const Rect& rect) const = 0;
+
+protected:
+    Ink FillInk() const { return {Color, BottomColor.value_or(Color)}; }
+    /// For letters and icons: calls `draw` with the offset, ink and growth of the shadow, the outline and the face.
+    void DrawLayers(FunctionRef<void(Vec2 offset, const Ink& ink, float grownBy)> draw) const;
 
 private:
     Tween fade{1};

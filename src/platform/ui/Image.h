@@ -26,6 +26,7 @@ public:
 private:
     void DrawShape(Painter& painter, const Rect& rect) const;
     void DrawSprite(Painter& painter, const Rect& rect) const;
+    void DrawPart(Painter& painter, const Rect& rect, std::initializer_list<Vec3> cuts) const;
     Rect Fitted(const Rect& rect) const;
 };
 

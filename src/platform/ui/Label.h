@@ -25,7 +25,6 @@ public:
 
 private:
     void Changed();
-    TextFormat FormatWithFont() const;
     template <class Value>
     static void DescribeFormat(Fields<Label>& fields, std::string_view name, Value TextFormat::*member);
 
@@ -33,6 +32,8 @@ private:
     TextFormat format;
     float shrinkTo = 0;  ///< the smallest size that it takes to fit; 0 never shrinks
 
+    mutable std::optional<float> unwrappedWidth;
+    mutable std::optional<Vec2> wrappedSize;  ///< the width last asked about, and the height at it
     mutable TextBlock block;
     mutable std::optional<Vec2> blockBox;  ///< in which the block was set; none when it is out of date
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/SceneObject.h"
+#include "platform/scene/Component.h"
 
 namespace Platform {
 
 /// A finger, the free mouse, or a key that stands in for one. Positions are pixels from the bottom left.
 struct Pointer {
     static constexpr int MouseId = 1000;
-    static constexpr int KeyId = 1001;
+    static constexpr int FirstKeyId = 1001;
 
     int Id = 0;  ///< never negative
     Vec2 Position;
@@ -47,6 +47,19 @@ protected:
 
 /// Calls a method of each live handler on an object.
 template <class Handler>
-void SendPointer(Ref<SceneObject> object, void (Handler::*method)(const Pointer&), const Pointer& pointer);
+void SendPointer(Ref<SceneObject> object, void (Handler::*method)(const Pointer&), const Pointer& pointer) {
+    if (!object) return;
+    object->ForEach<Handler>([&](Handler& handler) {
+        const Component& component = dynamic_cast<Component&>(handler);
+        if (component.IsLive()) Guarded(&component, [&] { (handler.*method)(pointer); });
+    });
+}
+
+template <class Handler>
+bool HasLiveHandler(const SceneObject& object) {
+    bool found = false;
+    object.ForEach<Handler>([&](Handler& handler) { found |= dynamic_cast<Component&>(handler).IsLive(); });
+    return found;
+}
 
 }  // namespace Platform

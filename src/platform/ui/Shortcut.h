@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Key.h"
 #include "platform/ui/Label.h"
 
 namespace Platform {
@@ -13,9 +14,12 @@ public:
     static void Describe(Fields<Shortcut>& fields);
 
     const std::string& ActionName() const;
+    std::span<const Key> BoundKeys() const { return keys; }
 
 private:
     void OnEnabled() override;
+
+    std::span<const Key> keys;  ///< in the bindings
 };
 
 }  // namespace Platform

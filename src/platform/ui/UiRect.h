@@ -91,6 +91,8 @@ private:
     Anchor Preset() const;
     UiRect* Above() const;
     UiRect& Synced() const;
+    Vec2 AnchorPoint(const Rect& outer) const;
+    int ParentId() const;
     void TakeInMoves();
     void Place();
     static void PlaceChildren(const SceneObject& object);
@@ -110,6 +112,7 @@ private:
     Vec2 written;             ///< the local position that it last gave its object
     int parentId = -1;        ///< of the parent under which it did so; 0 for none
     bool hasAnchors = false;  ///< there was a rectangle above it then
+    bool stale = false;       ///< something further up has a new parent
 };
 
 /// A component that can say how much room its content takes.
