@@ -6,8 +6,6 @@
 
 namespace Platform {
 
-class Painter;
-
 /// Lays out and draws the canvases, and brings them pointers and keys. docs/ui.md describes the toolkit.
 class Interface final : public Sole<Interface>, public Service {
 public:
@@ -34,17 +32,18 @@ public:
     /// How often layouts have been worked out.
     int LayoutCount() const;
 
-    /// Draws over whatever is in the current framebuffer, which has that many pixels.
-    void Paint(glm::ivec2 targetSize);
+    /// Draws over whatever is in the current framebuffer, which has that many pixels, and returns the number of triangles.
+    int Paint(glm::ivec2 targetSize);
 
     void BeginFrame() override;
     void Settle() override;
 
-    /// The inside of the service, for this folder only.
-    struct State;
-    State& Inside() { return *state; }
-
 private:
+    struct State;
+
+    void OnFocusChanged(bool focused);
+    void UpdateMouseCapture();
+
     std::unique_ptr<State> state;
 };
 

@@ -38,6 +38,8 @@ public:
 
     /// All lengths in pixels. `shift` moves it right by part of one; `outline` grows it on every side.
     Coverage Rasterize(std::uint32_t glyph, float size, float shift, float outline) const;
+    /// The distance from the glyph's edge, which is at one half; it reaches 0 and 1 at `spread` pixels from there.
+    Coverage RasterizeField(std::uint32_t glyph, float size, int spread, float outline) const;
 
 private:
     struct Face;

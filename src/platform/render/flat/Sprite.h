@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/render/Texture.h"
 #include "platform/render/flat/Font.h"
 #include "platform/render/flat/Insets.h"
 
 namespace Platform {
-
-class Texture;
 
 /// A flat picture: a whole PNG ("Logo"), a region of one that a `*.sprite.json` marks out ("Frame", "Weapons#Pistol"),
 /// or a white icon that is sharp at any size ("Icons#pause").
@@ -23,6 +22,7 @@ public:
     std::uint32_t IconGlyph = 0;
 
     static void Describe(Fields<Sprite>& fields);
+    void AfterLoad();
     static std::shared_ptr<Sprite> Load(const AssetFile& file);
 
     bool IsIcon() const { return bool(IconFont); }

@@ -6,7 +6,7 @@
 namespace Platform {
 
 struct TextFormat {
-    Asset<Font> Face;
+    Asset<Font> Face;  ///< none for the default
     float Size = 36;  ///< of an em
     Alignment Align = Alignment::Center;
     float LineHeight = 1.25f;  ///< ems
@@ -24,11 +24,15 @@ public:
         Vec2 Pen;  ///< on the baseline, from the bottom left of the box
     };
 
+    /// One to share, for text that is used at once.
+    static TextBlock& Scratch();
+
     /// Text that does not fit runs over the edges of the box.
     void Set(std::string_view text, const TextFormat& format, Vec2 box);
     /// Makes the text smaller, down to `smallestSize`, until it fits with no word cut in two.
     void SetToFit(std::string_view text, TextFormat format, Vec2 box, float smallestSize);
 
+    /// With the default font filled in.
     const TextFormat& Format() const { return format; }
     std::span<const Letter> Letters() const { return letters; }
     /// The longest line, by the height of all lines.
