@@ -13,7 +13,7 @@ std::string Version() {
 
 EngineSettings BaseSettings() {
     const std::filesystem::path folder = Machine::Executable().parent_path();
-    return {.ContentFolders = {folder / "content", folder / "art"}, .Display = {.Title = "Updraft"}};
+    return {.ContentFolders = {folder / "content", folder / "art", folder / "fonts"}, .Display = {.Title = "Updraft"}};
 }
 
 void RegisterTypes() {}

@@ -8,7 +8,7 @@ namespace Platform {
 
 TestEngine::TestEngine() {
     const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    Settings.ContentFolders = {folder.Path(), build / "test-content", build / "content", build / "art"};
+    Settings.ContentFolders = {folder.Path(), build / "test-content", build / "content", build / "art", build / "fonts"};
     Restart();
 }
 

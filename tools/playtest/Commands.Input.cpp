@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/ui/Interface.h"
 #include "playtest/Command.h"
 #include "playtest/Gestures.h"
 #include "playtest/Monkey.h"
@@ -20,6 +21,7 @@ constexpr Command Table[] = {
     {"key KEYNAME up", MoveKey},
     {"press KEYNAME", [](Playthrough& play, const Line& line) { PressKey(play, Key(line.Text(1))); }},
     {"mouse DX DY", [](Playthrough&, const Line& line) { Input::Post(MouseMoveEvent{line.Vector2(1)}); }},
+    {"tap TARGET", [](Playthrough& play, const Line& line) { TapAt(play, Interface::FindTapPoint(line.Text(1))); }},
     {"touch ID down X Y", MoveFinger<FingerPhase::Began>},
     {"touch ID move X Y", MoveFinger<FingerPhase::Held>},
     {"touch ID up", MoveFinger<FingerPhase::Ended>},

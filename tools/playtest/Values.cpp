@@ -6,6 +6,7 @@
 #include "platform/scene/Inspect.h"
 #include "platform/scene/Search.h"
 #include "platform/system/Preferences.h"
+#include "platform/ui/Interface.h"
 
 namespace Playtest {
 namespace {
@@ -88,6 +89,7 @@ SceneObject& NamedObject(const Playthrough& play, std::string_view name) {
 
 Data ReadNamedValue(const Playthrough& play, std::string_view name) {
     if (name == "scene") return Scenes::ActiveName();
+    if (name == "screen") return Interface::VisibleText();
     if (name == "log") return play.Logged.Text();
     const auto [prefix, rest] = SplitOnce(name, ':');
     if (prefix == "count") return CountOfType(rest);

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/input/detail/Devices.h"
 #include "platform/system/Application.h"
 #include "platform/system/Window.h"
@@ -28,6 +29,10 @@ void Input::CaptureMouse(bool on) {
     if (std::exchange(Current().mouseCaptured, on) != on) Window::Current().CaptureMouse(on);
 }
 
+void Input::AcceptText(bool on) {
+    if (Window::Current().IsVisible()) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 const Finger* Input::FindFinger(int id) {
     const auto found = std::ranges::find(Current().fingers, id, &Finger::Id);
     return found == Current().fingers.end() ? nullptr : &*found;
@@ -52,6 +57,7 @@ void Input::ForgetLastFrame() {
     changed.reset();
     mouseDelta = {};
     mouseWheel = 0;
+    typedText.clear();
     std::erase_if(fingers, [](const Finger& finger) { return !finger.IsDown(); });
     for (Finger& finger : fingers) finger = {finger.Id, FingerPhase::Held, finger.Position};
 }
@@ -96,6 +102,11 @@ bool Input::Apply(const FingerEvent& event) {
         finger->Delta += event.Position - finger->Position;
         finger->Position = event.Position;
     }
+    return true;
+}
+
+bool Input::Apply(const TextEvent& event) {
+    AppendCodePoint(typedText, event.Character);
     return true;
 }
 

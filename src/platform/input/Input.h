@@ -50,6 +50,11 @@ public:
     /// Null when there is none.
     static const Finger* FindFinger(int id);
 
+    /// Typing is off unless a text field wants it, since it may bring up a keyboard on the screen.
+    static void AcceptText(bool on);
+    /// In this frame, as UTF-8.
+    static const std::string& TypedText() { return Current().typedText; }
+
     /// Queues an event for the next frame. The devices' own events come in this way too.
     static void Post(const InputEvent& event);
 
@@ -62,6 +67,7 @@ private:
     bool Apply(const MouseMoveEvent& event);
     bool Apply(const MouseWheelEvent& event);
     bool Apply(const FingerEvent& event);
+    bool Apply(const TextEvent& event);
 
     void ForgetLastFrame();
     void OnFocusChanged(bool focused);
@@ -73,6 +79,7 @@ private:
     Vec2 mousePosition;
     Vec2 mouseDelta;
     float mouseWheel = 0;
+    std::string typedText;
     bool mouseCaptured = false;
 };
 

@@ -39,6 +39,11 @@ struct FingerEvent {
     Vec2 Position;  ///< a finger ends where it last was, whatever this says
 };
 
-using InputEvent = std::variant<KeyEvent, MousePlaceEvent, MouseMoveEvent, MouseWheelEvent, FingerEvent>;
+/// A character that was typed, while Input::AcceptText is on.
+struct TextEvent {
+    char32_t Character;
+};
+
+using InputEvent = std::variant<KeyEvent, MousePlaceEvent, MouseMoveEvent, MouseWheelEvent, FingerEvent, TextEvent>;
 
 }  // namespace Platform

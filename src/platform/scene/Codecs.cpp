@@ -100,7 +100,8 @@ void Codec<Color>::Read(Color& value, const Data& data, const ReadContext&) {
         value = {channels.r, channels.g, channels.b, channels.a};
         return;
     }
-    const std::optional<Color> parsed = data.IsText() ? Color::Parse(data.AsText()) : std::nullopt;
+    std::optional<Color> parsed = data.IsText() ? Color::Parse(data.AsText()) : std::nullopt;
+    if (!parsed && data.IsText() && FindNamedColor) parsed = FindNamedColor(data.AsText());
     if (!parsed) data.Reject("a colour such as \"#ffb347\"");
     value = *parsed;
 }

@@ -29,6 +29,9 @@ PLATFORM_DECLARE_CODEC(Data);
 
 #undef PLATFORM_DECLARE_CODEC
 
+/// Looks up a colour that content gives by name. The interface's theme supplies it.
+inline std::optional<Color> (*FindNamedColor)(std::string_view name) = nullptr;
+
 template <class Number>
 requires std::is_arithmetic_v<Number>
 struct Codec<Number> {

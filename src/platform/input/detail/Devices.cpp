@@ -1,5 +1,6 @@
 #include "platform/input/detail/Devices.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/system/Screen.h"
 #include "platform/system/Window.h"
@@ -40,6 +41,9 @@ void Devices::operator()(const SDL_Event& event) {
             Input::Post(MousePlaceEvent{ToPosition(event.motion.x, event.motion.y)});
             return Input::Post(MouseMoveEvent{ToMovement(event.motion.xrel, event.motion.yrel)});
         case SDL_MOUSEWHEEL: return Input::Post(MouseWheelEvent{event.wheel.preciseY});
+        case SDL_TEXTINPUT:
+            for (std::string_view text = event.text.text; !text.empty();) Input::Post(TextEvent{TakeCodePoint(text)});
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return PostFinger(event.tfinger);

@@ -1,30 +1,12 @@
 #include "platform/render/flat/TextBlock.h"
 
-#include <bit>
+#include "platform/core/Utf8.h"
 
 namespace Platform {
 namespace {
 
 /// So that text fits a box that was made to its measure, whatever the rounding.
 constexpr float Slack = 0.01f;
-
-/// Takes the first character off UTF-8 text. A broken one reads as the replacement character.
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t Replacement = 0xfffd;
-    const auto first = static_cast<std::uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(first);
-    if (length == 0) return first;
-    if (length == 1 || length > 4) return Replacement;
-
-    char32_t character = first & (0x7f >> length);
-    for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return Replacement;
-        character = character << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return character;
-}
 
 }  // namespace
 
@@ -76,7 +58,7 @@ void TextBlock::BreakLines(std::string_view text, float width) {
 
     while (!text.empty()) {
         const Break here{{letters.size(), inked}, text};
-        const char32_t character = TakeCharacter(text);
+        const char32_t character = TakeCodePoint(text);
         if (character == '\n') endLine({here.Before, text});
         if (character == '\n' || character == '\r') continue;
 

@@ -105,6 +105,8 @@ bool GuiWindows::Row(std::string_view label, FunctionRef<bool()> widget) {
 
 void GuiWindows::EndFrame() {
     shown.clear();
+    const bool wantsText = isInFrame && ImGui::GetIO().WantTextInput;
+    if (std::exchange(isTyping, wantsText) != wantsText) Input::AcceptText(wantsText);
     if (!std::exchange(isInFrame, false)) return;
     ImGui::Render();
     for (const ImGuiWindow* window : context->Windows) {
@@ -114,10 +116,6 @@ void GuiWindows::EndFrame() {
 
 bool GuiWindows::Covers(Vec2 pixel) const {
     return std::ranges::any_of(shown, [&](const Rect& rect) { return rect.Contains({pixel.x, Screen::Height() - pixel.y}); });
-}
-
-bool GuiWindows::IsTyping() const {
-    return IsShown() && ImGui::GetIO().WantTextInput;
 }
 
 void GuiWindows::Paint(Painter& painter, float multiple) const {

@@ -25,7 +25,7 @@ public:
     bool IsShown() const { return !shown.empty(); }
     /// The pixel is from the bottom left.
     bool Covers(Vec2 pixel) const;
-    bool IsTyping() const;
+    bool IsTyping() const { return isTyping; }
 
 private:
     void LoadFont();
@@ -37,6 +37,7 @@ private:
     std::vector<Rect> shown;  ///< in pixels from the top left, with whatever drops down from them
     bool isInFrame = false;
     bool isInWindow = false;
+    bool isTyping = false;
     int rows = 0;
 };
 
