@@ -224,7 +224,7 @@ void Painter::DrawQuad(const Rect& dots, const Rect& coordinates, const Wash& wa
     if (!IsInView(dots)) return;
     const Vec4 low(dots.Position, coordinates.Position), high(dots.Max(), coordinates.Max());
     Polygon polygon{{low, Vec4(high.x, low.y, high.z, low.w), high, Vec4(low.x, high.y, low.z, high.w)}, 4};
-    for (const Vec3 cut : cuts) polygon = polygon.Cut({cut.x, cut.y, cut.z * dotsPerUnit});
+    for (const Vec3& cut : cuts) polygon = polygon.Cut({cut.x, cut.y, cut.z * dotsPerUnit});
 
     std::array<FlatBatch::Corner, std::tuple_size_v<decltype(polygon.Corners)>> corners;
     for (size_t index = 0; index < polygon.Count; ++index) {
