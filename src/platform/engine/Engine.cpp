@@ -11,10 +11,12 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/flat/WorldGraphic.h"
 #include "platform/scene/World.h"
 #include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/Worker.h"
+#include "platform/ui/Interface.h"
 
 namespace Platform {
 namespace {
@@ -26,6 +28,8 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterPhysicsTypes();
+    RegisterFlatTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace
@@ -40,12 +44,14 @@ struct Engine::Services {
           window(settings.Display),
           audio(settings.Sound) {
         application.FocusChanged.Add([this](bool focused) { audio.SetSuspended(!focused); });
+        renderer.Overlay = [this](glm::ivec2 size) { return ui.Paint(size); };
 
         // Within each phase of the frame, services run in this order.
         world.Add(animations);  // before physics, layout and drawing
         world.Add(audio);
         world.Add(window);
         world.Add(input);
+        world.Add(ui);
         world.Add(virtualInput);  // after whatever turns input into presses
         world.Add(renderer);
         world.Add(physics);
@@ -77,6 +83,7 @@ struct Engine::Services {
     Renderer renderer;
     Input input;
     VirtualInput virtualInput;
+    Interface ui;
 };
 
 Engine::Engine(const EngineSettings& settings) {
