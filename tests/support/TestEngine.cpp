@@ -8,7 +8,8 @@ namespace Platform {
 
 TestEngine::TestEngine() {
     const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    Settings.ContentFolders = {folder.Path(), build / "test-content", build / "content", build / "art", build / "fonts"};
+    Settings.ContentFolders = {folder.Path(), build / "test-content", build / "content", build / "art",
+                               build / "fonts"};
     Restart();
 }
 

@@ -40,7 +40,8 @@ void DragPad::Follow() {
     const Pointer* pointer = pointerId ? Interface::FindPointer(*pointerId) : nullptr;
     // A press that was passed on by another handler may never be told of its end.
     if (!pointer) pointerId.reset();
-    const Vec2 value = pointer ? pointer->Delta * Sensitivity / float(std::max(Screen::Width(), Screen::Height())) : Vec2();
+    const Vec2 value =
+        pointer ? pointer->Delta * Sensitivity / float(std::max(Screen::Width(), Screen::Height())) : Vec2();
     horizontal.Set(value.x);
     vertical.Set(value.y);
 }

@@ -58,7 +58,8 @@ bool Toggle(std::string_view label, bool& value) {
 }
 
 bool Slider(std::string_view label, float& value, float min, float max) {
-    return Row(label, [&] { return ImGui::SliderFloat(Unnamed, &value, min, max, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
+    return Row(label,
+               [&] { return ImGui::SliderFloat(Unnamed, &value, min, max, "%.3f", ImGuiSliderFlags_AlwaysClamp); });
 }
 
 bool Slider(std::string_view label, int& value, int min, int max) {
@@ -71,7 +72,8 @@ bool TextField(std::string_view label, std::string& text) {
 
 bool NumberFields(std::string_view label, std::span<float> numbers) {
     return Row(label, [&] {
-        return ImGui::InputScalarN(Unnamed, ImGuiDataType_Float, numbers.data(), numbers.size(), nullptr, nullptr, "%g");
+        return ImGui::InputScalarN(Unnamed, ImGuiDataType_Float, numbers.data(), numbers.size(), nullptr, nullptr,
+                                   "%g");
     });
 }
 

@@ -23,7 +23,8 @@ void ForEachVisibleLabel(FunctionRef<void(const Label&)> visit) {
 
 bool IsShown(const SceneObject& object) {
     bool shown = false;
-    Tree::Current().ForEachShown([&](const Tree::Node& node, const Tree::Look&) { shown |= &node.Area->Object() == &object; });
+    Tree::Current().ForEachShown(
+        [&](const Tree::Node& node, const Tree::Look&) { shown |= &node.Area->Object() == &object; });
     return shown;
 }
 
@@ -66,7 +67,8 @@ Vec2 Interface::FindTapPoint(std::string_view labelOrPath) {
     });
     // A panel's title often has the same words as the button that is meant.
     std::ranges::reverse(candidates);
-    std::ranges::stable_partition(candidates, [](Ref<SceneObject> object) { return bool(FindHandler<PressHandler>(object)); });
+    std::ranges::stable_partition(candidates,
+                                  [](Ref<SceneObject> object) { return bool(FindHandler<PressHandler>(object)); });
     for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
         if (const Ref<SceneObject> object = FindObject(labelOrPath, inactive)) candidates.push_back(object);
     }

@@ -32,7 +32,8 @@ public:
     /// How often layouts have been worked out.
     int LayoutCount() const;
 
-    /// Draws over whatever is in the current framebuffer, which has that many pixels, and returns the number of triangles.
+    /// Draws over whatever is in the current framebuffer, which has that many pixels, and returns the number of
+    /// triangles.
     int Paint(glm::ivec2 targetSize);
 
     void BeginFrame() override;

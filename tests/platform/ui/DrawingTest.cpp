@@ -112,7 +112,8 @@ TEST_F(DrawingTest, GuiPicturesArePlacedFromTheTopAndTurnClockwise) {
 }
 
 TEST_F(DrawingTest, SpritesAndTextInTheWorldAreNotMirrored) {
-    Build(R"({"/Eye": {"position": [0, 0, -5], "Camera": {"Orthographic": true, "OrthographicSize": 2.7, "Clear": "Solid", "Background": "#000000"}},
+    Build(
+        R"({"/Eye": {"position": [0, 0, -5], "Camera": {"Orthographic": true, "OrthographicSize": 2.7, "Clear": "Solid", "Background": "#000000"}},
               "/Sprite": {"position": [-2, 0, 0], "scale": 6, "WorldSprite": {"Sprite": "Quarters"}},
               "/Text": {"WorldText": {"Text": "Г"}, "scale": 2}})");
     Frames();

@@ -82,7 +82,8 @@ TEST_F(LayoutTest, TextBreaksAtBlanksAndShrinksToFit) {
     const struct {
         std::string_view Text;
         int Lines;
-    } cases[] = {{"", 0}, {"MM MM      ", 1}, {"MM\n\nMM", 3}, {"MMM MMM", 2}, {"MMM-MMM", 2}, {"MMMMMMMMM", 3}, {"\xd0", 1}};
+    } cases[] = {{"", 0},        {"MM MM      ", 1}, {"MM\n\nMM", 3}, {"MMM MMM", 2},
+                 {"MMM-MMM", 2}, {"MMMMMMMMM", 3},   {"\xd0", 1}};
     TextBlock block;
     for (const auto& [text, lines] : cases) {
         block.Set(text, {.Size = 25}, {100, 30});

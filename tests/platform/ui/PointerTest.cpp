@@ -55,7 +55,8 @@ TEST_F(PointerTest, ThePressedObjectKeepsItsFingerAlsoWhilePaused) {
 }
 
 TEST_F(PointerTest, TransparentImagesBlockAndGroupsDecideForTheirBranch) {
-    Show(R"("/Go": {"UiRect": {"Size": [100, 100]}, "Button": {}, "CanvasGroup": {}, "/Text": {"Label": {"Text": "Go"}}},
+    Show(
+        R"("/Go": {"UiRect": {"Size": [100, 100]}, "Button": {}, "CanvasGroup": {}, "/Text": {"Label": {"Text": "Go"}}},
             "/Veil": {"CanvasGroup": {}, "Image": {"Color": "#00000000"}})");
     CountClicks("Go");
     Tap(middle);
@@ -169,7 +170,8 @@ TEST_F(PointerTest, AScrollViewTakesADragFromItsButtonsAndComesToRestInRange) {
 }
 
 TEST_F(PointerTest, KeysPressOnlyWhatAFingerCould) {
-    WriteContent({{"interface/Keys.bindings.json", R"({"Axes": {"Vertical": {"Positive": ["W"]}, "Turn": {"Mouse": "X", "Always": true}},
+    WriteContent({{"interface/Keys.bindings.json",
+                   R"({"Axes": {"Vertical": {"Positive": ["W"]}, "Turn": {"Mouse": "X", "Always": true}},
                       "Actions": {"Fire": ["Mouse1"], "Use": ["E"]}})"}});
     Show(R"("/Play": {"MouseLook": {}, "/Move": {"extends": "Stick"},
                       "/Fire": {"HoldButton": {"Name": "Fire"}, "Shortcut": {}},

@@ -16,7 +16,9 @@ struct Affine {
 
     Vec2 Direction(Vec2 v) const { return X * v.x + Y * v.y; }
     Vec2 operator*(Vec2 point) const { return Origin + Direction(point); }
-    Affine operator*(const Affine& first) const { return {Direction(first.X), Direction(first.Y), *this * first.Origin}; }
+    Affine operator*(const Affine& first) const {
+        return {Direction(first.X), Direction(first.Y), *this * first.Origin};
+    }
 };
 
 }  // namespace Platform

@@ -18,19 +18,28 @@ FlatBatch::~FlatBatch() = default;
 
 void FlatBatch::Add(std::span<const Corner> polygon, const Texture* texture, const Rect& clip) {
     if (polygon.size() < 3) return;
-    const bool blends = texture || std::ranges::any_of(polygon, [](const Corner& corner) { return corner.Tint.a < 255; });
+    const bool blends =
+        texture || std::ranges::any_of(polygon, [](const Corner& corner) { return corner.Tint.a < 255; });
     if (runs.empty() || runs.back().Picture != texture || runs.back().Clip != clip || runs.back().Blends != blends) {
         runs.push_back({texture, clip, blends, indices.size(), 0});
     }
     const auto first = static_cast<std::uint32_t>(corners.size());
     corners.insert(corners.end(), polygon.begin(), polygon.end());
-    for (std::uint32_t next = first + 2; next < corners.size(); ++next) indices.insert(indices.end(), {first, next - 1, next});
+    for (std::uint32_t next = first + 2; next < corners.size(); ++next)
+        indices.insert(indices.end(), {first, next - 1, next});
     runs.back().Count = indices.size() - runs.back().First;
 }
 
 int FlatBatch::Flush(glm::ivec2 targetSize) {
     if (runs.empty()) return 0;
-    if (!gpu || !gpu->VertexArray) gpu = std::make_unique<Gpu>();
+    if (!gpu || !gpu->VertexArray) {
+        gpu = std::make_unique<Gpu>();
+        // Drivers finish a shader when it is first used, which must not be when a panel opens in play.
+        for (const std::uint8_t alpha : {0, 255}) {
+            const Corner point{.Tint{0, 0, 0, alpha}};
+            Add(std::array{point, point, point}, nullptr, {{}, targetSize});
+        }
+    }
 
     for (Corner& corner : corners) corner.Position = corner.Position * 2.f / Vec2(targetSize) - 1.f;
     glBindVertexArray(*gpu->VertexArray);
@@ -51,7 +60,8 @@ int FlatBatch::Flush(glm::ivec2 targetSize) {
         Gl::Switch(GL_SCISSOR_TEST, size != targetSize);
         glScissor(low.x, low.y, size.x, size.y);
         Gl::Switch(GL_BLEND, run.Blends);
-        glDrawElements(GL_TRIANGLES, run.Count, GL_UNSIGNED_INT, reinterpret_cast<void*>(run.First * sizeof indices[0]));
+        glDrawElements(GL_TRIANGLES, run.Count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.First * sizeof indices[0]));
         last = &run;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -157,11 +157,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Ink& ink)
     if (!ink.IsVisible() || rect.IsEmpty()) return;
     const Rect dots = SnappedDots(rect), coordinates = sprite.Coordinates();
     const auto slice = [&](int axis) -> Slices {
-        const Vec2 first(dots.Position[axis], coordinates.Position[axis]), last(dots.Max()[axis], coordinates.Max()[axis]);
+        const Vec2 first(dots.Position[axis], coordinates.Position[axis]),
+            last(dots.Max()[axis], coordinates.Max()[axis]);
         const float border = sprite.Border.Total()[axis];
         if (border <= 0) return {{first, last}, 1};
-        const Vec2 perPixel(std::min(dotsPerUnit, dots.Size[axis] / border), coordinates.Size[axis] / sprite.Size()[axis]);
-        return {{first, first + perPixel * sprite.Border.Low[axis], last - perPixel * sprite.Border.High[axis], last}, 3};
+        const Vec2 perPixel(std::min(dotsPerUnit, dots.Size[axis] / border),
+                            coordinates.Size[axis] / sprite.Size()[axis]);
+        return {{first, first + perPixel * sprite.Border.Low[axis], last - perPixel * sprite.Border.High[axis], last},
+                3};
     };
     const Slices across = slice(0), up = slice(1);
     const Wash wash = MakeWash(ink, dots.Position.y, dots.Max().y);
@@ -205,7 +208,8 @@ void Painter::DrawGlyph(const Font& font, std::uint32_t glyph, Vec2 pen, float s
     const Atlas::Tile& tile = FindTile({font.Id(), static_cast<int>(glyph), quarterSize, quarterGrowth, shift}, [&] {
         return font.Rasterize(glyph, quarterSize / 4.f, float(shift) / ShiftsPerPixel, quarterGrowth / 4.f);
     });
-    DrawQuad({place + tile.Box.Position * magnified, tile.Box.Size * magnified}, tile.Coordinates, wash, &atlas.Picture());
+    DrawQuad({place + tile.Box.Position * magnified, tile.Box.Size * magnified}, tile.Coordinates, wash,
+             &atlas.Picture());
 }
 
 void Painter::DrawTriangle(const std::array<FlatBatch::Corner, 3>& corners, const Texture& texture) {

@@ -68,7 +68,8 @@ private:
 
     void DrawRounded(RoundedShape::Part part, const Rect& rect, float radius, float width, Vec2 offset, const Ink& ink);
     void DrawGlyph(const Font& font, std::uint32_t glyph, Vec2 pen, float size, float grownBy, const Wash& wash);
-    void DrawCell(const Slices& across, int column, const Slices& up, int row, const Wash& wash, const Texture* texture);
+    void DrawCell(const Slices& across, int column, const Slices& up, int row, const Wash& wash,
+                  const Texture* texture);
     void DrawQuad(const Rect& dots, const Rect& coordinates, const Wash& wash, const Texture* texture);
 
     Atlas atlas;

@@ -21,7 +21,8 @@ int RoundedShape::Reach() const {
 
 Atlas::Key RoundedShape::Key() const {
     // Fonts have the positive numbers.
-    return {-static_cast<int>(Which), Size.x, Size.y, RoundToInt(Radius * 4), RoundToInt(Width * 4), Offset.x, Offset.y};
+    return {-static_cast<int>(Which), Size.x,   Size.y,  RoundToInt(Radius * 4),
+            RoundToInt(Width * 4),    Offset.x, Offset.y};
 }
 
 Coverage RoundedShape::Rasterize() const {

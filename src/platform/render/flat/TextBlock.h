@@ -7,7 +7,7 @@ namespace Platform {
 
 struct TextFormat {
     Asset<Font> Face;  ///< none for the default
-    float Size = 36;  ///< of an em
+    float Size = 36;   ///< of an em
     Alignment Align = Alignment::Center;
     float LineHeight = 1.25f;  ///< ems
     float LetterSpacing = 0;   ///< ems

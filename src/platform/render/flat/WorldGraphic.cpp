@@ -23,7 +23,7 @@ const Atlas::Tile& FindField(const Font& font, std::uint32_t glyph, float outlin
     const float pixels = Clamp(outline * FieldSize, 0, FieldSpread);
     const auto find = [&] {
         return FieldAtlas().Find({font.Id(), static_cast<int>(glyph), RoundToInt(pixels * 4)},
-                             [&] { return font.RasterizeField(glyph, FieldSize, FieldSpread, pixels); });
+                                 [&] { return font.RasterizeField(glyph, FieldSize, FieldSpread, pixels); });
     };
     if (const Atlas::Tile* tile = find()) return *tile;
     FieldAtlas().Clear();
@@ -56,21 +56,24 @@ Mat4 WorldGraphic::Placement(const DrawList& list) const {
     return FacesCamera ? ToMatrix({Position(), list.Eye().Rotation}, Object().WorldScale()) : Object().Matrix();
 }
 
-void WorldGraphic::SubmitPicture(DrawList& list, const Rect& rect, const Texture* picture, const Rect& coordinates) const {
+void WorldGraphic::SubmitPicture(DrawList& list, const Rect& rect, const Texture* picture,
+                                 const Rect& coordinates) const {
     const Mat4 placement = Placement(list);
     if (Color.A <= 0 || !IsSeen(list, placement, rect)) return;
-    list.AddQuads({.Picture = picture, .Order = Order}, Position(), 1)[0] = MakeQuad(placement, rect, coordinates, Color);
+    list.AddQuads({.Picture = picture, .Order = Order}, Position(), 1)[0] =
+        MakeQuad(placement, rect, coordinates, Color);
 }
 
-void WorldGraphic::SubmitGlyphs(DrawList& list, const Font& font, std::span<const TextBlock::Letter> letters, Vec2 origin,
-                                float size) const {
+void WorldGraphic::SubmitGlyphs(DrawList& list, const Font& font, std::span<const TextBlock::Letter> letters,
+                                Vec2 origin, float size) const {
     if (Color.A <= 0 || letters.empty()) return;
     const Mat4 placement = Placement(list) * ToMatrix({Vec3(origin, 0)}, Vec3(size));
     Bounds pens;
     for (const TextBlock::Letter& letter : letters) pens.Include(Vec3(letter.Pen, 0));
     if (!IsSeen(list, placement, Rect::Between(Vec2(pens.Min) - 0.5f, Vec2(pens.Max) + 1.5f))) return;
 
-    const QuadLook look{.Picture = &FieldAtlas().Picture(), .Order = Order, .FieldSlope = AtlasSide * 0.5f / FieldSpread};
+    const QuadLook look{
+        .Picture = &FieldAtlas().Picture(), .Order = Order, .FieldSlope = AtlasSide * 0.5f / FieldSpread};
     auto quad = list.AddQuads(look, Position(), letters.size() * (Outline > 0 ? 2 : 1)).begin();
     const auto addLayer = [&](float outline, Platform::Color color) {
         for (const TextBlock::Letter& letter : letters) {

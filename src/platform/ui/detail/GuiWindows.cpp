@@ -115,7 +115,9 @@ void GuiWindows::EndFrame() {
 }
 
 bool GuiWindows::Covers(Vec2 pixel) const {
-    return std::ranges::any_of(shown, [&](const Rect& rect) { return rect.Contains({pixel.x, Screen::Height() - pixel.y}); });
+    return std::ranges::any_of(shown, [&](const Rect& rect) {
+        return rect.Contains({pixel.x, Screen::Height() - pixel.y});
+    });
 }
 
 void GuiWindows::Paint(Painter& painter, float multiple) const {
@@ -125,7 +127,8 @@ void GuiWindows::Paint(Painter& painter, float multiple) const {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         const auto corner = [&](unsigned index) -> FlatBatch::Corner {
             const ImDrawVert& vertex = list->VtxBuffer[list->IdxBuffer[index]];
-            return {toTarget(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y},
+            return {toTarget(vertex.pos.x, vertex.pos.y),
+                    {vertex.uv.x, vertex.uv.y},
                     glm::u8vec4(vertex.col, vertex.col >> 8, vertex.col >> 16, vertex.col >> 24)};
         };
         for (const ImDrawCmd& command : list->CmdBuffer) {

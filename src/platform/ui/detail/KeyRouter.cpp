@@ -111,7 +111,8 @@ void KeyRouter::StartHolds() {
     for (int code = 1; code < Key::CodeCount; ++code) {
         const Key key = Key::FromCode(code);
         if (!Input::KeyDown(key) || !IsHeld(key)) continue;
-        Shortcut* target = FindShortcut([&](const Shortcut& shortcut) { return std::ranges::count(shortcut.BoundKeys(), key) > 0; });
+        Shortcut* target =
+            FindShortcut([&](const Shortcut& shortcut) { return std::ranges::count(shortcut.BoundKeys(), key) > 0; });
         if (!target) continue;
         Hold& hold = holds.emplace_back(Hold{key, target->ActionName()});
         Press(hold, *target);

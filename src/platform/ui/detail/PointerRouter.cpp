@@ -99,7 +99,8 @@ void PointerRouter::Lift(size_t index, bool mayClick) {
     pointers.erase(pointers.begin() + index);
     grips.erase(grips.begin() + index);
 
-    const bool clicks = mayClick && FindHandler<PressHandler>(Tree::Current().FrontHit(pointer.Position)) == grip.Pressed;
+    const bool clicks =
+        mayClick && FindHandler<PressHandler>(Tree::Current().FrontHit(pointer.Position)) == grip.Pressed;
     SendPointer(grip.Pressed, &PressHandler::OnPointerUp, pointer);
     if (clicks) SendPointer(grip.Pressed, &PressHandler::OnPointerClick, pointer);
     if (grip.IsDragging) SendPointer(grip.Dragged, &DragHandler::OnDragEnd, pointer);

@@ -117,7 +117,8 @@ void Tree::LayOut(int axis) {
         UiRect& area = *node.Area;
         const Layout* layout = node.Parent < 0 ? nullptr : nodes[node.Parent].Layout;
         const bool isArranged = layout && !area.Floats() && area.Object().Parent() == &layout->Object();
-        if (!isArranged) area.DriveLength(axis, area.Fits(axis) ? std::optional(area.ContentLength(axis)) : std::nullopt);
+        if (!isArranged)
+            area.DriveLength(axis, area.Fits(axis) ? std::optional(area.ContentLength(axis)) : std::nullopt);
         if (node.Layout) node.Layout->Arrange(axis);
     }
 }

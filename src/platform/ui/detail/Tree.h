@@ -23,7 +23,7 @@ class Tree final : public Sole<Tree> {
 public:
     struct Node {
         UiRect* Area;
-        int Parent;  ///< -1 for a canvas
+        int Parent;   ///< -1 for a canvas
         int End = 0;  ///< the first node that is not under it
         size_t FirstGraphic = 0, GraphicCount = 0;
         CanvasGroup* Group = nullptr;
