@@ -27,7 +27,7 @@ enum class Anchor {
     Custom,
 };
 
-enum class Axes { None, Width, Height, Both };
+enum class Fitting { None, Width, Height, Both };
 
 /// The rectangle of an interface object, in canvas units with y up. It keeps the object's position at its pivot, and
 /// that works both ways: moving the object changes the anchored position. Writes take effect at once; rows, columns
@@ -102,7 +102,7 @@ private:
     Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
     Vec2 position, sizeDelta;
     Insets margin;  ///< only until it is folded into the two above
-    Axes fit = Axes::None;
+    Fitting fit = Fitting::None;
     float grow = 0;
     bool floats = false;
     bool clips = false;
