@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <set>
 
 #include "art/people/People.h"
@@ -31,7 +32,8 @@ TEST(People, AreCarriedWhollyByBonesNearby) {
     for (const Look& look : Cast()) {
         const Model model = BuildPerson(look);
         for (const auto& [name, shape] : model.Meshes) {
-            for (const Vertex& corner : shape.Surfaces.at(0).Corners) {
+            for (const Vertex& corner :
+                 shape.Surfaces | std::views::transform(&Mesh::Surface::Corners) | std::views::join) {
                 ASSERT_NEAR(Dot(corner.Skin.Weights, Vec4(1)), 1, 1e-5f) << look.Name << ", " << name;
                 const Vec3 bone(model.WorldMatrix(model.Joints.at(corner.Skin.Joints[0]))[3]);
                 ASSERT_LT(Distance(bone, corner.Position), 0.45f) << look.Name << ", " << name;

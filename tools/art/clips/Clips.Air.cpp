@@ -6,15 +6,15 @@ namespace Art {
 namespace {
 
 // clang-format off
-const Posture Springing{.Shift = {0, -.1f, 0}, .Pelvis = {14, 0, 0}, .Bend = {8, 0, 0},
-                        .LeftArm = {-25, 18, 35}, .RightArm = {-25, 18, 35},
-                        .LeftLeg = {38, 3, 52, -4}, .RightLeg = {34, 3, 50, -2}};
-const Posture Stretched{.Pelvis = {2, 0, 0}, .Bend = {-9, 0, 0}, .Gaze = {-12, 0, 0},
-                        .LeftArm = {50, 26, 70, 10}, .RightArm = {62, 24, 74, 10},
-                        .LeftLeg = {14, 2, 22, 40}, .RightLeg = {-5, 2, 8, 48}};
-const Posture Tucked{.Shift = {0, .02f, 0}, .Pelvis = {4, 6, 0}, .Bend = {9, -10, 0}, .Gaze = {4, 0, 0},
-                     .LeftArm = {-8, 52, 52, 10}, .RightArm = {30, 48, 62, 10},
-                     .LeftLeg = {74, 7, 104, 24}, .RightLeg = {22, 6, 82, 36}};
+const Posture Springing{.Shift = {0, -.13f, -.03f}, .Pelvis = {16, 0, 0}, .Bend = {10, 0, 0},
+                        .LeftArm = {24, 16, 64, 10}, .RightArm = {24, 16, 64, 10},
+                        .LeftLeg = {46, 3, 62, -30}, .RightLeg = {44, 3, 62, -32}};
+const Posture Stretched{.Shift = {0, .07f, 0}, .Pelvis = {7, -4, 0}, .Bend = {-14, 10, 0}, .Gaze = {-16, 0, 0},
+                        .LeftArm = {-34, 26, 22, 10}, .RightArm = {-26, 26, 30, 10},
+                        .LeftLeg = {40, 2, 70, 36}, .RightLeg = {-2, 1, 8, 48}};
+const Posture Tucked{.Shift = {0, .04f, 0}, .Pelvis = {8, 6, 0}, .Bend = {10, -12, 0}, .Gaze = {6, 0, 0},
+                     .LeftArm = {-24, 44, 58, 10}, .RightArm = {24, 42, 76, 10},
+                     .LeftLeg = {88, 8, 116, 26}, .RightLeg = {26, 7, 88, 38}};
 
 const Posture PushingOff{.Pelvis = {14, -8, 0}, .Bend = {0, 18, 0},
                          .LeftArm = {30, 16, 92, 16}, .RightArm = {-40, 18, 70},
@@ -26,9 +26,13 @@ const Posture Reaching{.Pelvis = {6, -6, 0}, .Bend = {6, 12, 0}, .Gaze = {8, 0, 
                        .LeftArm = {36, 46, 52, 10}, .RightArm = {-26, 52, 42},
                        .LeftLeg = {0, 5, 84, 36}, .RightLeg = {58, 5, 58, 10}};
 
-const Posture Falling{.Pelvis = {9, 3, 2}, .Bend = {5, -4, -3}, .Gaze = {20, 0, 0},
-                      .LeftArm = {8, 74, 42, -25, -12}, .RightArm = {26, 62, 52, -15, 8},
-                      .LeftLeg = {44, 9, 66, 22}, .RightLeg = {10, 8, 38, 32}};
+// The wind lifts first one arm and then the other, while the legs feel for the ground.
+const Posture Falling{.Pelvis = {13, 5, 3}, .Bend = {8, -9, -6}, .Gaze = {24, 0, 0},
+                      .LeftArm = {-22, 72, 66, -75, -14}, .RightArm = {22, 46, 70, -20, 12},
+                      .LeftLeg = {70, 11, 98, 24}, .RightLeg = {12, 8, 36, 36}};
+const Posture Tipping{.Pelvis = {16, -3, -3}, .Bend = {5, 7, 6}, .Gaze = {21, 0, 0},
+                      .LeftArm = {12, 48, 62, -25, 12}, .RightArm = {-14, 76, 60, -70, -14},
+                      .LeftLeg = {50, 9, 62, 16}, .RightLeg = {24, 11, 72, 42}};
 // clang-format on
 
 Clip Land() {
@@ -58,10 +62,7 @@ std::vector<Clip> AirClips() {
         KeyPoses{.Name = "Jump", .Keys = {{0, Springing}, {.16f, Stretched, Ease::Out}, {.6f, Tucked}}},
         leap,
         leap.Mirrored("LeapRight"),
-        KeyPoses{.Name = "Fall",
-                 .Loop = true,
-                 .Lag = .12f,
-                 .Keys = {{0, Falling}, {.6f, Falling.Mirrored()}, {1.2f, Falling}}},
+        KeyPoses{.Name = "Fall", .Loop = true, .Lag = .12f, .Keys = {{0, Falling}, {.6f, Tipping}, {1.2f, Falling}}},
         Land(),
     };
 }

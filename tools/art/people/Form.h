@@ -8,6 +8,9 @@ namespace Art {
 
 enum class Detail { Full, Light };
 
+/// For Mesh::Smoothed: every edge is rounded.
+inline constexpr float NoCrease = 180;
+
 /// A slice through a trunk, a limb or a head, in metres.
 struct Section {
     float Y;

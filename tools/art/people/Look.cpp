@@ -5,7 +5,6 @@
 namespace Art {
 namespace {
 
-constexpr float LightFrom = 16;               ///< m from the camera
 constexpr float SmallestLightPatch = 0.018f;  ///< m²
 constexpr float ClothCrease = 66;             ///< degrees
 constexpr float LimbCrease = 76;
@@ -105,12 +104,13 @@ Mesh Finished(const Mesh& shape, float crease, const std::vector<Decal>& patches
 std::vector<Piece> Pieces(const Look& look, const Garment& outfit, const Skeleton& skeleton, Detail detail) {
     const Physique& build = *look.Build;
     const bool full = detail == Detail::Full;
-    const float limbCrease = full ? LimbCrease : 180;
+    const float limbCrease = full ? LimbCrease : NoCrease;
     const Mesh trunk = Finished(build.TrunkForm(detail).Dressed(look.Skin, outfit.Trunk, detail),
-                                full ? ClothCrease : 180, outfit.TrunkPatches, detail);
-    const auto [thighs, shins] = Parted(Finished(build.RightLegForm(detail).Dressed(look.Skin, outfit.Legs, detail),
-                                                 limbCrease, outfit.LegPatches, detail),
-                                        Level::Knee);
+                                full ? ClothCrease : NoCrease, outfit.TrunkPatches, detail);
+    const Mesh leg = build.RightLegForm(detail).Dressed(look.Skin, outfit.Legs, detail);
+    // Thighs have no creases, which would show where they meet.
+    const Mesh thighs = Parted(Finished(leg, NoCrease, outfit.LegPatches, detail), Level::Knee).first;
+    const Mesh shins = Parted(Finished(leg, limbCrease, outfit.LegPatches, detail), Level::Knee).second;
     const auto [arm, forearm] = Parted(
         build.RightArmForm(detail).Dressed(look.Skin, outfit.Arms, detail).Smoothed(limbCrease), ArmLevel::Elbow);
     const Mesh fist = RightFist(outfit.Gloves.value_or(look.Skin), detail).Scaled(Vec3(std::sqrt(build.ArmGirth)));
@@ -137,7 +137,10 @@ Model BuildPerson(const Look& look) {
     const Skeleton skeleton(look.Build->ShoulderSpan);
     const Garment outfit = Outfit(look);
     Model model = skeleton.ToModel();
-    if (outfit.Cloak) AddCapeBones(model);
+    if (outfit.Cloak) {
+        AddCapeBones(model);
+        model.Materials.push_back({.Name = outfit.Cloak->Name, .Picture = outfit.Cloak->Name + ".png"});
+    }
     for (int node = 0; node < std::ssize(model.Nodes); ++node) model.Joints.push_back(node);
     for (const Anchor& anchor : Anchors)
         model.AddNode({anchor.Name, anchor.Parent, anchor.Position, FromEuler(anchor.Rotation)});
@@ -146,10 +149,10 @@ Model BuildPerson(const Look& look) {
         if (!shape.IsEmpty()) model.AddNode({.Name = name, .MeshIndex = model.AddMesh(name, shape), .Extras = extras});
     };
     for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Full))
-        add(piece.Slot, piece.Shape, Data::Map{{"showTo", LightFrom}, {"shadows", piece.Slot != "Face"}});
+        add(piece.Slot, piece.Shape, Data::Map{{"showTo", look.DetailRange}, {"shadows", piece.Slot != "Face"}});
     Mesh light;
     for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Light)) light += piece.Shape;
-    add("Distant", light, Data::Map{{"showFrom", LightFrom}});
+    add("Distant", light, Data::Map{{"showFrom", look.DetailRange}});
     return model;
 }
 

@@ -12,6 +12,7 @@ struct Shoes {
 };
 
 struct Cape {
+    std::string Name;  ///< of its material, and of its picture
     Color Cloth, Lining;
     std::vector<Decal> Emblem;  ///< its right half
 };
@@ -35,6 +36,7 @@ struct Look {
     Color Skin, Eyes, Hair;
     HairStyle Style;
     std::vector<Garment> Clothes;  ///< from the inside out
+    float DetailRange = 22;        ///< m from the camera, beyond which the light level shows
 };
 
 /// A model on the common skeleton: one skinned piece for each clothing slot, and a light one for the distance.

@@ -33,6 +33,12 @@ Vec3 PointOf(const Row& row, float across) {
             Lerp(row.MiddleZ, row.End.z, out * out * out)};
 }
 
+/// The picture is thrown on from behind, and covers all of the cloth.
+Vec2 PictureUv(Vec2 point) {
+    constexpr float Width = 0.7f, Top = 1.6f, Height = 1.4f;  ///< m
+    return {0.5f + point.x / Width, (Top - point.y) / Height};
+}
+
 int CapeBone(int chain, int link) {
     return BoneCount + chain * Links + link;
 }
@@ -66,21 +72,23 @@ std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
     return rings;
 }
 
-Mesh Sheet(const std::vector<std::vector<Vertex>>& grid) {
-    return Loft(grid, PlainMaterial, {.Closed = false});
+Mesh Sheet(const std::vector<std::vector<Vertex>>& grid, const std::string& material = PlainMaterial) {
+    return Loft(grid, material, {.Closed = false}).Changed([](Vertex& corner) {
+        corner.Uv = PictureUv(corner.Position);
+    });
 }
 
 /// The outside, with a border of the lining's colour along its lower edge.
 Mesh Bordered(const Cape& cape) {
     constexpr float Share = 0.22f;  ///< of the lowest row
-    auto cloth = Grid(cape.Cloth, Detail::Full), border = Grid(cape.Lining, Detail::Full);
+    auto cloth = Grid(White, Detail::Full), border = Grid(cape.Lining, Detail::Full);
     border.resize(2);
     for (size_t i = 0; i < cloth[0].size(); ++i) {
         Vertex& seam = cloth[0][i];
         border[1][i].Position = seam.Position = Lerp(seam.Position, cloth[1][i].Position, Share);
         border[1][i].Skin = seam.Skin = Binding::Between(seam.Skin, cloth[1][i].Skin, Share);
     }
-    return Sheet(cloth) + Sheet(border);
+    return Sheet(cloth, cape.Name) + Sheet(border);
 }
 
 }  // namespace
@@ -98,15 +106,21 @@ void AddCapeBones(Model& model) {
 Mesh CapeCloth(const Cape& cape, Detail detail) {
     constexpr float Thickness = 0.004f;  ///< m
     const bool full = detail == Detail::Full;
-    const float crease = full ? 40 : 180;
-    const Mesh outside = (full ? Bordered(cape) : Sheet(Grid(cape.Cloth, detail))).Smoothed(crease);
-    Mesh cloth = outside + Sheet(Grid(cape.Lining, detail)).Smoothed(crease).InsideOut().Moved(Forward * Thickness);
-    for (Decal half : cape.Emblem) {
-        cloth += half.On(outside);
-        for (Vec2& point : half.Shape) point.x = -point.x;
-        cloth += half.On(outside);
+    const float crease = full ? 40 : NoCrease;
+    const Mesh outside = (full ? Bordered(cape) : Sheet(Grid(White, detail), cape.Name)).Smoothed(crease);
+    return outside + Sheet(Grid(cape.Lining, detail)).Smoothed(crease).InsideOut().Moved(Forward * Thickness);
+}
+
+Canvas CapePicture(const Cape& cape) {
+    Canvas picture(256, 512, cape.Cloth);
+    for (const Decal& half : cape.Emblem) {
+        for (float side : {-1, 1}) {
+            Outline corners;
+            for (Vec2 point : half.Shape) corners.push_back(PictureUv(point * Vec2(side, 1)) * picture.Size());
+            picture.FillPolygon(corners, half.Tint);
+        }
     }
-    return cloth;
+    return picture;
 }
 
 }  // namespace Art

@@ -40,8 +40,8 @@ const Cut Crop{
 const Cut Ponytail{
     {{0, 1.764f}, {38, 1.742f}, {65, 1.702f}, {78, 1.676f}, {95, 1.694f}, {135, 1.622f}, {180, 1.612f}}, 0.022f,
     {
-        {{0, 1.750f, -.095f, .026f},      {0, 1.772f, -.136f, .024f},      {0, 1.742f, -.180f, .052f},
-         {0, 1.645f, -.176f, .050f},      {0, 1.515f, -.150f, 0}},
+        {{0, 1.748f, -.095f, .036f},      {0, 1.764f, -.132f, .032f},      {0, 1.728f, -.164f, .058f},
+         {0, 1.635f, -.150f, .056f},      {0, 1.515f, -.126f, 0}},
         {{.030f, 1.786f, .060f, .020f},   {-.028f, 1.760f, .096f, .032f},  {-.074f, 1.712f, .068f, .024f}, {-.080f, 1.615f, .048f, 0}},
         {{.022f, 1.786f, .060f, .018f},   {.064f, 1.740f, .074f, .026f},   {.082f, 1.625f, .048f, 0}},
     }};
@@ -71,7 +71,7 @@ Mesh Scalp(const Cut& cut, const Profile& head, Color tint, Detail detail) {
                             .Tint = Shaded(tint, Lerp(RootShade, 1, InverseLerp(1.62f, 1.8f, onSkin.y)))});
         }
     }
-    return Mirror(Loft(rings, PlainMaterial, {.Closed = false})).Smoothed(full ? 55 : 180);
+    return Mirror(Loft(rings, PlainMaterial, {.Closed = false})).Smoothed(full ? 55 : NoCrease);
 }
 
 Mesh Tuft(const Lock& lock, Color tint) {

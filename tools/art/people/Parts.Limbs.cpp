@@ -74,7 +74,7 @@ Mesh Sole(Color tint) {
 Mesh RightFist(Color tint, Detail detail) {
     if (detail == Detail::Light) {
         const Profile mitten{{{-.12f, .03f, .05f, .045f, -.01f}, {.01f, .024f, .032f, .032f}}};
-        return BoundTo(RightHand, Skinned(mitten, 4, tint).Smoothed(180));
+        return BoundTo(RightHand, Skinned(mitten, 4, tint).Smoothed(NoCrease));
     }
     const Profile palm{
         {{-.092f, .016f, .047f, .047f, .008f}, {-.035f, .023f, .046f, .042f, .002f}, {.012f, .021f, .027f, .027f}},
@@ -107,7 +107,7 @@ Mesh RightShoe(const Shoes& shoes, Detail detail) {
             return std::vector<Vec3>{{.052f, 0, z}, {.034f, height, z}, {-.034f, height, z}, {-.052f, 0, z}};
         };
         shoe = Loft({ring(-.06f, .13f), ring(.195f, .045f)}, shoes.Upper, {.CapStart = true, .CapEnd = true})
-                   .Smoothed(180);
+                   .Smoothed(NoCrease);
     }
     return shoe.Changed([](Vertex& corner) {
         corner.Skin = BindingAt(corner.Position.z, {{.09f, RightFoot}, {.16f, RightToe}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/kit/Canvas.h"
 #include "art/people/Look.h"
 
 // The pieces that BuildPerson puts together, all bound and in the bind pose.
@@ -21,5 +22,7 @@ Mesh RightShoe(const Shoes& shoes, Detail detail);
 /// Adds the three chains of bones that a cape hangs on. They must follow the common bones at once.
 void AddCapeBones(Model& model);
 Mesh CapeCloth(const Cape& cape, Detail detail);
+/// The outside of the cloth. It is a picture because a decal would sink into cloth that bends this much.
+Canvas CapePicture(const Cape& cape);
 
 }  // namespace Art

@@ -124,7 +124,7 @@ Form Physique::RightLegForm(Detail detail) const {
     const auto at = [this, step, leg = LegProfile.Widened(LegGirth)](float y, float bearing, float puff) {
         const float onTrunk = 180 * InverseLerp(step - 90, 270 - step, bearing);
         const Vec3 pelvis = bearing == -90 ? Vec3(0, y, 0) : Trunk.At(y, onTrunk, puff);
-        Vertex point{.Position = Lerp(leg.At(y, bearing, puff), pelvis, InverseLerp(Crotch - 0.03f, Seat, y))};
+        Vertex point{.Position = Lerp(leg.At(y, bearing, puff), pelvis, InverseLerp(Crotch - 0.06f, Seat, y))};
         point.Position.x = std::max(point.Position.x, 0.f);
 
         const Binding limb = BindingAt(y, {{0.08f, RightFoot},

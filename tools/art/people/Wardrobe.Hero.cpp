@@ -11,7 +11,7 @@ using namespace Palette;
 /// The right half of a sun over two rising chevrons, about `size` metres high.
 std::vector<Decal> Emblem(float height, float size, Color sun, Color wind, float yaw) {
     std::vector<Decal> emblem{
-        {{{0, .52f}, {.14f, .46f}, {.20f, .32f}, {.14f, .18f}, {0, .12f}}, sun},
+        {{{0, .52f}, {.1f, .493f}, {.173f, .42f}, {.2f, .32f}, {.173f, .22f}, {.1f, .147f}, {0, .12f}}, sun},
         {{{0, .04f}, {.62f, -.20f}, {.46f, -.34f}, {0, -.16f}}, wind},
         {{{0, -.26f}, {.36f, -.40f}, {.22f, -.52f}, {0, -.44f}}, wind},
     };
@@ -69,7 +69,7 @@ Garment HeroSuit() {
         .HeadTrim = Goggles(),
         .Gloves = Navy,
         .Footwear = Shoes{Chalk, Navy, Gold},
-        .Cloak = Cape{Flame, Gold, Emblem(1.26f, .245f, Gold, Chalk, 180)},
+        .Cloak = Cape{"HeroCape", Flame, Gold, Emblem(1.245f, .25f, Gold, Chalk, 180)},
     };
     suit.TrunkPatches.push_back({{{.09f, 1.05f}, {.19f, 1.33f}, {.22f, 1.33f}, {.22f, 1.05f}}, Navy, 0, 2});
     return suit;

@@ -13,7 +13,7 @@ constexpr float SharpestTurn = 45;                      ///< degrees in a frame;
 constexpr float FastestShove = 6;                       ///< m/s at which a limb moves the cloth out of its way
 constexpr float FastestSwing = 10;                      ///< m/s against the body
 constexpr float Damping = 2;                            ///< 1/s, of the motion against the body
-constexpr float Narrowest = 0.7f, Widest = 1.1f;        ///< of the modelled distance between two chains
+constexpr float Narrowest = 0.9f, Widest = 1.1f;        ///< of the modelled distance between two chains
 constexpr float SharpestBend = 50, SharpestLift = 115;  ///< degrees: between two links, and at the shoulders
 
 // Waves run from the shoulders to the hem, faster and harder with the wind.
