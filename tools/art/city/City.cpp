@@ -28,6 +28,7 @@ Works BuildCity(const Island& island) {
     }
     MarkStreets(works, island.Plan);
     BuildCoast(works, island);
+BuildOffshore(works);
     return works;
 }
 

@@ -17,10 +17,17 @@ struct Terraced {
 void BuildTerraced(Works& works, const Terraced& building, std::span<const Terraced> row, const Polygon& land,
                    RandomStream& random);
 
-inline constexpr int TowerStyles = 6;
+struct Tower {
+    enum Form { Stepped, Crystal, Cascade, Drum, Crossed, Wedge };
 
-/// A podium on the whole plot and a tower of about that height on it.
-void BuildTower(Works& works, const Polygon& plot, const Polygon& land, int style, float height, RandomStream& random);
+    Vec2 Spot;  ///< roughly
+    Form Style;
+    const Facade& Look;
+    float Height;  ///< m, without its crown
+};
+
+/// A podium on the whole plot, and the tower on it.
+void BuildTower(Works& works, const Tower& tower, const Polygon& plot, const Polygon& land, RandomStream& random);
 
 /// A detached house, with its garden and fence.
 void BuildHouse(Works& works, const Lot& lot, const Polygon& land, RandomStream& random);

@@ -1,5 +1,5 @@
 #include "art/city/buildings/Buildings.h"
-#include "art/city/ground/Ground.h"
+#include "art/city/ground/Sea.h"
 
 namespace Art::City {
 
@@ -15,8 +15,9 @@ void AddPorch(Works& works, const Edge& door, Color color, Color tiles) {
     constexpr float Eaves = 2.75f;
     const Polygon plan = Beside(door, 0, 1.7f);
     const float middle = door.Length() / 2;
-    Mesh porch = Panel(PartOf(door, middle, 2.6f, 0.04f), GroundLevel, Eaves, Chalk) +
-                 Panel(PartOf(door, middle, 1.1f, 0.08f), GroundLevel, 2.35f, color);
+    const Edge leaf = PartOf(door, middle, 1.1f, 0.08f);
+Mesh porch = Panel(PartOf(door, middle, 2.6f, 0.04f), GroundLevel, Eaves, Chalk) + Panel(leaf, GroundLevel, 2.35f, color) +
+Panel(PartOf(leaf, 0.55f, 0.7f, 0.02f), 1.45f, 2.15f, Sky) + Panel(PartOf(leaf, 0.95f, 0.09f, 0.02f), 1.1f, 1.19f, Gold);
     for (const Vec2& corner : {plan[0], plan[1]})
         porch += Beam(At(corner, GroundLevel), At(corner, Eaves), 0.16f, Chalk);
     works.Draw(porch, Level::Detail);
@@ -32,6 +33,13 @@ void AddWing(Works& works, const Polygon& plan, int storeys, const Facade& facad
     works.Fill(plan, GroundLevel, eaves + 0.2f);
     AddPitchedRoof(works, plan, eaves, pitch);
     works.Darken(plan);
+    works.KeepClear(plan);
+}
+
+/// Ankle deep, inside a rim.
+void AddPool(Works& works, const Polygon& plan) {
+    constexpr float Rim = GroundLevel + 0.15f;
+    works.Lay(Sweep(plan, {{0.1f, GroundLevel}, {0, Rim, Cream}, {-0.7f, Rim, Chalk}}) + Floor(Inset(plan, 0.7f), Rim, {Shallows, WaterMaterial}));
     works.KeepClear(plan);
 }
 
@@ -52,16 +60,13 @@ void Enclose(Works& works, const Lot& lot, const Polygon& land, bool hedged) {
     }
 }
 
-void PlantGarden(Works& works, const Lot& lot, RandomStream& random) {
-    const Edge& front = lot.Front;
-    for (const float side : {-1.f, 1.f})
-        works.Place(random.Chance(0.5f) ? Prop::Bush : Prop::FlowerBush,
-                    front.Point(front.Length() / 2 + side * 3, 1 - FrontGarden), side * 50);
-    int trees = 0;
+void PlantTrees(Works& works, const Lot& lot, RandomStream& random) {
+int trees = 0;
     for (int attempt = 0; attempt < 12 && trees < 2; ++attempt) {
-        const Vec2 spot = front.Point(random.Range(0.f, front.Length()), random.Range(-24.f, 0.f));
+        const Vec2 spot = Centroid(lot.Outline) + random.InsideUnitCircle() * 15.f;
         if (Depth(lot.Outline, spot) < 1.8f || !works.IsClear(spot, 2.4f)) continue;
-        works.Place(random.Pick(GardenTrees), spot, random.Range(0.f, 360.f), random.Range(0.9f, 1.3f));
+        const Prop tree = random.Pick(GardenTrees);
+works.Place(tree, spot, attempt * 75, random.Range(0.9f, 1.3f));
         works.KeepClear(Circle(spot, 3, 6));
         ++trees;
     }
@@ -76,14 +81,19 @@ void BuildHouse(Works& works, const Lot& lot, const Polygon& land, RandomStream&
         return std::ranges::all_of(plan, [&](Vec2 corner) { return Depth(lot.Outline, corner) > 1.2f; });
     };
     const Polygon plan = Beside(face, -HouseDepth, 0);
-    if (front.Length() < 10 || !fits(plan)) return;
+    if (front.Length() < 10 || !fits(plan)) return PlantTrees(works, lot, random);
 
     const Facade& facade = random.Pick(Facades::Cottages);
     const Pitch pitch{2.4f, random.Chance(0.4f), random.Pick(RoofColors), facade.Wall};
     const int storeys = random.Chance(0.65f) ? 2 : 1;
     AddWing(works, plan, storeys, facade, pitch);
     const Polygon wing = Beside(PartOf(face, random.Chance(0.5f) ? 1.6f : 8, 5.8f), -HouseDepth - 4.5f, -3);
-    if (fits(wing)) AddWing(works, wing, 1, facade, {1.7f, pitch.Hipped, pitch.Tiles, pitch.Gable});
+    const Polygon patio = Beside(PartOf(face, face.Length() / 2, 8), -HouseDepth - 6.5f, -HouseDepth - 1.5f);
+if (fits(patio) && random.Chance(0.4f)) {
+AddPool(works, patio);
+} else if (fits(wing)) {
+AddWing(works, wing, 1, facade, {1.7f, pitch.Hipped, pitch.Tiles, pitch.Gable});
+}
 
     const float eaves = Plinth + storeys * StoreyHeight;
     works.Raise(Beside(PartOf(face, 2.8f, 0.9f), -5.2f, -4.4f), eaves + 1, eaves + 3.3f, Brick, Level::Trim);
@@ -92,7 +102,12 @@ void BuildHouse(Works& works, const Lot& lot, const Polygon& land, RandomStream&
     works.Draw(Floor(path, GroundLevel + DecalLift / 2, Finishes::Paving), Level::Marking);
     works.KeepClear(path);
     Enclose(works, lot, land, random.Chance(0.35f));
-    PlantGarden(works, lot, random);
+    for (const float side : {-1.f, 1.f}) {
+const Edge bed = PartOf(face, face.Length() / 2 + side * 3.2f, 3.2f);
+works.Draw(Floor(Beside(bed, 0, 1.8f), GroundLevel + DecalLift / 2, Finishes::Flowers), Level::Marking);
+works.Place(random.Chance(0.5f) ? Prop::Bush : Prop::FlowerBush, bed.Point(1.6f + side, 0.9f), side * 50);
+}
+PlantTrees(works, lot, random);
 }
 
 }  // namespace Art::City

@@ -6,8 +6,12 @@ namespace {
 
 /// Streets are dim and blue, and the sky lights a wall more the higher it gets.
 Color LightAt(float height, const Facade& facade) {
-    constexpr Color Low{0.8f, 0.83f, 0.9f}, Street{0.9f, 0.9f, 0.93f};
+    constexpr Color Low{0.86f, 0.88f, 0.93f}, Street{0.93f, 0.93f, 0.95f};
     return facade.IsTower() ? Lerp(Low, White, height / 90) : Lerp(Street, White, height / 16);
+}
+
+int FrontsOf(const Edge& edge) {
+    return RoundToInt(edge.Length() / FrontWidth - 0.15f);
 }
 
 Mesh Awning(const Edge& edge, Color color) {
@@ -65,7 +69,7 @@ Mesh Walls(const Polygon& foot, float bottom, const Polygon& head, float top, co
 }
 
 void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first) {
-    const int count = RoundToInt(edge.Length() / FrontWidth - 0.15f);
+    const int count = FrontsOf(edge);
     if (count == 0) return works.Draw(Panel(edge, GroundLevel, FirstFloor, Shaded(Cream, 0.95f)), Level::Shell);
     constexpr float Margin = 0.004f;  // keeps the picture's top from wrapping round to its bottom
     const Rect picture{{static_cast<float>(first) / row.Count, Margin},
@@ -75,6 +79,24 @@ void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first) {
     const float width = edge.Length() / count;
     for (int i = 0; i < count; ++i)
         DressShop(works, PartOf(edge, (i + 0.5f) * width, width), AllShops()[row.FirstShop + (first + i) % row.Count]);
+}
+
+void AddShops(Works& works, const Edge& edge) {
+    const int perRow = Fronts::ShopRows[0].Count;
+    AddFronts(works, edge, Fronts::ShopRows[works.ShopCount / perRow % Fronts::ShopRows.size()], works.ShopCount % perRow);
+    works.ShopCount += FrontsOf(edge);
+}
+
+Mesh Pilasters(const Edge& wall, float bottom, float top, int baysApart, Color color) {
+    constexpr float Width = 0.42f, Depth = 0.14f;
+    const int bays = std::max(1, BaysOf(wall)), spans = std::max(1, bays / baysApart);
+    Mesh pilasters;
+    for (int i = 0; i <= spans; ++i) {
+        const float along = Clamp(wall.Length() * (bays * i / spans) / bays, Width / 2, wall.Length() - Width / 2);
+        const Polygon plan = Beside(PartOf(wall, along, Width), 0, Depth);
+        for (const int side : {3, 0, 1}) pilasters += Panel(EdgeOf(plan, side), bottom, top, color);
+    }
+    return pilasters;
 }
 
 void AddGroundFloor(Works& works, const Polygon& outline, const FrontRow& row, RandomStream& random) {

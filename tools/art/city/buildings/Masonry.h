@@ -29,6 +29,12 @@ Mesh Walls(const Polygon& foot, float bottom, const Polygon& head, float top, co
 /// A ground floor along an edge, starting at the row's front `first`. Shops get their signs and awnings.
 void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first);
 
+/// The shops whose turn it is, so that none stands next to its twin.
+void AddShops(Works& works, const Edge& edge);
+
+/// Flat pillars at both ends of a wall, and between every few of its bays.
+Mesh Pilasters(const Edge& wall, float bottom, float top, int baysApart, Color color);
+
 /// A solid ground floor all round.
 void AddGroundFloor(Works& works, const Polygon& outline, const FrontRow& row, RandomStream& random);
 

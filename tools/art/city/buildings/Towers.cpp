@@ -12,6 +12,7 @@ constexpr Color Deck = Color::Hex(0xb4b9c2), Verdigris = Color::Hex(0x63b8a4);
 struct Shaft {
     Works& Site;
     RandomStream& Chance;
+    const Facade& Look;
     Vec2 Center, Size;
     float Bottom, Top;
 
@@ -20,8 +21,7 @@ struct Shaft {
     Polygon Plan(Vec2 share = Vec2(1), Vec2 shift = Vec2(0)) const {
         return Rectangle(Center + shift * Size, Size * share);
     }
-    const Facade& Either(const Facade& one, const Facade& other) const { return Chance.Chance(0.5f) ? one : other; }
-};
+    };
 
 void AddMast(Works& works, Vec2 spot, float foot, float height) {
     const Polygon plan = Circle(spot, 0.55f, 4);
@@ -44,7 +44,7 @@ void AddButtresses(Works& works, const Polygon& plan, float bottom, float top, C
 
 /// Stone, stepping back to a pointed crown.
 void Stepped(const Shaft& shaft) {
-    const Facade& facade = shaft.Either(StonePiers, BlushPiers);
+    const Facade& facade = shaft.Look;
     constexpr struct { float Width, Height; } Tiers[] = {{1, 0.5f}, {0.8f, 0.76f}, {0.6f, 0.92f}, {0.4f, 1}};
     float bottom = shaft.Bottom;
     for (const auto& [width, height] : Tiers) {
@@ -60,7 +60,7 @@ void Stepped(const Shaft& shaft) {
 
 /// Glass with cut corners, drawn in at the top.
 void Crystal(const Shaft& shaft) {
-    const Facade& facade = shaft.Either(BlueGlass, TealGlass);
+    const Facade& facade = shaft.Look;
     const Polygon plan = Chamfered(shaft.Plan(), 4.5f), head = Scaled(plan, 0.62f);
     const float shoulder = shaft.FloorAt(0.82f), top = shaft.FloorAt(1);
     shaft.Site.Build(Walls(plan, shaft.Bottom, plan, shoulder, facade) + Walls(plan, shoulder, head, top, facade),
@@ -79,7 +79,7 @@ void Crystal(const Shaft& shaft) {
 /// Round, under a halo.
 void Drum(const Shaft& shaft) {
     constexpr int Sides = 14;
-    const Facade& facade = shaft.Either(WhiteRibbon, CoralRibbon);
+    const Facade& facade = shaft.Look;
     const Polygon plan = Oval(shaft.Center, shaft.Size * 0.52f, Sides), lantern = Scaled(plan, 0.6f);
     const float roof = shaft.FloorAt(0.9f), top = shaft.FloorAt(1);
     AddStoreys(shaft.Site, plan, shaft.Bottom, roof, facade, Deck);
@@ -92,10 +92,10 @@ void Drum(const Shaft& shaft) {
 
 /// A glass slab that runs through a lower, solid one.
 void Crossed(const Shaft& shaft) {
-    const Facade& solid = shaft.Either(WhiteGrid, NavyGrid);
+    const Facade& solid = shaft.Look;
     const Polygon wide = shaft.Plan({1, 0.66f}), tall = shaft.Plan({0.58f, 1});
     AddStoreys(shaft.Site, wide, shaft.Bottom, shaft.FloorAt(0.78f), solid, Deck);
-    AddStoreys(shaft.Site, tall, shaft.Bottom, shaft.FloorAt(1), shaft.Either(BlueGlass, TealGlass), Deck);
+    AddStoreys(shaft.Site, tall, shaft.Bottom, shaft.FloorAt(1), &solid == &WhiteGrid ? BlueGlass : GoldGlass, Deck);
     AddRoofClutter(shaft.Site, tall, shaft.FloorAt(1), Chalk, shaft.Chance);
     const Nameplate name = shaft.Chance.Pick(std::array{Nameplate::Bank, Nameplate::Radio, Nameplate::Hotel});
     for (const Edge& edge : Edges(tall))
@@ -105,7 +105,7 @@ void Crossed(const Shaft& shaft) {
 
 /// Steps down to one side, with a garden on every step.
 void Cascade(const Shaft& shaft) {
-    const Facade& facade = shaft.Either(WhiteGrid, CoralRibbon);
+    const Facade& facade = shaft.Look;
     const float way = shaft.Chance.Chance(0.5f) ? 1 : -1;
     constexpr struct { float Width, Height; } Tiers[] = {{1, 0.55f}, {0.76f, 0.8f}, {0.52f, 1}};
     float bottom = shaft.Bottom;
@@ -122,7 +122,7 @@ void Cascade(const Shaft& shaft) {
 
 /// A slab under a glass wedge.
 void Wedge(const Shaft& shaft) {
-    const Facade& facade = shaft.Either(NavyGrid, WhiteRibbon);
+    const Facade& facade = shaft.Look;
     const float shoulder = shaft.FloorAt(0.86f), top = shaft.FloorAt(1) + 4;
     AddStoreys(shaft.Site, shaft.Plan(), shaft.Bottom, shoulder, facade, Deck);
     const Polygon foot = shaft.Plan(Vec2(0.78f));
@@ -158,27 +158,32 @@ Rect RoomWithin(const Polygon& plot) {
 void AddPodium(Works& works, const Polygon& plot, const Polygon& land, float top, RandomStream& random) {
     const bool hasShops = random.Chance(0.6f);
     for (const Edge& edge : Edges(plot)) {
-        const FrontRow& row = hasShops && FacesStreet(edge, land) ? random.Pick(Fronts::ShopRows) : Fronts::Lobbies;
-        AddFronts(works, edge, row, random.Range(0, row.Count));
+        if (hasShops && FacesStreet(edge, land)) {
+AddShops(works, edge);
+} else {
+AddFronts(works, edge, Fronts::Lobbies, 0);
+}
     }
-    const Facade& facade = *random.Pick(
-        std::array{&StoneFront, &BrickFront, &WhiteGrid, &StonePiers, &Facades::Street[2], &Facades::Street[4]});
-    works.Fill(plot, GroundLevel, FirstFloor);
+    const Facade& facade = random.Chance(0.6f) ? random.Pick(Facades::Street) : StonePiers;
+works.Fill(plot, GroundLevel, FirstFloor);
     AddStoreys(works, plot, FirstFloor, top, facade, Color::Hex(0xcfc8ba));
     works.Draw(Ledge(plot, FirstFloor, Chalk), Level::Detail);
+for (const Edge& edge : Edges(plot)) {
+if (FacesStreet(edge, land)) works.Draw(Pilasters(edge, FirstFloor, top, 3, Chalk), Level::Detail);
+}
     works.Darken(plot);
     works.KeepClear(plot);
 }
 
 }  // namespace
 
-void BuildTower(Works& works, const Polygon& plot, const Polygon& land, int style, float height, RandomStream& random) {
-    constexpr std::array<void (*)(const Shaft&), TowerStyles> Styles{Stepped, Crystal, Cascade, Drum, Crossed, Wedge};
+void BuildTower(Works& works, const Tower& tower, const Polygon& plot, const Polygon& land, RandomStream& random) {
+    constexpr std::array Styles{Stepped, Crystal, Cascade, Drum, Crossed, Wedge};
     constexpr Vec2 Setback(5), Widest(31);
     const float podium = AboveStoreys(random.Range(2, 5));
     AddPodium(works, plot, land, podium, random);
     const Rect room = RoomWithin(plot);
-    Styles[style]({works, random, room.Center(), glm::min(room.Size - Setback, Widest), podium, height});
+    Styles[tower.Style]({works, random, tower.Look, room.Center(), glm::min(room.Size - Setback, Widest), podium, tower.Height});
 }
 
 }  // namespace Art::City

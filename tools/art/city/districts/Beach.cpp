@@ -8,7 +8,6 @@ namespace {
 
 constexpr float DeckTop = 0.72f;
 constexpr Vec2 Wheel(0, -352);
-constexpr std::array Bunting{Coral, Gold, Teal, Rose, Denim, Mint};
 
 void BuildWheel(Works& works) {
     constexpr int Spokes = 12;
@@ -24,7 +23,7 @@ void BuildWheel(Works& works) {
             frame += Beam(onRim(i, Radius, z), onRim(i + 0.5f, Radius, z), 0.45f, Coral, 3);
     }
     for (int i = 0; i < Spokes; ++i) {
-        const Color color = Bunting[i % Bunting.size()];
+        const Color color = FestiveColors[i % FestiveColors.size()];
         const Polygon plan = Circle({0, 0}, 1.35f, 6);
         const Mesh cabin = Sweep(plan, {{-1.1f, -3.1f}, {0, -2.7f, color}, {0, -1.8f, color}, {-0.15f, -0.8f, Sky}}) +
                            Pyramid(plan, -0.8f, 0, color);
@@ -99,7 +98,7 @@ void BuildBeach(Works& works, const Polygon& land, RandomStream& random) {
     BuildMetroEntrance(works, "Metro3", OnSand(land, -24, 6), 0);
     for (const float side : {-1.f, 1.f}) {
         for (int i = 0; i < 6; ++i)
-            BuildHut(works, OnSand(land, side * (62 + i * 4.6f), 6), GroundLevel, 180, Bunting[i]);
+            BuildHut(works, OnSand(land, side * (62 + i * 4.6f), 6), GroundLevel, 180, FestiveColors[i]);
         for (const float x : {42.f, 150.f}) BuildLookout(works, OnSand(land, side * x, 21));
     }
     for (const float x : Spread(460, 11)) {
@@ -107,9 +106,8 @@ void BuildBeach(Works& works, const Polygon& land, RandomStream& random) {
         if (!works.IsClear(spot, 3) || Depth(land, spot) < 2) continue;
         works.Place(Prop::Parasol, spot, x);
         works.Place(Prop::Lounger, spot + Vec2(1, -0.6f), 180);
-        works.Draw(
-            Painted(Rectangle(spot - Vec2(1.2f, 0.8f), {0.9f, 1.9f}, random.Range(-20.f, 20.f)), random.Pick(Bunting)),
-            Level::Decal);
+        const Polygon towel = Rectangle(spot - Vec2(1.2f, 0.8f), {0.9f, 1.9f}, random.Range(-20.f, 20.f));
+works.Draw(Painted(towel, random.Pick(FestiveColors)), Level::Decal);
         works.KeepClear(Circle(spot, 2, 6));
     }
     Scatter(works, land, std::array{Prop::Palm}, 19, random);

@@ -25,4 +25,7 @@ void BuildMarina(Works& works, const Polygon& land, RandomStream& random);
 void BuildMeadow(Works& works, const Polygon& land, RandomStream& random);
 void BuildBase(Works& works, const Polygon& land, RandomStream& random);
 
+/// Balloons in the air, rocks in the sea, and the buoys along the boundary.
+void BuildOffshore(Works& works);
+
 }  // namespace Art::City

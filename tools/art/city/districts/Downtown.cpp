@@ -5,18 +5,32 @@ namespace Art::City {
 
 namespace {
 
-constexpr Vec2 Summit(0, 130);                              ///< towers are tallest here
-constexpr float Tallest = 132, Lowest = 62, Falloff = 175;  // m
+using namespace Facades;
+using enum Tower::Form;
+
+/// In rows from the plaza northward. They rise toward the Needle, and no two neighbours are alike.
+// clang-format off
+constexpr Tower Skyline[] = {
+    {{-78, -4}, Cascade, CoralRibbon, 62},  {{-33, -4}, Drum, WhiteRibbon, 68},    {{33, -4}, Stepped, StonePiers, 66},
+    {{78, -4}, Crystal, TealGlass, 72},     {{135, -4}, Crossed, WhiteGrid, 62},   {{165, -4}, Drum, CoralRibbon, 60},
+    {{-78, 27}, Crystal, BlueGlass, 88},    {{-33, 27}, Stepped, BlushPiers, 94},  {{33, 27}, Wedge, WhiteGrid, 88},
+    {{78, 27}, Drum, CoralRibbon, 84},      {{135, 27}, Stepped, MintPiers, 74},   {{170, 27}, Cascade, WhiteGrid, 62},
+    {{-78, 73}, Crossed, WhiteGrid, 82},    {{-33, 73}, Crystal, GoldGlass, 112},  {{33, 73}, Crystal, BlueGlass, 124},
+    {{78, 73}, Cascade, WhiteRibbon, 98},   {{138, 73}, Wedge, CoralRibbon, 86},   {{175, 73}, Crystal, GoldGlass, 66},
+    {{-78, 107}, Stepped, StonePiers, 108}, {{-33, 107}, Wedge, NavyGrid, 96},     {{33, 107}, Stepped, MintPiers, 100},
+    {{78, 107}, Crossed, NavyGrid, 116},    {{138, 107}, Drum, WhiteRibbon, 96},   {{180, 107}, Stepped, BlushPiers, 70},
+    {{-80, 153}, Drum, CoralRibbon, 120},   {{80, 153}, Stepped, BlushPiers, 104},
+    {{-80, 187}, Cascade, WhiteGrid, 78},   {{80, 187}, Crystal, TealGlass, 82},
+};
+// clang-format on
 
 }  // namespace
 
 void BuildTowers(Works& works, const Polygon& land, RandomStream& random) {
     works.Lay(Floor(land, GroundLevel, Finishes::Paving.Tinted(Concrete)));
-    int style = random.Range(0, TowerStyles);
     for (const Polygon& plot : Parcels(land, 50, 6, random)) {
-        const float height =
-            Lerp(Tallest, Lowest, Distance(Centroid(plot), Summit) / Falloff + random.Range(-0.3f, 0.25f));
-        BuildTower(works, plot, land, style++ % TowerStyles, height, random);
+        const auto offset = [&](const Tower& tower) { return Distance(tower.Spot, Centroid(plot)); };
+        BuildTower(works, *std::ranges::min_element(Skyline, {}, offset), plot, land, random);
     }
 }
 

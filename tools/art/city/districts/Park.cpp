@@ -60,6 +60,20 @@ void BuildBandstand(Works& works) {
                 Level::Shell);
 }
 
+void BuildPlayground(Works& works, Vec2 center) {
+    const Polygon pit = Circle(center, 6, 12);
+    works.Draw(Floor(pit, GroundLevel + DecalLift, Finishes::Dunes), Level::Marking);
+    works.KeepClear(pit);
+    Mesh half = Beam({0, 2.6f, 0}, {1.8f, 2.6f, 0}, 0.12f, Teal) + Box({0.8f, 0.55f, 0}, {0.6f, 0.06f, 0.3f}, Red);
+    for (const float z : {-1.f, 1.f}) half += Beam({2, 0, z}, {1.8f, 2.6f, 0}, 0.12f, Teal);
+    for (const float x : {0.55f, 1.05f}) half += Beam({x, 0.55f, 0}, {x, 2.6f, 0}, 0.03f, Steel, 3);
+    const Polygon tower = Rectangle({0, 0}, Vec2(1.6f));
+    Mesh slide = Prism(tower, 0, 1.4f, Gold) + TwoSided(Pyramid(Inset(tower, -0.2f), 3.5f, 4.3f, Coral)) +
+                 TwoSided(Quad({3.6f, 0, -0.4f}, {0.8f, 1.4f, -0.4f}, {0.8f, 1.4f, 0.4f}, {3.6f, 0, 0.4f}, Red));
+    for (const Vec2& corner : Inset(tower, 0.06f)) slide += Beam(At(corner, 1.4f), At(corner, 3.6f), 0.1f, Chalk, 3);
+    works.Build((Mirror(half).Moved({0, 0, 2.8f}) + slide.Moved({-1.5f, 0, -2})).Moved(At(center, GroundLevel)), Level::Trim);
+}
+
 void FurnishWalk(Works& works, const Polygon& walk) {
     for (size_t i = 0; i < walk.size(); ++i) {
         const Edge edge = EdgeOf(walk, i);
@@ -95,7 +109,10 @@ void BuildPark(Works& works, const Polygon& land, RandomStream& random) {
     for (const Vec2& post : {gate.From, gate.To})
         works.Raise(Rectangle(post, Vec2(0.8f)), GroundLevel, 4, Brick, Level::Trim);
     works.Draw(Signboard(gate, 4, 7, Nameplate::Park), Level::Trim);
-    Scatter(works, land, ParkTrees, 8, random);
+    BuildPlayground(works, {-198, 30});
+for (const Vec2& spot : {Vec2(-143, 41), Vec2(-146, -2), Vec2(-188, -2), Vec2(-127, 58), Vec2(-127, 41), Vec2(-185, 45)})
+AddFlowerBed(works, Oval(spot, {3, 3.8f}, 10));
+Scatter(works, land, ParkTrees, 6.5f, random);
 }
 
 }  // namespace Art::City

@@ -146,6 +146,7 @@ void Furnish(Works& works) {
             works.Place(Bench, Fountain + Toward(side * heading) * 13.4f, side * heading + 180);
         for (const float heading : {35.f, 145.f}) works.Place(Lantern, Fountain + Toward(side * heading) * 14.f);
         works.Place(Bin, Vec2(side * 14.8f, -80));
+for (const float z : {-76.f, -54.f}) works.Place(Flagpole, Vec2(side * 16.8f, z), 60);
     }
     AddPlanter(works, Rectangle({-33, -90}, {9, 6}), 0.45f, std::array{LimeTree, FlowerBush});
 }

@@ -5,6 +5,8 @@ namespace Art::City {
 
 namespace {
 
+constexpr float SmallestGardenYard = 300;  ///< m²
+
 struct Terrace {
     LotSizes Lots;
     int LeastStoreys, MostStoreys;
@@ -20,8 +22,10 @@ void FurnishAlley(Works& works, const Edge& alley, float width) {
 }
 
 void BuildTerraces(Works& works, const Polygon& land, const Terrace& terrace, RandomStream& random) {
-    works.Lay(Floor(land, GroundLevel, Finishes::Paving.Tinted(Concrete)));
     const Subdivision plots = LotsAround(land, terrace.Lots, random);
+    std::vector<Polygon> gardens;
+    if (Area(plots.Yard) > SmallestGardenYard) gardens.push_back(Scaled(plots.Yard, 0.78f));
+    works.Lay(Floor(land, GroundLevel, Finishes::Paving, gardens));
     std::vector<Terraced> row;
     int look = random.Range(0, 8);
     for (const Lot& lot : plots.Lots) {
@@ -31,7 +35,10 @@ void BuildTerraces(Works& works, const Polygon& land, const Terrace& terrace, Ra
     }
     for (const Terraced& building : row) BuildTerraced(works, building, row, land, random);
     for (const Edge& alley : plots.Alleys) FurnishAlley(works, alley, terrace.Lots.Alley);
-    if (Area(plots.Yard) > 200) Scatter(works, plots.Yard, ParkTrees, 13, random);
+    for (const Polygon& garden : gardens) {
+works.Lay(Floor(garden, GroundLevel, Finishes::Lawn));
+Scatter(works, Inset(garden, -1.5f), ParkTrees, 10, random);
+}
 }
 
 }  // namespace
@@ -40,6 +47,12 @@ void BuildShops(Works& works, const Polygon& land, RandomStream& random) {
     // They grow toward downtown.
     const int extra = Centroid(land).y > -105 ? 2 : Centroid(land).y > -175 ? 1 : 0;
     BuildTerraces(works, land, {{.Depth = 14, .Width = 14, .Alley = 4.5f}, 1 + extra, 3 + extra, 0.9f}, random);
+
+    // Across Market Street, from the blocks on its north side.
+    const Edge south = std::ranges::min(Edges(land), {}, [](const Edge& edge) { return edge.Middle().y; });
+    if (extra != 1) return;
+    for (const float along : Spread(south.Length(), 19))
+        HangBunting(works, At(south.Point(along - 3), AboveStoreys(1) - 0.4f), At(south.Point(along + 3, 18), AboveStoreys(1) - 0.4f));
 }
 
 void BuildApartments(Works& works, const Polygon& land, RandomStream& random) {

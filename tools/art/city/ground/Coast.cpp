@@ -38,7 +38,7 @@ Section SectionAt(Shore before, Shore after) {
 
 void StrewBoulders(Works& works, const Edge& waterline, RandomStream& random) {
     for (const float along : Spread(waterline.Length(), 7)) {
-        const Vec2 spot = waterline.Point(along + random.Range(-2.f, 2.f), random.Range(-2.5f, 1.5f));
+        const Vec2 spot = waterline.Point(along) + random.InsideUnitCircle() * 2.2f;
         const float scale = random.Range(1.3f, 3.2f);
         if (random.Chance(0.6f))
             works.Place(Prop::Boulder, At(spot, WaterLevel - 0.2f), random.Range(0, 24) * 15, scale);

@@ -9,6 +9,8 @@ constexpr float CornerClearance = 7;  ///< m left free for the crossings
 constexpr float FromKerb = 0.85f;     ///< m; the middle of the sidewalk stays free to walk on
 constexpr float Spacing = 6.5f;       ///< m
 
+constexpr int BusStopSlot = 4;
+
 struct Planting {
     std::vector<Prop> Trees;  ///< one kind to a street; none leaves it bare
     Prop Light;
@@ -23,7 +25,7 @@ Planting PlantingOf(Zone zone) {
         case Zone::Plaza: return {{}, Lantern, {Bin}, 0.15f};
         case Zone::Park: return {{}, Lantern, {Bench, Bin}, 0.3f};
         case Zone::Shops: return {{LimeTree, BlossomTree, ShadeTree}, Lantern, town, 0.4f};
-        case Zone::Houses: return {{}, Lantern, {Hydrant, Mailbox, Bin}, 0.15f};
+        case Zone::Houses: return {{Poplar, ShadeTree, AmberTree}, Lantern, {Hydrant, Mailbox, Bin}, 0.15f};
         case Zone::Beach:
         case Zone::Marina: return {{Palm}, Lamp, {Bench, Bench, Bin}, 0.35f};
         case Zone::Docks:
@@ -36,9 +38,14 @@ Planting PlantingOf(Zone zone) {
     }
 }
 
+bool HasBusStop(const Block& block, const Street& road) {
+    return block.Use != Zone::Plaza && !PlantingOf(block.Use).Trees.empty() && road.Section.Lanes > 1 && (road.From + road.To) % 3 == 0;
+}
+
 void PlantInPit(Works& works, Prop tree, Vec2 spot, float heading, RandomStream& random) {
-    works.Place(tree, spot, random.Range(0.f, 360.f), random.Range(0.85f, 1.05f));
-    works.Draw(Painted(Rectangle(spot, {1.5f, 1.1f}, heading), Shaded(Leaf, 0.95f)), Level::Decal);
+    const float turn = random.Range(0.f, 360.f);
+works.Place(tree, spot, turn, random.Range(0.85f, 1.05f));
+    works.Draw(Floor(Rectangle(spot, {1.6f, 1}, heading), GroundLevel + DecalLift, Finishes::Flowers), Level::Decal);
 }
 
 }  // namespace
@@ -58,7 +65,9 @@ void FurnishSidewalks(Works& works, const Block& block) {
                 works.Place(planting.Light, spot, toRoad);
             } else if (beat == 2 && !planting.Trees.empty()) {
                 PlantInPit(works, planting.Trees[road->Name.size() % planting.Trees.size()], spot, toRoad, random);
-            } else if (random.Chance(planting.ExtraChance)) {
+            } else if (slot == BusStopSlot && HasBusStop(block, *road)) {
+works.Place(Prop::BusStop, kerb.Point(CornerClearance + along, -1.5f), toRoad);
+} else if (random.Chance(planting.ExtraChance)) {
                 works.Place(random.Pick(planting.Extras), spot, toRoad + 180);
             }
         }

@@ -37,7 +37,8 @@ void DrawCurtains(const Sheet& bay, float width, float height, RandomStream& ran
 void DrawFlowerBox(const Sheet& bay, float width, RandomStream& random) {
     const Color bloom = random.Pick(std::array{Red, Gold, Rose, Chalk});
     for (float x = -width / 2 + 0.1f; x < width / 2; x += 0.17f) {
-        bay.Dot(x, SillHeight + random.Range(0.05f, 0.14f), 0.14f, Shaded(Leaf, random.Range(0.9f, 1.25f)));
+        const float lush = random.Value();
+bay.Dot(x, SillHeight + Lerp(0.05f, 0.14f, lush), 0.14f, Shaded(Leaf, Lerp(0.9f, 1.25f, lush)));
         bay.Dot(x - 0.05f, SillHeight + random.Range(0.1f, 0.26f), 0.055f, bloom);
     }
     bay.Bar(SillHeight - 0.2f, width + 0.1f, 0.24f, Wood);

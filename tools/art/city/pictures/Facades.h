@@ -37,7 +37,7 @@ inline constexpr Facade Street[] = {
     {"BrickFront", Windows::Sash, Clay, Cream, Leaf, true},
     {"StoneFront", Windows::Arched, Stone, Chalk, Red, true},
 };
-inline constexpr const Facade &BrickFront = Street[6], &StoneFront = Street[7];
+
 
 inline constexpr Facade Cottages[] = {
     {"WhiteCottage", Windows::Cottage, Chalk, White, Denim},
@@ -47,18 +47,20 @@ inline constexpr Facade Cottages[] = {
 };
 
 inline constexpr Facade Towers[] = {
-    {"BlueGlass", Windows::Curtain, Color::Hex(0x4f86bd), Color::Hex(0xd7e8f2), Color::Hex(0x6fb4e6)},
+    {"BlueGlass", Windows::Curtain, Color::Hex(0x5a97d0), Color::Hex(0xe2f0f8), Color::Hex(0x7fc2f0)},
     {"TealGlass", Windows::Curtain, Color::Hex(0x2f98a0), Color::Hex(0xd9f0ea), Color::Hex(0x66cbd0)},
     {"WhiteRibbon", Windows::Ribbon, Chalk, Steel, Color::Hex(0x4f9fd6)},
-    {"CoralRibbon", Windows::Ribbon, Color::Hex(0xee9478), Cream, Color::Hex(0x4a84b5)},
+    {"CoralRibbon", Windows::Ribbon, Color::Hex(0xee9478), Cream, Color::Hex(0x62a3d0)},
     {"StonePiers", Windows::Piers, Stone, Color::Hex(0xbd9f72), Color::Hex(0x5590c0)},
     {"BlushPiers", Windows::Piers, Blush, Brick, Color::Hex(0x5288b5)},
-    {"WhiteGrid", Windows::Grid, Chalk, Concrete, Color::Hex(0x4596b8)},
-    {"NavyGrid", Windows::Grid, Color::Hex(0x4a6594), Navy, Color::Hex(0x9bd2ee)},
+    {"WhiteGrid", Windows::Grid, Chalk, Concrete, Color::Hex(0x58a9d2)},
+    {"NavyGrid", Windows::Grid, Color::Hex(0x5b80b8), Denim, Color::Hex(0xaadcf4)},
+{"GoldGlass", Windows::Curtain, Color::Hex(0xd99a4e), Color::Hex(0xfff0d2), Color::Hex(0xf7cb7c)},
+{"MintPiers", Windows::Piers, Color::Hex(0xe9f0e2), Color::Hex(0x6db8a6), Color::Hex(0x4f97bd)},
 };
 inline constexpr const Facade &BlueGlass = Towers[0], &TealGlass = Towers[1], &WhiteRibbon = Towers[2],
                               &CoralRibbon = Towers[3], &StonePiers = Towers[4], &BlushPiers = Towers[5],
-                              &WhiteGrid = Towers[6], &NavyGrid = Towers[7];
+                              &WhiteGrid = Towers[6], &NavyGrid = Towers[7], &GoldGlass = Towers[8], &MintPiers = Towers[9];
 
 }  // namespace Facades
 

@@ -24,6 +24,8 @@ std::vector<Picture> Pictures() {
         {Tarmac.Material, GrainPattern},
         {Lawn.Material, TurfPattern},
         {Paving.Material, FlagstonePattern},
+{Slabs.Material, SlabPattern},
+{Flowers.Material, FlowerPattern},
         {RoofTiles.Material, RoofTilePattern},
         {Ribbed.Material, RibPattern},
         {SidewalkMaterial, SidewalkPattern},

@@ -56,6 +56,33 @@ Canvas FlagstonePattern() {
     return canvas;
 }
 
+Canvas SlabPattern() {
+    constexpr int Count = 4;
+    return Shaded(512, [](Vec2 p) {
+        const Vec2 slab = glm::floor(p * float{Count}), toJoint = 0.5f - glm::abs(p * float{Count} - slab - 0.5f);
+        const float joint = std::min(toJoint.x, toJoint.y) < 0.008f ? 0.11f : 0;
+        return Grey(1 - joint - 0.04f * Noise(slab) - 0.045f * Cloud(p, 6) - 0.02f * Cloud(p, 96));
+    });
+}
+
+Canvas FlowerPattern() {
+    constexpr std::array Petals{Color::Hex(0xff8fb0), Color::Hex(0xf0605a), Gold, Chalk, Color::Hex(0xff8fb0)};
+    Canvas canvas(256, 256, Art::Shaded(Leaf, 0.95f));
+    const Sheet sheet(canvas, {1, 1});
+    RandomStream random(1);
+    const auto dot = [&](Vec2 spot, float radius, Color color) {
+        for (const Vec2& wrap : Rectangle(Vec2(-0.5f), Vec2(1))) sheet.Dot(spot.x + wrap.x, spot.y + wrap.y, radius, color);
+    };
+    const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} + 0.1f; };
+    for (int i = 0; i < 260; ++i) dot(anywhere(), 0.03f, Lerp(Leaf, Grass, i % 5 / 5.f));
+    for (int i = 0; i < 150; ++i) {
+        const Vec2 spot = anywhere();
+        dot(spot, 0.024f, Petals[i % Petals.size()]);
+        dot(spot, 0.008f, Mustard);
+    }
+    return canvas;
+}
+
 Canvas RoofTilePattern() {
     constexpr int Rows = 6;
     Canvas canvas(128, 128, Grey(0.8f));

@@ -8,6 +8,9 @@ namespace Art::City {
 Canvas GrainPattern();
 Canvas TurfPattern();
 Canvas FlagstonePattern();
+Canvas SlabPattern();
+/// The only one with colours of its own.
+Canvas FlowerPattern();
 Canvas RoofTilePattern();
 Canvas RibPattern();
 Canvas SidewalkPattern();

@@ -59,6 +59,20 @@ Vec2 BeyondSidewalk(const StreetPlan& plan, Vec2 node) {
     return node + RightOf(Normalized(along)) * Reach;
 }
 
+/// Straight to a quay, and winding to a natural shore.
+std::vector<Vec2> BorderLine(const Edge& border, const std::vector<CoastPoint>& coast) {
+    constexpr int Steps = 12;
+    const size_t end = std::ranges::find(coast, border.To, &CoastPoint::Position) - coast.begin();
+    const bool isBuilt = coast.at(end).Kind == Shore::Quay || coast[(end + coast.size() - 1) % coast.size()].Kind == Shore::Quay;
+    std::vector<Vec2> line{border.From};
+    for (int step = 1; step < Steps && !isBuilt; ++step) {
+        const float t = static_cast<float>(step) / Steps;
+        line.push_back(border.Point(t * border.Length(), std::sin(3 * Pi * t) * border.Length() * 0.08f));
+    }
+    line.push_back(border.To);
+    return line;
+}
+
 Zone UseOf(const Polygon& outline, const Layout& layout) {
     for (const ZoneMark& mark : layout.Zones) {
         if (std::ranges::any_of(mark.Points, [&](Vec2 point) { return Contains(outline, point); })) return mark.Use;
@@ -95,7 +109,8 @@ Island::Island(const Layout& layout) : Plan(layout.Routes), Coast(Curved(layout.
     for (const Edge& border : layout.Borders) {
         const Vec2 elbow = BeyondSidewalk(Plan, border.From);
         addBothWays({border.From, elbow}, nullptr);
-        addBothWays({elbow, border.To}, nullptr);
+        const Polygon line = BorderLine({elbow, border.To}, Coast);
+for (size_t i = 0; i + 1 < line.size(); ++i) addBothWays(EdgeOf(line, i), nullptr);
     }
     for (const Edge& shore : Edges(CoastLine())) bounds.push_back({shore});
 

@@ -112,7 +112,17 @@ Mesh Bush() {
 }
 
 Mesh FlowerBush() {
-    return Foliage(Lump({0, 0.3f, 0}, {0.65f, 0.5f, 0.65f}, 5, 2), Color::Hex(0xf58aa0));
+    const Mesh bush = Lump({0, 0.35f, 0}, {0.75f, 0.55f, 0.75f}, 5, 2);
+    const std::vector<Vertex>& corners = bush.Surfaces[0].Corners;
+    Mesh blooms;
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        const Vec3 normal = corners[i].Normal;
+        if (normal.y < -0.3f) continue;
+        const Vec3 middle = (corners[i].Position + corners[i + 1].Position + corners[i + 2].Position) / 3.f;
+        const Color petals = std::array{Color::Hex(0xff8fb0), Chalk, Color::Hex(0xff8fb0), Gold}[i % 4];
+        blooms += Floor(Circle({0, 0}, 0.11f, 5), 0.03f, {petals}).Placed({middle, FromToRotation(Up, normal)});
+    }
+    return Foliage(bush, Color::Hex(0x58a852)) + blooms;
 }
 
 Mesh Boulder() {

@@ -19,6 +19,11 @@ Mesh Bollard();
 Mesh CafeTable();
 Mesh Parasol();
 Mesh Lounger();
+Mesh Flagpole();
+Mesh BusStop();
+Mesh Barrier();
+Mesh Floodlight();
+Mesh Buoy();
 
 // Growing and lying about
 Mesh Broadleaf(Color leaves);

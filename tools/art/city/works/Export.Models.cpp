@@ -5,7 +5,7 @@ namespace Art::City {
 
 namespace {
 
-constexpr float DetailReach = 100, TrimReach = 300, MarkingReach = 300;  // m
+constexpr float DetailReach = 130, TrimReach = 380, MarkingReach = 380;  // m
 
 struct LevelRule {
     const char* Name;

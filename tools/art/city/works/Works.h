@@ -52,6 +52,7 @@ public:
     std::vector<BoxSolid> Boxes;
     std::vector<Placement> Props;
     std::vector<Site> Sites;
+    int ShopCount = 0;  ///< so far; the kinds of shop take turns
 
     /// The mesh appears and disappears as a whole.
     void Draw(Mesh mesh, Level level) { Pieces.push_back({std::move(mesh), level}); }
