@@ -55,7 +55,7 @@ Mesh Wall(const Edge& foot, float bottom, const Edge& head, float top, const Fac
     const int bays = BaysOf(foot), storeys = std::max(1, RoundToInt((top - bottom) / StoreyHeight));
     // Walls start at different windows of the picture, so that it is not seen to repeat.
     const int firstBay = RoundToInt(Repeat(foot.From.x + foot.From.y, BaysPerPicture));
-    const Vec2 picture(BaysPerPicture, facade.StoreysPerPicture());
+    const Vec2 picture(BaysPerPicture, StoreysPerPicture);
     const Paint paint = bays > 0 ? Paint(White, facade.Name) : Paint(facade.Wall);
     return Quad(At(foot.From, bottom), At(head.From, top), At(head.To, top), At(foot.To, bottom), paint,
                 {Vec2(firstBay, 0) / picture, Vec2(bays, storeys) / picture})

@@ -164,7 +164,7 @@ AddShops(works, edge);
 AddFronts(works, edge, Fronts::Lobbies, 0);
 }
     }
-    const Facade& facade = random.Chance(0.6f) ? random.Pick(Facades::Street) : StonePiers;
+    const Facade& facade = random.Pick(Facades::Street);
 works.Fill(plot, GroundLevel, FirstFloor);
     AddStoreys(works, plot, FirstFloor, top, facade, Color::Hex(0xcfc8ba));
     works.Draw(Ledge(plot, FirstFloor, Chalk), Level::Detail);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66);
 constexpr float TerraceTop = GroundLevel + 1.2f;
-constexpr Color Terracotta = Color::Hex(0xe6a583), Verdigris = Color::Hex(0x63b8a4);
+constexpr Color Terracotta = Color::Hex(0xdf9372), Verdigris = Color::Hex(0x63b8a4);
 
 void Pave(Works& works, const Polygon& land) {
     constexpr int Sides = 24;
@@ -16,9 +16,9 @@ void Pave(Works& works, const Polygon& land) {
         float Radius;
         Color Tint;
     } Rings[] = {
-        {15.5f, Color::Hex(0x8fb9c0)}, {14.8f, Color::Hex(0xf3e9d4)}, {12, Terracotta}, {9.5f, Color::Hex(0xf3e9d4)}};
+        {15.5f, Color::Hex(0x62a9b3)}, {14.8f, Color::Hex(0xf3e9d4)}, {12, Terracotta}, {9.5f, Color::Hex(0xf3e9d4)}};
     Polygon outer = land;
-    Finish finish = Finishes::Paving.Tinted(Color::Hex(0xecd9bb));
+    Finish finish = Finishes::Paving.Tinted(Color::Hex(0xe6cba6));
     for (const auto& [radius, tint] : Rings) {
         const Polygon ring = Circle(Fountain, radius, Sides);
         works.Lay(Floor(outer, GroundLevel, finish, {ring}));

@@ -7,7 +7,7 @@ namespace {
 constexpr float CornerReach = 4.2f;  ///< m along each kerb that a corner is rounded over
 constexpr int CornerSteps = 4;
 constexpr float KerbSlope = 0.08f;  ///< m that the kerb's face leans back, so that wheels and feet ride up it
-constexpr Color SidewalkColor = Color::Hex(0xe4dfd3);
+constexpr Color SidewalkColor = Color::Hex(0xdad3c6);
 
 /// A cut across the road and the sidewalk.
 struct Rib {

@@ -137,13 +137,13 @@ void DrawGlass(const Sheet& sheet, float x, float y, float width, float height, 
 
 Canvas FacadePicture(const Facade& facade) {
     constexpr int Width = 512;
-    const int storeys = facade.StoreysPerPicture();
-    const Vec2 size(BaysPerPicture * BayWidth, storeys * StoreyHeight);
-    Canvas canvas(Width, Width * storeys / BaysPerPicture, facade.Bricks ? Shaded(facade.Wall, 0.92f) : facade.Wall);
+    
+    const Vec2 size(BaysPerPicture * BayWidth, StoreysPerPicture * StoreyHeight);
+    Canvas canvas(Width, Width * StoreysPerPicture / BaysPerPicture, facade.Bricks ? Shaded(facade.Wall, 0.92f) : facade.Wall);
     const Sheet sheet(canvas, size);
     RandomStream random(HashText(facade.Name));
     if (facade.Bricks) DrawBricks(sheet, size, facade.Wall, random);
-    for (int storey = 0; storey < storeys; ++storey) {
+    for (int storey = 0; storey < StoreysPerPicture; ++storey) {
         for (int column = 0; column < BaysPerPicture; ++column) {
             const Sheet bay = sheet.From((column + 0.5f) * BayWidth, storey * StoreyHeight);
             (facade.IsTower() ? DrawTowerBay : DrawHouseBay)(bay, facade, random);

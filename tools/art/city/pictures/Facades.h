@@ -5,7 +5,7 @@
 namespace Art::City {
 
 inline constexpr float BayWidth = 3.2f, StoreyHeight = 3.2f;  // m
-inline constexpr int BaysPerPicture = 4;
+inline constexpr int BaysPerPicture = 4, StoreysPerPicture = 2;
 
 enum class Windows { Sash, Shuttered, Arched, Cottage, Ribbon, Curtain, Piers, Grid };
 
@@ -19,13 +19,13 @@ struct Facade {
     bool Bricks = false;
 
     bool IsTower() const { return Style >= Windows::Ribbon; }
-    int StoreysPerPicture() const { return IsTower() ? 4 : 2; }
+    
 };
 
 namespace Facades {
 
 inline constexpr Color Peach = Color::Hex(0xf5bd92), Butter = Color::Hex(0xf6d783), Powder = Color::Hex(0xa9cfe6);
-inline constexpr Color Clay = Color::Hex(0xc9704f), Stone = Color::Hex(0xead7b4), Blush = Color::Hex(0xdfa48a);
+inline constexpr Color Clay = Color::Hex(0xd67c5a), Stone = Color::Hex(0xf2dfbc), Blush = Color::Hex(0xf2b9a0);
 
 inline constexpr Facade Street[] = {
     {"PeachFront", Windows::Shuttered, Peach, Chalk, Teal},
@@ -51,11 +51,11 @@ inline constexpr Facade Towers[] = {
     {"TealGlass", Windows::Curtain, Color::Hex(0x2f98a0), Color::Hex(0xd9f0ea), Color::Hex(0x66cbd0)},
     {"WhiteRibbon", Windows::Ribbon, Chalk, Steel, Color::Hex(0x4f9fd6)},
     {"CoralRibbon", Windows::Ribbon, Color::Hex(0xee9478), Cream, Color::Hex(0x62a3d0)},
-    {"StonePiers", Windows::Piers, Stone, Color::Hex(0xbd9f72), Color::Hex(0x5590c0)},
-    {"BlushPiers", Windows::Piers, Blush, Brick, Color::Hex(0x5288b5)},
+    {"StonePiers", Windows::Piers, Color::Hex(0xfaebcb), Color::Hex(0xe3b978), Color::Hex(0x62a3d0)},
+    {"BlushPiers", Windows::Piers, Blush, Clay, Color::Hex(0x62a3d0)},
     {"WhiteGrid", Windows::Grid, Chalk, Concrete, Color::Hex(0x58a9d2)},
     {"NavyGrid", Windows::Grid, Color::Hex(0x5b80b8), Denim, Color::Hex(0xaadcf4)},
-{"GoldGlass", Windows::Curtain, Color::Hex(0xd99a4e), Color::Hex(0xfff0d2), Color::Hex(0xf7cb7c)},
+{"GoldGlass", Windows::Curtain, Color::Hex(0xf2b27c), Color::Hex(0xfff6e6), Color::Hex(0xffdcae)},
 {"MintPiers", Windows::Piers, Color::Hex(0xe9f0e2), Color::Hex(0x6db8a6), Color::Hex(0x4f97bd)},
 };
 inline constexpr const Facade &BlueGlass = Towers[0], &TealGlass = Towers[1], &WhiteRibbon = Towers[2],

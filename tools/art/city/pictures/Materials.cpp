@@ -14,6 +14,7 @@ struct Picture {
     const char* Material;
     std::function<Canvas()> Draw;
     Alpha Mode = Alpha::Opaque;
+float Roughness = 0.9f;
 
     std::string File() const { return fmt::format("pictures/{}.png", Material); }
 };
@@ -35,7 +36,10 @@ std::vector<Picture> Pictures() {
         {SignMaterial, SignPicture},
     };
     for (const auto& kind : std::array<std::span<const Facade>, 3>{Facades::Street, Facades::Cottages, Facades::Towers})
-        for (const Facade& facade : kind) pictures.push_back({facade.Name, [&] { return FacadePicture(facade); }});
+        for (const Facade& facade : kind) {
+pictures.push_back({facade.Name, [&] { return FacadePicture(facade); }});
+if (facade.Style == Windows::Curtain) pictures.back().Roughness = 0.4f;
+}
     for (const FrontRow& row : Fronts::Rows) pictures.push_back({row.Name, [&] { return FrontPicture(row); }});
     return pictures;
 }
@@ -49,7 +53,7 @@ std::vector<Model::Material> Materials() {
         {.Name = GlowMaterial, .Unlit = true},
     };
     for (const Picture& picture : Pictures())
-        materials.push_back({.Name = picture.Material, .Picture = picture.File(), .AlphaMode = picture.Mode});
+        materials.push_back({.Name = picture.Material, .Picture = picture.File(), .Roughness = picture.Roughness, .AlphaMode = picture.Mode});
     return materials;
 }
 

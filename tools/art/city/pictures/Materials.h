@@ -18,11 +18,11 @@ inline constexpr const char* WireMaterial = "WireFence";     ///< with gaps
 
 namespace Finishes {
 inline constexpr Finish Tarmac{Color::Hex(0x717686), "Grain", 24};
-inline constexpr Finish Dunes{Color::Hex(0xf7e0ac), "Grain", 12};
+inline constexpr Finish Dunes{Color::Hex(0xf3d69c), "Grain", 12};
 inline constexpr Finish Gravel{Color::Hex(0xe9d6b0), "Grain", 8};
-inline constexpr Finish Lawn{Color::Hex(0x8cc45c), "Turf", 32};
-inline constexpr Finish Paving{Color::Hex(0xe6dccb), "Flagstones", 6};
-inline constexpr Finish Slabs{Color::Hex(0xd2cec5), "Slabs", 20};
+inline constexpr Finish Lawn{Color::Hex(0x84bf58), "Turf", 32};
+inline constexpr Finish Paving{Color::Hex(0xdccfba), "Flagstones", 6};
+inline constexpr Finish Slabs{Color::Hex(0xc4c0b8), "Slabs", 16};
 inline constexpr Finish Flowers{White, "Flowers", 3};
 inline constexpr Finish Ashlar{Cream, "Flagstones", 3.2f};
 inline constexpr Finish RoofTiles{Color::Hex(0xdb7650), "RoofTiles", 3};

@@ -58,9 +58,9 @@ Canvas FlagstonePattern() {
 
 Canvas SlabPattern() {
     constexpr int Count = 4;
-    return Shaded(512, [](Vec2 p) {
+    return Shaded(256, [](Vec2 p) {
         const Vec2 slab = glm::floor(p * float{Count}), toJoint = 0.5f - glm::abs(p * float{Count} - slab - 0.5f);
-        const float joint = std::min(toJoint.x, toJoint.y) < 0.008f ? 0.11f : 0;
+        const float joint = std::min(toJoint.x, toJoint.y) < 0.012f ? 0.07f : 0;
         return Grey(1 - joint - 0.04f * Noise(slab) - 0.045f * Cloud(p, 6) - 0.02f * Cloud(p, 96));
     });
 }

@@ -4,7 +4,7 @@ namespace Art::City::Models {
 
 namespace {
 
-constexpr Color Bark = Color::Hex(0x8a6446), Needles = Color::Hex(0x3f9166), Fronds = Color::Hex(0x5db552);
+constexpr Color Bark = Color::Hex(0x8a6446), Needles = Color::Hex(0x3f9166), Fronds = Color::Hex(0x6cc257);
 
 /// A lumpy ball of `bands` staggered rings: 2 × sides × bands triangles.
 Mesh Lump(Vec3 center, Vec3 radii, int sides, int bands) {
@@ -26,10 +26,10 @@ Mesh Lump(Vec3 center, Vec3 radii, int sides, int bands) {
     return lump;
 }
 
-/// Cool below and sunny on top. The normals lean upward, as if light came through the leaves.
+/// Dim below and sunny on top. The normals lean upward, as if light came through the leaves.
 Mesh Foliage(const Mesh& shape, Color leaves) {
     const Bounds extent = shape.Extent();
-    const Color below = Lerp(Shaded(leaves, 0.8f), Teal, 0.12f), above = Lerp(Shaded(leaves, 1.08f), Cream, 0.1f);
+    const Color below = Shaded(leaves, 0.86f), above = Lerp(Shaded(leaves, 1.08f), Cream, 0.1f);
     return shape.Changed([&](Vertex& corner) {
         corner.Tint = Lerp(below, above, InverseLerp(extent.Min.y, extent.Max.y, corner.Position.y));
         corner.Normal = Normalized(corner.Normal + Up * 0.45f);
@@ -59,9 +59,10 @@ Mesh Frond(float heading, float lift) {
 }  // namespace
 
 Mesh Broadleaf(Color leaves) {
-    const Mesh crown = Lump({0, 5.3f, 0}, {2, 1.9f, 2}, 6, 3) + Lump({1.35f, 4.1f, 0.5f}, {1.4f, 1.2f, 1.4f}, 5, 2) +
-                       Lump({-1.1f, 4.3f, -0.8f}, {1.5f, 1.25f, 1.5f}, 5, 2);
-    return Trunk(4, 5) + Foliage(crown, leaves);
+    const Mesh crown = Lump({0, 5.6f, 0}, {1.75f, 1.55f, 1.75f}, 6, 3) + Lump({1.5f, 4.4f, 0.4f}, {1.35f, 1.15f, 1.35f}, 5, 2) +
+Lump({-1.1f, 4.6f, -1.1f}, {1.4f, 1.15f, 1.4f}, 5, 2) + Lump({-0.7f, 4.2f, 1.3f}, {1.2f, 1, 1.2f}, 5, 2);
+const Mesh boughs = Beam({0, 2.5f, 0}, {1.2f, 4, 0.3f}, 0.13f, Bark, 3) + Beam({0, 2.8f, 0}, {-0.9f, 4.1f, -0.9f}, 0.13f, Bark, 3);
+    return Trunk(4.4f, 5) + boughs + Foliage(crown, leaves);
 }
 
 Mesh DistantBroadleaf(Color leaves) {
@@ -120,7 +121,7 @@ Mesh FlowerBush() {
         if (normal.y < -0.3f) continue;
         const Vec3 middle = (corners[i].Position + corners[i + 1].Position + corners[i + 2].Position) / 3.f;
         const Color petals = std::array{Color::Hex(0xff8fb0), Chalk, Color::Hex(0xff8fb0), Gold}[i % 4];
-        blooms += Floor(Circle({0, 0}, 0.11f, 5), 0.03f, {petals}).Placed({middle, FromToRotation(Up, normal)});
+        blooms += Floor(Circle({0, 0}, 0.085f, 5), 0.03f, {petals}).Placed({middle, FromToRotation(Up, normal)});
     }
     return Foliage(bush, Color::Hex(0x58a852)) + blooms;
 }

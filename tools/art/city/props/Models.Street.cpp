@@ -53,9 +53,8 @@ Mesh Hydrant() {
 }
 
 Mesh Mailbox() {
-    return Sweep(Rectangle({0, 0}, {0.55f, 0.5f}), {{-0.12f, 0}, {0, 0.35f, Charcoal}, {0, 1.1f, Gold, 0.9f}}) +
-           Pyramid(Rectangle({0, 0}, {0.55f, 0.5f}), 1.1f, 1.27f, Gold) +
-           Panel({{0.18f, 0.26f}, {-0.18f, 0.26f}}, 0.9f, 0.97f, Ink);
+    const Polygon plan = Circle({0, 0}, 0.29f, 6);
+    return Sweep(plan, {{0, 0}, {0, 0.2f, Charcoal}, {0, 0.92f, Denim, 0.9f}, {0, 1, Ink}, {0.04f, 1.08f, Gold}}) + Pyramid(Inset(plan, -0.04f), 1.08f, 1.27f, Denim);
 }
 
 Mesh Cone() {

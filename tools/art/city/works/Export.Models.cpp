@@ -17,9 +17,9 @@ struct LevelRule {
 /// In the order of Level.
 constexpr LevelRule Rules[] = {
     {"Ground", 128, 0, Infinity, false},
-    {"Shell", 64, 0, Infinity, true},
+    {"Shell", 128, 0, Infinity, true},
     {"Trim", 64, 0, TrimReach, true},
-    {"Marking", 64, 0, MarkingReach, false},
+    {"Marking", 128, 0, MarkingReach, false},
     {"Detail", 64, 0, DetailReach, true},
     {"Decal", 64, 0, DetailReach, false},
     {"Distant", 64, DetailReach, Infinity, true},
