@@ -28,7 +28,7 @@ Works BuildCity(const Island& island) {
     }
     MarkStreets(works, island.Plan);
     BuildCoast(works, island);
-BuildOffshore(works);
+    BuildOffshore(works);
     return works;
 }
 
@@ -37,6 +37,7 @@ void MakeCity(const std::filesystem::path& folder) {
     WritePictures(folder);
     SceneryModel(works).Write(folder / "City.glb");
     ColliderModel(works).Write(folder / "CityColliders.glb");
+    WriteFile(folder / "City.navmesh", BakeNavigation(NavigationOf(works)));
     WriteFile(folder / "City.template.json", CityTemplate(works).ToPrettyJson());
 }
 

@@ -16,8 +16,9 @@ void AddPorch(Works& works, const Edge& door, Color color, Color tiles) {
     const Polygon plan = Beside(door, 0, 1.7f);
     const float middle = door.Length() / 2;
     const Edge leaf = PartOf(door, middle, 1.1f, 0.08f);
-Mesh porch = Panel(PartOf(door, middle, 2.6f, 0.04f), GroundLevel, Eaves, Chalk) + Panel(leaf, GroundLevel, 2.35f, color) +
-Panel(PartOf(leaf, 0.55f, 0.7f, 0.02f), 1.45f, 2.15f, Sky) + Panel(PartOf(leaf, 0.95f, 0.09f, 0.02f), 1.1f, 1.19f, Gold);
+    Mesh porch = Panel(PartOf(door, middle, 2.6f, 0.04f), GroundLevel, Eaves, Chalk) +
+                 Panel(leaf, GroundLevel, 2.35f, color) + Panel(PartOf(leaf, 0.55f, 0.7f, 0.02f), 1.45f, 2.15f, Sky) +
+                 Panel(PartOf(leaf, 0.95f, 0.09f, 0.02f), 1.1f, 1.19f, Gold);
     for (const Vec2& corner : {plan[0], plan[1]})
         porch += Beam(At(corner, GroundLevel), At(corner, Eaves), 0.16f, Chalk);
     works.Draw(porch, Level::Detail);
@@ -39,7 +40,8 @@ void AddWing(Works& works, const Polygon& plan, int storeys, const Facade& facad
 /// Ankle deep, inside a rim.
 void AddPool(Works& works, const Polygon& plan) {
     constexpr float Rim = GroundLevel + 0.15f;
-    works.Lay(Sweep(plan, {{0.1f, GroundLevel}, {0, Rim, Cream}, {-0.7f, Rim, Chalk}}) + Floor(Inset(plan, 0.7f), Rim, {Shallows, WaterMaterial}));
+    works.Lay(Sweep(plan, {{0.1f, GroundLevel}, {0, Rim, Cream}, {-0.7f, Rim, Chalk}}) +
+              Floor(Inset(plan, 0.7f), Rim, {Shallows, WaterMaterial}));
     works.KeepClear(plan);
 }
 
@@ -61,12 +63,12 @@ void Enclose(Works& works, const Lot& lot, const Polygon& land, bool hedged) {
 }
 
 void PlantTrees(Works& works, const Lot& lot, RandomStream& random) {
-int trees = 0;
+    int trees = 0;
     for (int attempt = 0; attempt < 12 && trees < 2; ++attempt) {
         const Vec2 spot = Centroid(lot.Outline) + random.InsideUnitCircle() * 15.f;
         if (Depth(lot.Outline, spot) < 1.8f || !works.IsClear(spot, 2.4f)) continue;
         const Prop tree = random.Pick(GardenTrees);
-works.Place(tree, spot, attempt * 75, random.Range(0.9f, 1.3f));
+        works.Place(tree, spot, attempt * 75, random.Range(0.9f, 1.3f));
         works.KeepClear(Circle(spot, 3, 6));
         ++trees;
     }
@@ -89,11 +91,11 @@ void BuildHouse(Works& works, const Lot& lot, const Polygon& land, RandomStream&
     AddWing(works, plan, storeys, facade, pitch);
     const Polygon wing = Beside(PartOf(face, random.Chance(0.5f) ? 1.6f : 8, 5.8f), -HouseDepth - 4.5f, -3);
     const Polygon patio = Beside(PartOf(face, face.Length() / 2, 8), -HouseDepth - 6.5f, -HouseDepth - 1.5f);
-if (fits(patio) && random.Chance(0.4f)) {
-AddPool(works, patio);
-} else if (fits(wing)) {
-AddWing(works, wing, 1, facade, {1.7f, pitch.Hipped, pitch.Tiles, pitch.Gable});
-}
+    if (fits(patio) && random.Chance(0.4f)) {
+        AddPool(works, patio);
+    } else if (fits(wing)) {
+        AddWing(works, wing, 1, facade, {1.7f, pitch.Hipped, pitch.Tiles, pitch.Gable});
+    }
 
     const float eaves = Plinth + storeys * StoreyHeight;
     works.Raise(Beside(PartOf(face, 2.8f, 0.9f), -5.2f, -4.4f), eaves + 1, eaves + 3.3f, Brick, Level::Trim);
@@ -103,11 +105,11 @@ AddWing(works, wing, 1, facade, {1.7f, pitch.Hipped, pitch.Tiles, pitch.Gable});
     works.KeepClear(path);
     Enclose(works, lot, land, random.Chance(0.35f));
     for (const float side : {-1.f, 1.f}) {
-const Edge bed = PartOf(face, face.Length() / 2 + side * 3.2f, 3.2f);
-works.Draw(Floor(Beside(bed, 0, 1.8f), GroundLevel + DecalLift / 2, Finishes::Flowers), Level::Marking);
-works.Place(random.Chance(0.5f) ? Prop::Bush : Prop::FlowerBush, bed.Point(1.6f + side, 0.9f), side * 50);
-}
-PlantTrees(works, lot, random);
+        const Edge bed = PartOf(face, face.Length() / 2 + side * 3.2f, 3.2f);
+        works.Draw(Floor(Beside(bed, 0, 1.8f), GroundLevel + DecalLift / 2, Finishes::Flowers), Level::Marking);
+        works.Place(random.Chance(0.5f) ? Prop::Bush : Prop::FlowerBush, bed.Point(1.6f + side, 0.9f), side * 50);
+    }
+    PlantTrees(works, lot, random);
 }
 
 }  // namespace Art::City

@@ -57,9 +57,13 @@ Mesh Wall(const Edge& foot, float bottom, const Edge& head, float top, const Fac
     const int firstBay = RoundToInt(Repeat(foot.From.x + foot.From.y, BaysPerPicture));
     const Vec2 picture(BaysPerPicture, StoreysPerPicture);
     const Paint paint = bays > 0 ? Paint(White, facade.Name) : Paint(facade.Wall);
-    return Quad(At(foot.From, bottom), At(head.From, top), At(head.To, top), At(foot.To, bottom), paint,
-                {Vec2(firstBay, 0) / picture, Vec2(bays, storeys) / picture})
-        .Changed([&](Vertex& corner) { corner.Tint = corner.Tint * LightAt(corner.Position.y, facade); });
+    return Quad(At(foot.From, bottom), At(head.From, top), At(head.To, top), At(foot.To, bottom), paint)
+        .Changed([&](Vertex& corner) {
+            // Measured along the foot, so that the windows of a tapering wall stay upright.
+            const float along = Dot(OnMap(corner.Position) - foot.From, foot.Direction()) / foot.Length();
+            corner.Uv = Vec2(firstBay + along * bays, corner.Uv.y * storeys) / picture;
+            corner.Tint = corner.Tint * LightAt(corner.Position.y, facade);
+        });
 }
 
 Mesh Walls(const Polygon& foot, float bottom, const Polygon& head, float top, const Facade& facade) {
@@ -83,7 +87,8 @@ void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first) {
 
 void AddShops(Works& works, const Edge& edge) {
     const int perRow = Fronts::ShopRows[0].Count;
-    AddFronts(works, edge, Fronts::ShopRows[works.ShopCount / perRow % Fronts::ShopRows.size()], works.ShopCount % perRow);
+    AddFronts(works, edge, Fronts::ShopRows[works.ShopCount / perRow % Fronts::ShopRows.size()],
+              works.ShopCount % perRow);
     works.ShopCount += FrontsOf(edge);
 }
 

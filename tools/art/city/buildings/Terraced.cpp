@@ -82,14 +82,15 @@ void BuildTerraced(Works& works, const Terraced& building, std::span<const Terra
             works.Draw(Wall(edge, AboveStoreys(std::max(hidden, 0)), top, *building.Look), Level::Shell);
         if (hidden >= 0) continue;
         const bool onStreet = FacesStreet(edge, land);
-if (onStreet && building.HasShops) {
-AddShops(works, edge);
-} else {
-AddFronts(works, edge, Fronts::Homes, random.Range(0, Fronts::Homes.Count));
-}
-if (onStreet && building.Look->Style != Windows::Shuttered) works.Draw(Pilasters(edge, FirstFloor, top, 4, building.Look->Trim), Level::Detail);
-}
-works.Draw(Ledge(outline, FirstFloor + 0.05f * Noise(outline[0]), Chalk), Level::Detail);
+        if (onStreet && building.HasShops) {
+            AddShops(works, edge);
+        } else {
+            AddFronts(works, edge, Fronts::Homes, random.Range(0, Fronts::Homes.Count));
+        }
+        if (onStreet && building.Look->Style != Windows::Shuttered)
+            works.Draw(Pilasters(edge, FirstFloor, top, 4, building.Look->Trim), Level::Detail);
+    }
+    works.Draw(Ledge(outline, FirstFloor + 0.05f * Noise(outline[0]), Chalk), Level::Detail);
     works.Fill(outline, GroundLevel, top);
     works.Darken(outline);
     works.KeepClear(outline);

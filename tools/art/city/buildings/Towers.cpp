@@ -21,7 +21,7 @@ struct Shaft {
     Polygon Plan(Vec2 share = Vec2(1), Vec2 shift = Vec2(0)) const {
         return Rectangle(Center + shift * Size, Size * share);
     }
-    };
+};
 
 void AddMast(Works& works, Vec2 spot, float foot, float height) {
     const Polygon plan = Circle(spot, 0.55f, 4);
@@ -159,18 +159,18 @@ void AddPodium(Works& works, const Polygon& plot, const Polygon& land, float top
     const bool hasShops = random.Chance(0.6f);
     for (const Edge& edge : Edges(plot)) {
         if (hasShops && FacesStreet(edge, land)) {
-AddShops(works, edge);
-} else {
-AddFronts(works, edge, Fronts::Lobbies, 0);
-}
+            AddShops(works, edge);
+        } else {
+            AddFronts(works, edge, Fronts::Lobbies, 0);
+        }
     }
     const Facade& facade = random.Pick(Facades::Street);
-works.Fill(plot, GroundLevel, FirstFloor);
+    works.Fill(plot, GroundLevel, FirstFloor);
     AddStoreys(works, plot, FirstFloor, top, facade, Color::Hex(0xcfc8ba));
     works.Draw(Ledge(plot, FirstFloor, Chalk), Level::Detail);
-for (const Edge& edge : Edges(plot)) {
-if (FacesStreet(edge, land)) works.Draw(Pilasters(edge, FirstFloor, top, 3, Chalk), Level::Detail);
-}
+    for (const Edge& edge : Edges(plot)) {
+        if (FacesStreet(edge, land)) works.Draw(Pilasters(edge, FirstFloor, top, 3, Chalk), Level::Detail);
+    }
     works.Darken(plot);
     works.KeepClear(plot);
 }
@@ -183,7 +183,8 @@ void BuildTower(Works& works, const Tower& tower, const Polygon& plot, const Pol
     const float podium = AboveStoreys(random.Range(2, 5));
     AddPodium(works, plot, land, podium, random);
     const Rect room = RoomWithin(plot);
-    Styles[tower.Style]({works, random, tower.Look, room.Center(), glm::min(room.Size - Setback, Widest), podium, tower.Height});
+    Styles[tower.Style](
+        {works, random, tower.Look, room.Center(), glm::min(room.Size - Setback, Widest), podium, tower.Height});
 }
 
 }  // namespace Art::City

@@ -75,8 +75,7 @@ void Enclose(Works& works) {
     for (const Vec2& post : {gate.From, gate.To})
         works.Raise(Rectangle(post, Vec2(1)), GroundLevel, 7, Drab, Level::Trim);
     works.Draw(Signboard(gate, 5.3f, 13, Nameplate::Base), Level::Trim);
-    for (const float side : {-1.f, 1.f})
-        works.Raise(Rectangle({side * 11, 305}, {5, 0.7f}), GroundLevel, 1, Khaki, Level::Trim);
+    for (const float x : {-13.f, -9.8f, 9.8f, 13.f}) works.Place(Prop::Barrier, Vec2(x, 305));
     works.KeepClear(Inset(corners, -1));
     works.KeepClear(Beside(gate, 0, 14));
 }
@@ -135,7 +134,9 @@ void BuildBarracks(Works& works, Vec2 center) {
 
 void PitchTent(Works& works, Vec2 center) {
     const Polygon plan = Rectangle(center, {5.5f, 8});
-    works.Build(Sweep(plan, {{0, GroundLevel}, {-0.3f, 1.9f, Khaki, FootShade}}) + Pyramid(Inset(plan, 0.3f), 1.9f, 3.6f, Drab), Level::Trim);
+    works.Build(
+        Sweep(plan, {{0, GroundLevel}, {-0.3f, 1.9f, Khaki, FootShade}}) + Pyramid(Inset(plan, 0.3f), 1.9f, 3.6f, Drab),
+        Level::Trim);
     works.Darken(plan);
     works.KeepClear(plan);
 }
@@ -164,13 +165,13 @@ void BuildBase(Works& works, const Polygon& land, RandomStream& random) {
     for (const float x : {128.f, 129.f, 130.2f, -24.f, -23.f})
         works.Place(Prop::Barrel, Vec2(x, 330 + Noise({x, 0}) * 2));
     for (const float x : {-155.f, -20.f, 50.f, 128.f}) works.Place(Prop::Floodlight, Vec2(x, 354));
-for (const float x : {12.f, 15.f, 18.f}) works.Place(Prop::Flagpole, Vec2(x, 317), 80);
-for (const float z : {314.f, 320.f, 326.f}) {
-for (const float x : {-6.f, 6.f}) works.Place(Prop::Barrier, Vec2(x, z), 90);
-}
-for (const float x : {192.f, 200.f, 236.f, 244.f}) PitchTent(works, {x, 362});
-for (const float x : {140.f, 143.f, 146.f, 160.f}) StackContainers(works, {x, GroundLevel, 331}, 1, random);
-works.Mark("Helipad", At(Helipad, GroundLevel), 270);
+    for (const float x : {12.f, 15.f, 18.f}) works.Place(Prop::Flagpole, Vec2(x, 317), 80);
+    for (const float z : {314.f, 320.f, 326.f}) {
+        for (const float x : {-6.f, 6.f}) works.Place(Prop::Barrier, Vec2(x, z), 90);
+    }
+    for (const float x : {192.f, 200.f, 236.f, 244.f}) PitchTent(works, {x, 362});
+    for (const float x : {140.f, 143.f, 146.f, 160.f}) StackContainers(works, {x, GroundLevel, 331}, 1, random);
+    works.Mark("Helipad", At(Helipad, GroundLevel), 270);
     works.Mark("Runway", {Runway.Position.x + 30, GroundLevel, Runway.Center().y}, 90);
     Scatter(works, land, std::array{Prop::Bush, Prop::Boulder}, 16, random);
 }

@@ -107,7 +107,7 @@ void BuildBeach(Works& works, const Polygon& land, RandomStream& random) {
         works.Place(Prop::Parasol, spot, x);
         works.Place(Prop::Lounger, spot + Vec2(1, -0.6f), 180);
         const Polygon towel = Rectangle(spot - Vec2(1.2f, 0.8f), {0.9f, 1.9f}, random.Range(-20.f, 20.f));
-works.Draw(Painted(towel, random.Pick(FestiveColors)), Level::Decal);
+        works.Draw(Painted(towel, random.Pick(FestiveColors)), Level::Decal);
         works.KeepClear(Circle(spot, 2, 6));
     }
     Scatter(works, land, std::array{Prop::Palm}, 19, random);

@@ -87,14 +87,16 @@ void BuildDocks(Works& works, const Polygon& land, RandomStream& random) {
     StrewCargo(works, {348, -170}, random);
     StrewCargo(works, {318, -132}, random);
 
-    for (const float z : {-150.f, -84.f, -38.f, 14.f, 60.f, 104.f}) works.Place(Prop::Floodlight, Vec2(z < -100 ? 345 : 336, z), 90);
-for (const float z : Spread(340, 9)) {
-const Vec2 spot(298, z - 215);
-if (std::abs(spot.y + 30) > 11 && std::abs(spot.y + 105) > 11) works.Place(Prop::Barrier, spot, 90);
-}
-for (const float z : {-36.f, -24.f}) works.Draw(PaintedLine({{300, z}, {QuayX - 25, z}}, 0.3f, Gold), Level::Marking);
-StackYard(works, {358, -168}, 9, 1, random);
-BuildGateway(works, {{299, -22}, {299, -38}}, Nameplate::Port);
+    for (const float z : {-150.f, -84.f, -38.f, 14.f, 60.f, 104.f})
+        works.Place(Prop::Floodlight, Vec2(z < -100 ? 345 : 336, z), 90);
+    for (const float z : Spread(340, 9)) {
+        const Vec2 spot(298, z - 215);
+        if (std::abs(spot.y + 30) > 11 && std::abs(spot.y + 105) > 11) works.Place(Prop::Barrier, spot, 90);
+    }
+    for (const float z : {-36.f, -24.f})
+        works.Draw(PaintedLine({{300, z}, {QuayX - 25, z}}, 0.3f, Gold), Level::Marking);
+    StackYard(works, {358, -168}, 9, 1, random);
+    BuildGateway(works, {{299, -22}, {299, -38}}, Nameplate::Port);
     BuildGateway(works, {{299, -97}, {299, -113}}, Nameplate::Port);
     BuildSlipway(works, {{335, -121}, {335, -109}});
     MoorYacht(works, {375, -132}, 90, Red);
@@ -110,7 +112,7 @@ void BuildWarehouses(Works& works, const Polygon& land, RandomStream& random) {
         StrewCargo(works, center + Vec2(side * 14, side * 2), random);
     }
     works.Place(Prop::Floodlight, center + Vec2(24, 0));
-StackContainers(works, At(center + Vec2(25, -15), GroundLevel), 2, random);
+    StackContainers(works, At(center + Vec2(25, -15), GroundLevel), 2, random);
 }
 
 }  // namespace Art::City

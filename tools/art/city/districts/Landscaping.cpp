@@ -36,7 +36,8 @@ void RaiseHill(Works& works, Vec2 center, float radius, float height, std::span<
     const int count = trees.empty() ? 0 : RoundToInt(radius / 2);
     for (int i = 0; i < count; ++i) {
         const Vec2 slope = Lerp(profile[1], profile[2], Noise(center + Vec2(i * 3, 0)));
-        works.Place(trees[i % trees.size()], At(center + Toward(i * GoldenAngle) * slope.x, slope.y - Sunk), i * 45, 1.1f + i % 3 * 0.2f);
+        works.Place(trees[i % trees.size()], At(center + Toward(i * GoldenAngle) * slope.x, slope.y - Sunk), i * 45,
+                    1.1f + i % 3 * 0.2f);
     }
 }
 
@@ -57,7 +58,9 @@ void AddPlanter(Works& works, const Polygon& outline, float height, std::span<co
 
 void AddFlowerBed(Works& works, const Polygon& outline) {
     constexpr float Top = GroundLevel + 0.2f;
-    works.Draw(Patterned(Sweep(outline, {{0, GroundLevel}, {-0.5f, Top, White, 0.7f}}), Finishes::Flowers) + Floor(Inset(outline, 0.5f), Top, Finishes::Flowers), Level::Marking);
+    works.Draw(Patterned(Sweep(outline, {{0, GroundLevel}, {-0.5f, Top, White, 0.7f}}), Finishes::Flowers) +
+                   Floor(Inset(outline, 0.5f), Top, Finishes::Flowers),
+               Level::Marking);
     works.KeepClear(outline);
 }
 
@@ -68,9 +71,10 @@ void HangBunting(Works& works, Vec3 from, Vec3 to) {
     Mesh flags;
     for (int i = 0; i < count; ++i) {
         const Vec3 a = point(static_cast<float>(i) / count), b = point((i + 1.f) / count);
-        flags += Art::Polygon({a, b, (a + b) / 2.f + Down * Size}, {FestiveColors[i % FestiveColors.size()], GlowMaterial});
+        flags +=
+            Art::Polygon({a, b, (a + b) / 2.f + Down * Size}, {FestiveColors[i % FestiveColors.size()], GlowMaterial});
     }
-    works.Draw(TwoSided(flags), Level::Detail);
+    works.Draw(TwoSided(flags), Level::Decal);
 }
 
 void PaintHelipad(Works& works, Vec2 center, float height) {

@@ -11,7 +11,8 @@ void FloatBalloon(Works& works, Vec3 basket, Color first, Color second) {
     for (int gore = 0; gore < Gores; ++gore) {
         std::vector<std::vector<Vec3>> rungs;
         for (const Vec2& point : Profile)
-            rungs.push_back({At(Toward(360.f * gore / Gores) * point.x, point.y), At(Toward(360.f * (gore + 1) / Gores) * point.x, point.y)});
+            rungs.push_back({At(Toward(360.f * gore / Gores) * point.x, point.y),
+                             At(Toward(360.f * (gore + 1) / Gores) * point.x, point.y)});
         envelope += Loft(rungs, gore % 2 ? first : second, {.Closed = false});
     }
     const Polygon plan = Rectangle({0, 0}, Vec2(1.8f));
@@ -26,8 +27,10 @@ void RaiseStack(Works& works, Vec2 center, float radius, float height) {
     Polygon plan = Circle(center, radius, 7);
     for (Vec2& corner : plan) corner = LerpUnclamped(center, corner, 0.8f + 0.45f * Noise(corner));
     const Polygon waist = Scaled(plan, 0.72f), top = Scaled(plan, 0.55f);
-    works.Build(Band(Scaled(plan, 1.3f), SeabedLevel, WetRock, plan, WaterLevel + 0.6f, WetRock) + Band(plan, WaterLevel + 0.6f, WetRock, waist, height * 0.4f, Rock) +
-                    Band(waist, height * 0.4f, Rock, top, height, Sand) + Floor(top, height, Finishes::Lawn), Level::Shell);
+    works.Build(Band(Scaled(plan, 1.3f), SeabedLevel, WetRock, plan, WaterLevel + 0.6f, WetRock) +
+                    Band(plan, WaterLevel + 0.6f, WetRock, waist, height * 0.4f, Rock) +
+                    Band(waist, height * 0.4f, Rock, top, height, Sand) + Floor(top, height, Finishes::Lawn),
+                Level::Shell);
     if (radius > 6) works.Place(Prop::Pine, At(center, height));
 }
 

@@ -71,7 +71,8 @@ void BuildPlayground(Works& works, Vec2 center) {
     Mesh slide = Prism(tower, 0, 1.4f, Gold) + TwoSided(Pyramid(Inset(tower, -0.2f), 3.5f, 4.3f, Coral)) +
                  TwoSided(Quad({3.6f, 0, -0.4f}, {0.8f, 1.4f, -0.4f}, {0.8f, 1.4f, 0.4f}, {3.6f, 0, 0.4f}, Red));
     for (const Vec2& corner : Inset(tower, 0.06f)) slide += Beam(At(corner, 1.4f), At(corner, 3.6f), 0.1f, Chalk, 3);
-    works.Build((Mirror(half).Moved({0, 0, 2.8f}) + slide.Moved({-1.5f, 0, -2})).Moved(At(center, GroundLevel)), Level::Trim);
+    works.Build((Mirror(half).Moved({0, 0, 2.8f}) + slide.Moved({-1.5f, 0, -2})).Moved(At(center, GroundLevel)),
+                Level::Trim);
 }
 
 void FurnishWalk(Works& works, const Polygon& walk) {
@@ -110,9 +111,10 @@ void BuildPark(Works& works, const Polygon& land, RandomStream& random) {
         works.Raise(Rectangle(post, Vec2(0.8f)), GroundLevel, 4, Brick, Level::Trim);
     works.Draw(Signboard(gate, 4, 7, Nameplate::Park), Level::Trim);
     BuildPlayground(works, {-198, 30});
-for (const Vec2& spot : {Vec2(-143, 41), Vec2(-146, -2), Vec2(-188, -2), Vec2(-127, 58), Vec2(-127, 41), Vec2(-185, 45)})
-AddFlowerBed(works, Oval(spot, {3, 3.8f}, 10));
-Scatter(works, land, ParkTrees, 6.5f, random);
+    for (const Vec2& spot :
+         {Vec2(-143, 41), Vec2(-146, -2), Vec2(-188, -2), Vec2(-127, 58), Vec2(-127, 41), Vec2(-185, 45)})
+        AddFlowerBed(works, Oval(spot, {3, 3.8f}, 10));
+    Scatter(works, land, ParkTrees, 6.5f, random);
 }
 
 }  // namespace Art::City

@@ -96,7 +96,9 @@ void BuildClockTower(Works& works) {
     for (const Vec2& corner : belfry) tower += Beam(At(corner, Dial), At(corner, Belfry), 0.6f, Chalk);
     tower += Lathe({{0, 0}, {0.9f, 0}, {0.55f, 0.5f}, {0.4f, 1.2f}, {0, 1.5f}}, 8, Gold)
                  .Moved(At(ClockTower, Belfry - 1.5f));
-    tower += Panel(PartOf(EdgeOf(plan, 0), BayWidth, 1.6f, 0.29f), TerraceTop, TerraceTop + 2.5f, Teal);
+    const Rect doorway{{0.025f, 0.24f}, {0.075f, 0.755f}};
+    tower += Panel(PartOf(EdgeOf(plan, 0), BayWidth, 1.7f, 0.29f), TerraceTop, TerraceTop + 2.9f,
+                   {White, Fronts::Homes.Name}, doorway);
     works.Draw(tower, Level::Shell);
     works.Build(Patterned(Pyramid(plan, Belfry, Belfry + 8, Verdigris), Finishes::RoofTiles) +
                     Floor(plan, Belfry, {Cream}).InsideOut(),
@@ -107,8 +109,9 @@ void BuildClockTower(Works& works) {
 
 void BuildCafe(Works& works) {
     const Polygon plan = Rectangle(Cafe, {2 * FrontWidth, 3 * FrontWidth});
-    int first = 0;
-    for (const Edge& edge : Edges(plan)) AddFronts(works, edge, Fronts::ShopRows[0], first += 3);
+    constexpr int FirstShops[] = {0, 3, 5, 0};
+    for (int side = 0; side < 4; ++side)
+        AddFronts(works, EdgeOf(plan, side), Fronts::ShopRows[side / 3], FirstShops[side]);
     works.Fill(plan, GroundLevel, FirstFloor);
     AddStoreys(works, plan, FirstFloor, AboveStoreys(1), Facades::Street[1], Terracotta);
     works.Draw(Ledge(plan, FirstFloor, Chalk), Level::Detail);
@@ -146,7 +149,7 @@ void Furnish(Works& works) {
             works.Place(Bench, Fountain + Toward(side * heading) * 13.4f, side * heading + 180);
         for (const float heading : {35.f, 145.f}) works.Place(Lantern, Fountain + Toward(side * heading) * 14.f);
         works.Place(Bin, Vec2(side * 14.8f, -80));
-for (const float z : {-76.f, -54.f}) works.Place(Flagpole, Vec2(side * 16.8f, z), 60);
+        for (const float z : {-76.f, -54.f}) works.Place(Flagpole, Vec2(side * 16.8f, z), 60);
     }
     AddPlanter(works, Rectangle({-33, -90}, {9, 6}), 0.45f, std::array{LimeTree, FlowerBush});
 }

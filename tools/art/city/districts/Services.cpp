@@ -20,6 +20,27 @@ Mesh Emblem(const Edge& wall, float bottom, float size, Badge badge) {
     return Signboard(PartOf(wall, wall.Length() / 2, size), bottom, bottom + size, PictureOf(badge), 0.4f, Chalk);
 }
 
+void BuildPumps(Works& works, Vec2 center) {
+    constexpr float Roof = 5;
+    const Polygon plan = Rectangle(center, {17, 11});
+    works.Build(Floor(plan, Roof, {Chalk}).InsideOut() +
+                    Sweep(plan, {{0, Roof}, {0, Roof + 0.35f, Teal}, {0, Roof + 1, Gold}}) +
+                    Floor(plan, Roof + 1, {Concrete}),
+                Level::Shell);
+    for (const float x : {-4.5f, 4.5f}) {
+        works.Raise(Rectangle(center + Vec2(x, 0), Vec2(0.5f)), GroundLevel, Roof, Chalk, Level::Trim);
+        for (const float z : {-2.f, 2.f}) {
+            const Polygon pump = Rectangle(center + Vec2(x, z), {0.6f, 1});
+            works.Draw(
+                Sweep(pump, {{0, GroundLevel}, {0, 1.1f, Red, FootShade}, {0, 1.5f, Charcoal}, {0, 1.8f, Chalk}}) +
+                    Floor(pump, 1.8f, {Red}),
+                Level::Trim);
+            works.Fill(pump, GroundLevel, 1.8f);
+        }
+    }
+    works.KeepClear(Inset(plan, -10));
+}
+
 }  // namespace
 
 void BuildHospital(Works& works, const Polygon& land, RandomStream& random) {
@@ -76,7 +97,8 @@ void BuildGarage(Works& works, const Polygon& land, RandomStream& random) {
     // The hall is open to the north, to be driven into.
     for (const int side : {3, 0, 1}) {
         const Polygon wall = Beside(EdgeOf(hall, side), -0.5f, 0);
-        works.Draw(Patterned(Prism(wall, GroundLevel, Lintel, Teal), Finishes::Ribbed), Level::Shell);
+        works.Draw(Patterned(Prism(wall, GroundLevel, Lintel, side == 0 ? Slate : Steel), Finishes::Ribbed),
+                   Level::Shell);
         works.Fill(wall, GroundLevel, Lintel);
         works.Darken(wall);
     }
@@ -85,6 +107,18 @@ void BuildGarage(Works& works, const Polygon& land, RandomStream& random) {
                Level::Shell);
     works.Fill(hall, Lintel, Top);
     AddFlatRoof(works, hall, Top, Gold, Steel);
+    const Edge backWall{{247.5f, -84.5f}, {232.5f, -84.5f}};
+    works.Draw(
+        Emblem(backWall, 1.6f, 2.6f, Badge::Wrench) + Painted(Inset(hall, 0.5f), Slate, GroundLevel - DecalLift / 2),
+        Level::Trim);
+    for (const float x : {233.5f, 246.5f}) {
+        works.Place(Prop::Crate, Vec2(x, -83));
+        works.Place(Prop::Barrel, Vec2(x, -80));
+        works.Draw(
+            Floor(Rectangle({Lerp(x, 240, 0.5f), -76}, {0.5f, 12}), Lintel - 0.05f, {Chalk, GlowMaterial}).InsideOut(),
+            Level::Decal);
+    }
+    BuildPumps(works, {260, -54});
     for (const float x : {237.f, 243.f}) works.Draw(PaintedLine({{x, -83}, {x, -55}}, 0.25f, Gold), Level::Marking);
 
     for (const float side : {-1.f, 1.f}) {
@@ -95,11 +129,13 @@ void BuildGarage(Works& works, const Polygon& land, RandomStream& random) {
         for (const float z : {-65.f, -62.f, -59.f}) works.Place(Prop::Cone, Vec2(240 + side * 6, z));
         works.Place(Prop::Barrel, Vec2(240 + side * 9.5f, -67));
     }
-    const Polygon pylon = Rectangle({266, -48}, Vec2(3));
+    const Polygon pylon = Rectangle({226, -45}, Vec2(3));
     works.Raise(Inset(pylon, 1.1f), GroundLevel, 9, Chalk, Level::Shell);
     works.Build(Slab(pylon, 9, 12, Gold), Level::Shell);
     for (const Edge& face : Edges(pylon)) works.Draw(Emblem(face, 9.1f, 2.8f, Badge::Wrench), Level::Trim);
-    PaintParking(works, {{228, -60}, {206, -60}});
+    PaintParking(works, {{228, -66}, {208, -66}});
+    AddPlanter(works, Rectangle({208, -46}, {22, 4}), 0.45f,
+               std::array{Prop::Palm, Prop::Bush, Prop::Palm, Prop::FlowerBush});
     works.KeepClear(Rectangle({240, -50}, {20, 36}));
     works.Mark("Garage", {240, GroundLevel, -60}, 0);
 }

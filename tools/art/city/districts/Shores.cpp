@@ -6,7 +6,8 @@ namespace Art::City {
 
 namespace {
 
-constexpr std::array ShoreTrees{Prop::Pine, Prop::Pine, Prop::Pine, Prop::ShadeTree, Prop::Boulder};
+constexpr std::array ShoreTrees{Prop::Pine,    Prop::Pine, Prop::Pine,      Prop::ShadeTree,
+                                Prop::Boulder, Prop::Bush, Prop::FlowerBush};
 constexpr std::array HillTrees{Prop::Pine, Prop::Pine, Prop::AmberTree};
 constexpr Vec2 WindTurbines[] = {{-386, 112}, {-388, 165}, {-356, 212}}, Knoll(305, -296);
 
@@ -36,10 +37,13 @@ void BuildLighthouse(Works& works, Vec2 center, float foot) {
 void BuildWindTurbine(Works& works, Vec2 spot) {
     constexpr float Hub = 40;
     const Mesh blade = Lathe({{0.35f, 0}, {1.1f, 4}, {0.15f, 19}}, 4, Chalk).Scaled({1, 1, 0.3f});
-    Mesh head = Rod({0, 0, -3}, {0, 0, 1.6f}, 0.9f, 1.2f, 6, Chalk) + Rod({0, 0, 1.6f}, {0, 0, 3.6f}, 1.2f, 0.3f, 6, Coral);
+    Mesh head =
+        Rod({0, 0, -3}, {0, 0, 1.6f}, 0.9f, 1.2f, 6, Chalk) + Rod({0, 0, 1.6f}, {0, 0, 3.6f}, 1.2f, 0.3f, 6, Coral);
     for (const float roll : {0.f, 120.f, 240.f}) head += blade.Turned(0, 0, roll + spot.y).Moved({0, 0, 2.2f});
     const Polygon foot = Circle(spot, 1.5f, 8);
-    works.Build(Sweep(foot, {{0, GroundLevel}, {-0.1f, 4, Mint, FootShade}, {-0.75f, Hub, Chalk}}).Smoothed() + head.Placed(Standing(spot, Hub, 200)), Level::Shell);
+    works.Build(Sweep(foot, {{0, GroundLevel}, {-0.1f, 4, Mint, FootShade}, {-0.75f, Hub, Chalk}}).Smoothed() +
+                    head.Placed(Standing(spot, Hub, 200)),
+                Level::Shell);
     works.Darken(foot);
     works.KeepClear(foot);
 }
@@ -70,10 +74,10 @@ void BuildHeadland(Works& works, const Polygon& land, RandomStream& random) {
     BuildLighthouse(works, Lighthouse, GroundLevel + HillHeight);
     const Polygon path = Beside({{-276, -246.5f}, {-356, -326}}, -1.6f, 1.6f);
     works.Draw(Floor(path, GroundLevel + DecalLift, Finishes::Gravel), Level::Marking);
-    works.KeepClear(path);
-RaiseHill(works, {-334, -236}, 24, 6, HillTrees);
-RaiseHill(works, {-296, -303}, 19, 4, HillTrees);
-    Scatter(works, land, ShoreTrees, 13, random);
+    works.KeepClear(Inset(path, -3));
+    RaiseHill(works, {-334, -236}, 24, 6, HillTrees);
+    RaiseHill(works, {-296, -303}, 19, 4, HillTrees);
+    Scatter(works, land, ShoreTrees, 10, random);
 }
 
 void BuildMarina(Works& works, const Polygon& land, RandomStream& random) {
@@ -99,11 +103,11 @@ void BuildMarina(Works& works, const Polygon& land, RandomStream& random) {
 
 void BuildMeadow(Works& works, const Polygon& land, RandomStream& random) {
     works.Lay(Floor(land, GroundLevel, Finishes::Lawn));
-for (const Vec2& spot : WindTurbines) {
-if (Contains(land, spot)) BuildWindTurbine(works, spot);
-}
-if (Contains(land, Knoll)) RaiseHill(works, Knoll, 27, 8, HillTrees);
-    Scatter(works, land, ShoreTrees, 12, random);
+    for (const Vec2& spot : WindTurbines) {
+        if (Contains(land, spot)) BuildWindTurbine(works, spot);
+    }
+    if (Contains(land, Knoll)) RaiseHill(works, Knoll, 27, 8, HillTrees);
+    Scatter(works, land, ShoreTrees, 10, random);
 }
 
 }  // namespace Art::City

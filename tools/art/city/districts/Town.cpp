@@ -36,9 +36,9 @@ void BuildTerraces(Works& works, const Polygon& land, const Terrace& terrace, Ra
     for (const Terraced& building : row) BuildTerraced(works, building, row, land, random);
     for (const Edge& alley : plots.Alleys) FurnishAlley(works, alley, terrace.Lots.Alley);
     for (const Polygon& garden : gardens) {
-works.Lay(Floor(garden, GroundLevel, Finishes::Lawn));
-Scatter(works, Inset(garden, -1.5f), ParkTrees, 10, random);
-}
+        works.Lay(Floor(garden, GroundLevel, Finishes::Lawn));
+        Scatter(works, Inset(garden, -1.5f), ParkTrees, 10, random);
+    }
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ void BuildShops(Works& works, const Polygon& land, RandomStream& random) {
     const Edge south = std::ranges::min(Edges(land), {}, [](const Edge& edge) { return edge.Middle().y; });
     if (extra != 1) return;
     for (const float along : Spread(south.Length(), 19))
-        HangBunting(works, At(south.Point(along - 3), AboveStoreys(1) - 0.4f), At(south.Point(along + 3, 18), AboveStoreys(1) - 0.4f));
+        HangBunting(works, At(south.Point(along - 3), AboveStoreys(1) - 0.4f),
+                    At(south.Point(along + 3, 18), AboveStoreys(1) - 0.4f));
 }
 
 void BuildApartments(Works& works, const Polygon& land, RandomStream& random) {

@@ -39,12 +39,13 @@ Planting PlantingOf(Zone zone) {
 }
 
 bool HasBusStop(const Block& block, const Street& road) {
-    return block.Use != Zone::Plaza && !PlantingOf(block.Use).Trees.empty() && road.Section.Lanes > 1 && (road.From + road.To) % 3 == 0;
+    return block.Use != Zone::Plaza && !PlantingOf(block.Use).Trees.empty() && road.Section.Lanes > 1 &&
+           (road.From + road.To) % 3 == 0;
 }
 
 void PlantInPit(Works& works, Prop tree, Vec2 spot, float heading, RandomStream& random) {
     const float turn = random.Range(0.f, 360.f);
-works.Place(tree, spot, turn, random.Range(0.85f, 1.05f));
+    works.Place(tree, spot, turn, random.Range(0.85f, 1.05f));
     works.Draw(Floor(Rectangle(spot, {1.6f, 1}, heading), GroundLevel + DecalLift, Finishes::Flowers), Level::Decal);
 }
 
@@ -66,8 +67,8 @@ void FurnishSidewalks(Works& works, const Block& block) {
             } else if (beat == 2 && !planting.Trees.empty()) {
                 PlantInPit(works, planting.Trees[road->Name.size() % planting.Trees.size()], spot, toRoad, random);
             } else if (slot == BusStopSlot && HasBusStop(block, *road)) {
-works.Place(Prop::BusStop, kerb.Point(CornerClearance + along, -1.5f), toRoad);
-} else if (random.Chance(planting.ExtraChance)) {
+                works.Place(Prop::BusStop, kerb.Point(CornerClearance + along, -1.5f), toRoad);
+            } else if (random.Chance(planting.ExtraChance)) {
                 works.Place(random.Pick(planting.Extras), spot, toRoad + 180);
             }
         }

@@ -38,7 +38,7 @@ void DrawFlowerBox(const Sheet& bay, float width, RandomStream& random) {
     const Color bloom = random.Pick(std::array{Red, Gold, Rose, Chalk});
     for (float x = -width / 2 + 0.1f; x < width / 2; x += 0.17f) {
         const float lush = random.Value();
-bay.Dot(x, SillHeight + Lerp(0.05f, 0.14f, lush), 0.14f, Shaded(Leaf, Lerp(0.9f, 1.25f, lush)));
+        bay.Dot(x, SillHeight + Lerp(0.05f, 0.14f, lush), 0.14f, Shaded(Leaf, Lerp(0.9f, 1.25f, lush)));
         bay.Dot(x - 0.05f, SillHeight + random.Range(0.1f, 0.26f), 0.055f, bloom);
     }
     bay.Bar(SillHeight - 0.2f, width + 0.1f, 0.24f, Wood);
@@ -137,9 +137,10 @@ void DrawGlass(const Sheet& sheet, float x, float y, float width, float height, 
 
 Canvas FacadePicture(const Facade& facade) {
     constexpr int Width = 512;
-    
+
     const Vec2 size(BaysPerPicture * BayWidth, StoreysPerPicture * StoreyHeight);
-    Canvas canvas(Width, Width * StoreysPerPicture / BaysPerPicture, facade.Bricks ? Shaded(facade.Wall, 0.92f) : facade.Wall);
+    Canvas canvas(Width, Width * StoreysPerPicture / BaysPerPicture,
+                  facade.Bricks ? Shaded(facade.Wall, 0.92f) : facade.Wall);
     const Sheet sheet(canvas, size);
     RandomStream random(HashText(facade.Name));
     if (facade.Bricks) DrawBricks(sheet, size, facade.Wall, random);

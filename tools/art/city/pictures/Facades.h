@@ -19,7 +19,6 @@ struct Facade {
     bool Bricks = false;
 
     bool IsTower() const { return Style >= Windows::Ribbon; }
-    
 };
 
 namespace Facades {
@@ -38,7 +37,6 @@ inline constexpr Facade Street[] = {
     {"StoneFront", Windows::Arched, Stone, Chalk, Red, true},
 };
 
-
 inline constexpr Facade Cottages[] = {
     {"WhiteCottage", Windows::Cottage, Chalk, White, Denim},
     {"ButterCottage", Windows::Cottage, Butter, Chalk, Leaf},
@@ -55,12 +53,13 @@ inline constexpr Facade Towers[] = {
     {"BlushPiers", Windows::Piers, Blush, Clay, Color::Hex(0x62a3d0)},
     {"WhiteGrid", Windows::Grid, Chalk, Concrete, Color::Hex(0x58a9d2)},
     {"NavyGrid", Windows::Grid, Color::Hex(0x5b80b8), Denim, Color::Hex(0xaadcf4)},
-{"GoldGlass", Windows::Curtain, Color::Hex(0xf2b27c), Color::Hex(0xfff6e6), Color::Hex(0xffdcae)},
-{"MintPiers", Windows::Piers, Color::Hex(0xe9f0e2), Color::Hex(0x6db8a6), Color::Hex(0x4f97bd)},
+    {"GoldGlass", Windows::Curtain, Color::Hex(0xf2b27c), Color::Hex(0xfff6e6), Color::Hex(0xffdcae)},
+    {"MintPiers", Windows::Piers, Color::Hex(0xe9f0e2), Color::Hex(0x6db8a6), Color::Hex(0x4f97bd)},
 };
 inline constexpr const Facade &BlueGlass = Towers[0], &TealGlass = Towers[1], &WhiteRibbon = Towers[2],
                               &CoralRibbon = Towers[3], &StonePiers = Towers[4], &BlushPiers = Towers[5],
-                              &WhiteGrid = Towers[6], &NavyGrid = Towers[7], &GoldGlass = Towers[8], &MintPiers = Towers[9];
+                              &WhiteGrid = Towers[6], &NavyGrid = Towers[7], &GoldGlass = Towers[8],
+                              &MintPiers = Towers[9];
 
 }  // namespace Facades
 

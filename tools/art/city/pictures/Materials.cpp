@@ -14,7 +14,7 @@ struct Picture {
     const char* Material;
     std::function<Canvas()> Draw;
     Alpha Mode = Alpha::Opaque;
-float Roughness = 0.9f;
+    float Roughness = 0.9f;
 
     std::string File() const { return fmt::format("pictures/{}.png", Material); }
 };
@@ -25,8 +25,8 @@ std::vector<Picture> Pictures() {
         {Tarmac.Material, GrainPattern},
         {Lawn.Material, TurfPattern},
         {Paving.Material, FlagstonePattern},
-{Slabs.Material, SlabPattern},
-{Flowers.Material, FlowerPattern},
+        {Slabs.Material, SlabPattern},
+        {Flowers.Material, FlowerPattern},
         {RoofTiles.Material, RoofTilePattern},
         {Ribbed.Material, RibPattern},
         {SidewalkMaterial, SidewalkPattern},
@@ -37,9 +37,9 @@ std::vector<Picture> Pictures() {
     };
     for (const auto& kind : std::array<std::span<const Facade>, 3>{Facades::Street, Facades::Cottages, Facades::Towers})
         for (const Facade& facade : kind) {
-pictures.push_back({facade.Name, [&] { return FacadePicture(facade); }});
-if (facade.Style == Windows::Curtain) pictures.back().Roughness = 0.4f;
-}
+            pictures.push_back({facade.Name, [&] { return FacadePicture(facade); }});
+            if (facade.Style == Windows::Curtain) pictures.back().Roughness = 0.4f;
+        }
     for (const FrontRow& row : Fronts::Rows) pictures.push_back({row.Name, [&] { return FrontPicture(row); }});
     return pictures;
 }
@@ -53,7 +53,10 @@ std::vector<Model::Material> Materials() {
         {.Name = GlowMaterial, .Unlit = true},
     };
     for (const Picture& picture : Pictures())
-        materials.push_back({.Name = picture.Material, .Picture = picture.File(), .Roughness = picture.Roughness, .AlphaMode = picture.Mode});
+        materials.push_back({.Name = picture.Material,
+                             .Picture = picture.File(),
+                             .Roughness = picture.Roughness,
+                             .AlphaMode = picture.Mode});
     return materials;
 }
 

@@ -71,7 +71,8 @@ Canvas FlowerPattern() {
     const Sheet sheet(canvas, {1, 1});
     RandomStream random(1);
     const auto dot = [&](Vec2 spot, float radius, Color color) {
-        for (const Vec2& wrap : Rectangle(Vec2(-0.5f), Vec2(1))) sheet.Dot(spot.x + wrap.x, spot.y + wrap.y, radius, color);
+        for (const Vec2& wrap : Rectangle(Vec2(-0.5f), Vec2(1)))
+            sheet.Dot(spot.x + wrap.x, spot.y + wrap.y, radius, color);
     };
     const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} + 0.1f; };
     for (int i = 0; i < 260; ++i) dot(anywhere(), 0.03f, Lerp(Leaf, Grass, i % 5 / 5.f));

@@ -44,9 +44,9 @@ void DrawShelves(const Sheet& window, float width, RandomStream& random) {
     for (const float y : {0.15f, 0.8f, 1.45f}) {
         window.Fill(0, y - 0.06f, width, 0.06f, Leather);
         for (float x = 0.12f; x < width - 0.35f; x += random.Range(0.3f, 0.42f)) {
-const float height = random.Range(0.22f, 0.45f);
-window.Fill(x, y, 0.24f, height, random.Pick(WareColors), 0.04f);
-}
+            const float height = random.Range(0.22f, 0.45f);
+            window.Fill(x, y, 0.24f, height, random.Pick(WareColors), 0.04f);
+        }
     }
 }
 

@@ -63,7 +63,8 @@ Vec2 BeyondSidewalk(const StreetPlan& plan, Vec2 node) {
 std::vector<Vec2> BorderLine(const Edge& border, const std::vector<CoastPoint>& coast) {
     constexpr int Steps = 12;
     const size_t end = std::ranges::find(coast, border.To, &CoastPoint::Position) - coast.begin();
-    const bool isBuilt = coast.at(end).Kind == Shore::Quay || coast[(end + coast.size() - 1) % coast.size()].Kind == Shore::Quay;
+    const bool isBuilt =
+        coast.at(end).Kind == Shore::Quay || coast[(end + coast.size() - 1) % coast.size()].Kind == Shore::Quay;
     std::vector<Vec2> line{border.From};
     for (int step = 1; step < Steps && !isBuilt; ++step) {
         const float t = static_cast<float>(step) / Steps;
@@ -110,7 +111,7 @@ Island::Island(const Layout& layout) : Plan(layout.Routes), Coast(Curved(layout.
         const Vec2 elbow = BeyondSidewalk(Plan, border.From);
         addBothWays({border.From, elbow}, nullptr);
         const Polygon line = BorderLine({elbow, border.To}, Coast);
-for (size_t i = 0; i + 1 < line.size(); ++i) addBothWays(EdgeOf(line, i), nullptr);
+        for (size_t i = 0; i + 1 < line.size(); ++i) addBothWays(EdgeOf(line, i), nullptr);
     }
     for (const Edge& shore : Edges(CoastLine())) bounds.push_back({shore});
 

@@ -26,13 +26,16 @@ Mesh Lump(Vec3 center, Vec3 radii, int sides, int bands) {
     return lump;
 }
 
-/// Dim below and sunny on top. The normals lean upward, as if light came through the leaves.
+/// Deep below and sunny on top. The normals lean upward, as if light came through the leaves.
 Mesh Foliage(const Mesh& shape, Color leaves) {
     const Bounds extent = shape.Extent();
-    const Color below = Shaded(leaves, 0.86f), above = Lerp(Shaded(leaves, 1.08f), Cream, 0.1f);
+    const Color below = Lerp(leaves, leaves * leaves, 0.3f), above = Lerp(Shaded(leaves, 1.08f), Cream, 0.1f);
     return shape.Changed([&](Vertex& corner) {
         corner.Tint = Lerp(below, above, InverseLerp(extent.Min.y, extent.Max.y, corner.Position.y));
-        corner.Normal = Normalized(corner.Normal + Up * 0.45f);
+        // Every face has a tone of its own, or a crown in the shade would look flat.
+        corner.Tint =
+            Shaded(corner.Tint, 0.97f + 0.07f * corner.Normal.y + 0.08f * (Noise(OnMap(corner.Normal) * 9.f) - 0.5f));
+        corner.Normal = Normalized(corner.Normal + Up * 0.7f);
     });
 }
 
@@ -59,9 +62,11 @@ Mesh Frond(float heading, float lift) {
 }  // namespace
 
 Mesh Broadleaf(Color leaves) {
-    const Mesh crown = Lump({0, 5.6f, 0}, {1.75f, 1.55f, 1.75f}, 6, 3) + Lump({1.5f, 4.4f, 0.4f}, {1.35f, 1.15f, 1.35f}, 5, 2) +
-Lump({-1.1f, 4.6f, -1.1f}, {1.4f, 1.15f, 1.4f}, 5, 2) + Lump({-0.7f, 4.2f, 1.3f}, {1.2f, 1, 1.2f}, 5, 2);
-const Mesh boughs = Beam({0, 2.5f, 0}, {1.2f, 4, 0.3f}, 0.13f, Bark, 3) + Beam({0, 2.8f, 0}, {-0.9f, 4.1f, -0.9f}, 0.13f, Bark, 3);
+    const Mesh crown =
+        Lump({0, 5.6f, 0}, {1.75f, 1.55f, 1.75f}, 6, 3) + Lump({1.5f, 4.4f, 0.4f}, {1.35f, 1.15f, 1.35f}, 5, 2) +
+        Lump({-1.1f, 4.6f, -1.1f}, {1.4f, 1.15f, 1.4f}, 5, 2) + Lump({-0.7f, 4.2f, 1.3f}, {1.2f, 1, 1.2f}, 5, 2);
+    const Mesh boughs =
+        Beam({0, 2.5f, 0}, {1.2f, 4, 0.3f}, 0.13f, Bark, 3) + Beam({0, 2.8f, 0}, {-0.9f, 4.1f, -0.9f}, 0.13f, Bark, 3);
     return Trunk(4.4f, 5) + boughs + Foliage(crown, leaves);
 }
 

@@ -54,7 +54,8 @@ Mesh Hydrant() {
 
 Mesh Mailbox() {
     const Polygon plan = Circle({0, 0}, 0.29f, 6);
-    return Sweep(plan, {{0, 0}, {0, 0.2f, Charcoal}, {0, 0.92f, Denim, 0.9f}, {0, 1, Ink}, {0.04f, 1.08f, Gold}}) + Pyramid(Inset(plan, -0.04f), 1.08f, 1.27f, Denim);
+    return Sweep(plan, {{0, 0}, {0, 0.2f, Charcoal}, {0, 0.92f, Denim, 0.9f}, {0, 1, Ink}, {0.04f, 1.08f, Gold}}) +
+           Pyramid(Inset(plan, -0.04f), 1.08f, 1.27f, Denim);
 }
 
 Mesh Cone() {
@@ -111,25 +112,29 @@ Mesh Lounger() {
 
 Mesh Flagpole() {
     constexpr int Folds = 4;
-    Mesh flag;
-    const auto fold = [](int i) { return Vec2(i % 2 * 0.28f, 0.07f + i * 0.6f); };
+    Mesh pennant;
+    const auto fold = [](int i) { return Vec2(i % 2 * 0.28f, 0.07f + i * 0.75f); };
     for (int i = 0; i < Folds; ++i) {
         const Edge cloth{fold(i), fold(i + 1)};
-        flag += Panel(cloth, 7.3f, 7.8f, Teal) + Panel(cloth, 7.8f, 8.3f, Chalk) + Panel(cloth, 8.3f, 8.8f, Gold);
+        const auto edge = [](int at, float side) { return 8.1f + side * 0.75f * (Folds - at) / Folds; };
+        pennant += Quad(At(cloth.From, edge(i, -1)), At(cloth.From, edge(i, 1)), At(cloth.To, edge(i + 1, 1)),
+                        At(cloth.To, edge(i + 1, -1)), i == 1 ? Chalk : Coral);
     }
-    return Lathe({{0.1f, 0}, {0.05f, 9}, {0, 9.2f}}, 5, Chalk).Smoothed(80) + TwoSided(flag);
+    return Lathe({{0.1f, 0}, {0.05f, 9}, {0, 9.2f}}, 5, Chalk).Smoothed(80) + TwoSided(pennant);
 }
 
 Mesh BusStop() {
     const Edge poster{{1.7f, 0.07f}, {-1.7f, 0.07f}};
     const Mesh front = Panel(poster, 0.65f, 2.35f, {White, SignMaterial}, PosterPicture(2));
-    return Box({0, 1.5f, 0}, {3.6f, 1.9f, 0.1f}, Iron) + front + front.Turned(0, 180, 0) + Mirror(Beam({1.75f, 0, 0}, {1.75f, 0.6f, 0}, 0.1f, Iron)) +
-           Box({0, 2.5f, 0.5f}, {3.9f, 0.1f, 1.4f}, Coral) + Cuboid({0, 0.42f, 0.25f}, {2.8f, 0.07f, 0.4f}, Wood);
+    return Box({0, 1.5f, 0}, {3.6f, 1.9f, 0.1f}, Iron) + front + front.Turned(0, 180, 0) +
+           Mirror(Beam({1.75f, 0, 0}, {1.75f, 0.6f, 0}, 0.1f, Iron)) + Box({0, 2.5f, 0.5f}, {3.9f, 0.1f, 1.4f}, Coral) +
+           Cuboid({0, 0.42f, 0.25f}, {2.8f, 0.07f, 0.4f}, Wood);
 }
 
 Mesh Barrier() {
     const Polygon plan = Rectangle({0, 0}, {3, 0.7f});
-    return Sweep(plan, {{0, 0}, {-0.18f, 0.35f, Concrete, FootShade}, {-0.2f, 0.62f, Chalk}, {-0.22f, 0.9f, Red}}) + Floor(Inset(plan, 0.22f), 0.9f, {Chalk});
+    return Sweep(plan, {{0, 0}, {-0.18f, 0.35f, Concrete, FootShade}, {-0.2f, 0.62f, Chalk}, {-0.22f, 0.9f, Red}}) +
+           Floor(Inset(plan, 0.22f), 0.9f, {Chalk});
 }
 
 Mesh Floodlight() {
@@ -139,7 +144,8 @@ Mesh Floodlight() {
 
 Mesh Buoy() {
     const Polygon plan = Circle({0, 0}, 1, 5);
-    return Sweep(plan, {{0, -0.2f}, {-0.1f, 0.5f, Red}, {-0.55f, 0.7f, Red}, {-0.65f, 1.6f, Chalk}}) + Pyramid(Inset(plan, 0.65f), 1.6f, 3, Red);
+    return Sweep(plan, {{0, -0.2f}, {-0.1f, 0.5f, Red}, {-0.55f, 0.7f, Red}, {-0.65f, 1.6f, Chalk}}) +
+           Pyramid(Inset(plan, 0.65f), 1.6f, 3, Red);
 }
 
 }  // namespace Art::City::Models

@@ -94,6 +94,7 @@ Data SiteObjects(std::vector<Site> sites) {
 Data CityTemplate(const Works& works) {
     Data city;
     city["Scenery"]["Model"] = "City";
+    city["NavigationSurface"]["Mesh"] = "City";
     city["/Terrain"] = MeshObject("Terrain", "Terrain");
     city["/Structures"] = MeshObject("ComplexStaticObject", "Structures");
     city["/Boxes"] = BoxObjects(works.Boxes);

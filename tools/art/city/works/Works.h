@@ -15,7 +15,7 @@ enum class Level {
     Trim,     ///< to the middle distance: cornices, roof clutter, fences
     Marking,  ///< to the middle distance; casts none: what lies on the ground
     Detail,   ///< near by: awnings, signs, furniture, leafy trees
-    Decal,    ///< near by; casts none: what lies flat on something else
+    Decal,    ///< near by; casts none: what lies flat on something else, or is too fine for it
     Distant,  ///< beyond the details: their cheap stand-ins
 };
 
