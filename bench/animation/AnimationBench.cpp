@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Cape.h"
+#include "platform/scene/World.h"
 #include "support/Budget.h"
 #include "support/TestEngine.h"
 
@@ -9,27 +10,28 @@ namespace {
 using Bench::Budget;
 using Bench::Results;
 
-constexpr std::string_view Gaits = R"({
-    "Model": "Clips",
-    "Parameters": {"Forward": "float = 0.7", "Crouch": "bool", "Die": "trigger"},
-    "Any": {"Fall": "Die"},
-    "States": {
-        "Grounded": {"Blend": "Forward", "Of": [[0, "Idle"], [0.5, "Walk"], [1, "Run"]], "To": {"Low": "Crouch"}},
-        "Low": {"Clip": "CrouchWalk", "To": {"Grounded": "!Crouch"}},
-        "Fall": "Fall"}})";
+void ReadPoses(const SceneObject& object) {
+    benchmark::DoNotOptimize(object.WorldPose());
+    for (const SceneObject* child : object.ChildList()) ReadPoses(*child);
+}
 
-/// Each is between a walk and a run, and moves by root motion.
+/// Each is between a walk and a run, and moves by root motion. Where each bone is in the world is read as well, as
+/// drawing would.
 void Crowd(benchmark::State& state, int count, bool capes) {
     TestEngine engine;
-    const Asset graph(AnimatorGraph::FromData(Data::Parse(Gaits)));
     for (int i = 0; i < count; ++i) {
         SceneObject& person = engine.Build(capes ? R"({"model": "Hero"})" : R"({"model": "Man"})");
-        person.Add<Animator>().SetGraph(graph);
+        Animator& animator = person.Add<Animator>();
+        animator.SetGraph(Content::Load<AnimatorGraph>("TestGaits"));
+        animator.SetFloat("Forward", 1.4f);
         if (capes) person.Add<Cape>();
         engine.Frames();
     }
     engine.Play(2);
-    Bench::CountAllocations(state, [&] { engine.Frames(); });
+    Bench::CountAllocations(state, [&] {
+        engine.Frames();
+        for (const SceneObject* root : World::Current().Roots()) ReadPoses(*root);
+    });
 }
 BENCHMARK_CAPTURE(Crowd, Nobody, 0, false);
 BENCHMARK_CAPTURE(Crowd, People, 25, false);

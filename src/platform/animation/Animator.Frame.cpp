@@ -52,20 +52,20 @@ void Animator::Update(bool passesTime) {
                                            : Time::Delta();
     now.Frame.Clear();
     for (LayerPlayer& layer : now.Layers) layer.Advance(delta * Speed, now.Parameters, now.Frame);
-    now.Objects.Show(now.Frame.Samples, delta);
+    for (const int trigger : now.Frame.UsedTriggers) now.Parameters[trigger] = 0;
 
+    // From here on game code runs, even in the setter of an animated field.
     const int restarts = now.Restarts;
     const auto goesOn = [&] { return IsLive() && Current().Restarts == restarts; };
-    TellBehaviours();
+    now.Objects.Show(now.Frame.Samples, delta);
+    TellBehaviours(goesOn);
     for (size_t i = 0; i < now.Frame.Events.size() && goesOn(); ++i) CallOnNearest(Object(), now.Frame.Events[i]);
     if (passesTime && goesOn()) MoveRoot(delta);
     if (!ikHooks.empty() && goesOn()) ReachGoals();
 }
 
-void Animator::TellBehaviours() {
+void Animator::TellBehaviours(FunctionRef<bool()> goesOn) {
     Playing& now = *playing;
-    const int restarts = now.Restarts;
-    const auto goesOn = [&] { return IsLive() && Current().Restarts == restarts; };
     for (size_t layer = 0; goesOn() && layer < now.Layers.size(); ++layer) {
         const bool entered = now.Layers[layer].TakeEntry();
         const std::vector<int>& indices = now.Layers[layer].CurrentState().Behaviours;

@@ -70,7 +70,7 @@ private:
 
     /// With `passesTime` off, it only catches up on a frame whose animation it has missed.
     void Update(bool passesTime);
-    void TellBehaviours();
+    void TellBehaviours(FunctionRef<bool()> goesOn);
     void MoveRoot(float delta);
     void ReachGoals();
     void Step();

@@ -13,7 +13,6 @@ namespace Platform {
 namespace {
 
 constexpr int NoFloor = 0;
-constexpr float FarthestCorner = 8000;  ///< m; what lies beyond is a mistake, and would take for ever
 
 int AreaNumber(std::vector<std::string>& names, const std::string& name) {
     const auto index = std::ranges::find(names, name) - names.begin();
@@ -28,10 +27,11 @@ std::vector<TileJob> ShareOut(const NavigationSource& source, std::vector<std::s
     std::map<std::pair<int, int>, TileJob> jobs;
     const float margin = TileJob::Border(source.Walker) * MeshFile::CellSize;
     const auto forEachTouched = [&](const Bounds& bounds, FunctionRef<void(TileJob&)> add) {
-        const bool isNear = Length(bounds.Min) < FarthestCorner && Length(bounds.Max) < FarthestCorner;
-        if (!isNear) throw Error("a navigation mesh cannot reach from {} to {}", bounds.Min, bounds.Max);
-        for (int z = TileAt(bounds.Min.z - margin); z <= TileAt(bounds.Max.z + margin); ++z) {
-            for (int x = TileAt(bounds.Min.x - margin); x <= TileAt(bounds.Max.x + margin); ++x) {
+        if (!IsFinite(bounds.Size())) throw Error("something from {} to {} cannot be baked", bounds.Min, bounds.Max);
+        const Vec3 low = glm::max(bounds.Min - margin, source.Limits.Min);
+        const Vec3 high = glm::min(bounds.Max + margin, source.Limits.Max);
+        for (int z = TileAt(low.z); z <= TileAt(high.z); ++z) {
+            for (int x = TileAt(low.x); x <= TileAt(high.x); ++x) {
                 add(jobs.try_emplace({z, x}, TileJob{x, z}).first->second);
             }
         }

@@ -40,6 +40,8 @@ struct NavigationSource {
     /// These name the floors inside them; where they overlap, the later one holds.
     std::vector<Area> Areas;
     NavigationWalker Walker;
+    /// Only the tiles that this touches, seen from above, are baked.
+    Bounds Limits = Bounds::Around(Zero, Vec3(8000));
 
     /// The twelve triangles of a solid box.
     void AddBox(const Pose& pose, Vec3 size);

@@ -10,6 +10,10 @@ class LiveMesh;
 class NavigationSurface final : public Component {
 public:
     Asset<NavigationMesh> Mesh;
+    /// For a small scene without a baked mesh: the side, in metres, of a square around this object. A mesh for it is
+    /// made from the static box and mesh colliders when it is first needed. Triggers on the layer "Water" mark that
+    /// area.
+    float BakeSize = 0;
 
     NavigationSurface();
     ~NavigationSurface() override;

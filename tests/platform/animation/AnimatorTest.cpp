@@ -212,6 +212,20 @@ TEST_F(AnimatorTest, DisablingKeepsTheStateAndDeactivationResetsIt) {
     EXPECT_EQ(dial.Value, 0) << "the rest is what the field held at first";
 }
 
+TEST_F(AnimatorTest, PosesInTheFrameInWhichItIsEnabledHoweverLate) {
+    struct Late final : Component {
+        void OnAfterFrame() override { Require<Animator>().SetEnabled(true); }
+    };
+    Animator& animator = Make(R"({"States": {"One": "Ten"}})");
+    animator.Object().Add<Late>();
+    for (int round = 0; round < 2; ++round) {
+        animator.SetEnabled(false);
+        animator.Require<Dial>().Value = 0;
+        Frames();
+        EXPECT_EQ(animator.Require<Dial>().Value, 10);
+    }
+}
+
 TEST_F(AnimatorTest, AnEventMayDeactivateItsAnimator) {
     const Animator& animator = Make(R"({"States": {"Go": {"Events": {"A": 0.5, "Vanish": 0.5, "B": 0.5}}}})");
     Play(1);

@@ -1,5 +1,6 @@
 #include "AnimationTest.h"
 #include "platform/animation/Cape.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace Platform {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(HumanoidTest, AHookOnAChildTakesOverRootMotionWhileItIsLive) {
 
 TEST_F(HumanoidTest, AMaskedLayerTakesOnlyTheUpperBody) {
     const Animator &runner = MakePerson(R"({"States": {"Run": "Clips#Run"}})"), &idler = MakePerson(Idle);
-    Animator& both = MakePerson(R"({"Model": "Clips", "Parameters": {"Off": "bool"}, "States": {"Run": "Run"},
+    Animator& both = MakePerson(R"({"Model": "Clips", "Parameters": {"Off": "trigger"}, "States": {"Run": "Run"},
+        "Any": {"Run": {"When": "Off", "InStep": true}},
         "Layers": {"Upper": {"Mask": "spine", "Steady": true, "States": {"On": {"Clip": "Idle", "To": {"Off": "Off"}}, "Off": null}}}})");
     const auto apart = [&](const Animator& other, HumanBone bone) {
         return Distance(both.Bone(bone)->Rotation() * One, other.Bone(bone)->Rotation() * One);
@@ -82,7 +84,7 @@ TEST_F(HumanoidTest, AMaskedLayerTakesOnlyTheUpperBody) {
     EXPECT_LT(apart(runner, LeftShin), 1e-3f);
     EXPECT_LT(apart(idler, LeftHand), 1e-3f);
     EXPECT_GT(apart(runner, LeftHand), 0.1f);
-    both.SetBool("Off", true);
+    both.SetTrigger("Off");
     Play(0.4);
     EXPECT_TRUE(both.IsIn("Off", 1));
     EXPECT_LT(apart(runner, LeftHand), 1e-3f);
@@ -123,7 +125,9 @@ TEST_F(HumanoidTest, BonesThatAreCarriedOffStayBoundUntilRebind) {
         Frames(7);
         return thigh->LocalRotation() != before;
     };
+    hips->Parent()->SetPosition({300, 0, 0});
     EXPECT_TRUE(moves());
+    EXPECT_TRUE(animator.GetInChildren<SkinnedMeshRenderer>()->WorldBounds().Contains(hips->Position()));
     animator.Rebind();
     EXPECT_FALSE(moves());
     hips->SetParent(rig);

@@ -5,16 +5,17 @@
 namespace Platform {
 namespace {
 
-constexpr float LongestStep = 1 / 115.f;                ///< s; two to a frame
-constexpr float Gravity = 9.81f;                        ///< m/s²
-constexpr float FastestWind = 30;                       ///< m/s; any more looks the same
-constexpr float HardestJolt = 45;                       ///< m/s²
-constexpr float SharpestTurn = 45;                      ///< degrees in a frame; beyond it the body was put there
-constexpr float FastestShove = 6;                       ///< m/s at which a limb moves the cloth out of its way
-constexpr float FastestSwing = 10;                      ///< m/s against the body
-constexpr float Damping = 2;                            ///< 1/s, of the motion against the body
+constexpr float LongestStep = 1 / 115.f;  ///< s; two to a frame
+constexpr float Gravity = 9.81f;          ///< m/s²
+constexpr float FastestWind = 30;         ///< m/s; any more looks the same
+constexpr float HardestJolt = 45;         ///< m/s²
+constexpr float SharpestTurn = 45;        ///< degrees in a frame; beyond it the body was put there
+constexpr float FastestShove = 6;         ///< m/s at which a limb moves the cloth out of its way
+constexpr float FastestSwing = 10;        ///< m/s against the body
+constexpr float Billow = 1;               ///< of the speed of a fall, with which the air also pushes it off the back
+constexpr float Damping = 2;              ///< 1/s, of the motion against the body
 constexpr float Narrowest = 0.9f, Widest = 1.1f;        ///< of the modelled distance between two chains
-constexpr float SharpestBend = 50, SharpestLift = 115;  ///< degrees: between two links, and at the shoulders
+constexpr float SharpestBend = 45, SharpestLift = 100;  ///< degrees: between two links, and at the shoulders
 
 // Waves run from the shoulders to the hem, faster and harder with the wind.
 constexpr float Breeze = 0.35f;                         ///< m/s that is felt even when standing
@@ -71,6 +72,8 @@ void Cloth::Push(float step, const Surroundings& around) {
     const float wind = Length(carried) + Breeze;
     wave = Repeat(wave + 2 * Pi * std::min(SlowestWaves + wind * WavesPerMetre, FastestWaves) * step, WaveCycle);
 
+    // Straight up, the cloth would stand against the back of the head.
+    const Vec3 air = facing * Back * (Billow * std::max(0.f, Dot(carried, facing * Down))) - carried;
     const Vec3 right = facing * Right;
     for (int chain = 0; chain < Chains; ++chain) {
         points[chain][0] = facing * rest[chain][0];
@@ -81,7 +84,7 @@ void Cloth::Push(float step, const Surroundings& around) {
             const Vec3 normal = Normalized(Cross(right, point - points[chain][i - 1]));
             const Vec3 flutter = normal * (swell * wind * WavePush * around.Flutter * i / Links);
             const Vec3 spring = (facing * rest[chain][i] - point) * (around.Stiffness / i);
-            velocity += (Down * Gravity + flutter + spring - carried * around.Drag) * step - jolt;
+            velocity += (Down * Gravity + flutter + spring + air * around.Drag) * step - jolt;
             velocity /= 1 + (around.Drag + Damping) * step;
             point += velocity * step;
         }

@@ -66,6 +66,7 @@ Graph::Picks PicksOf(const Graph::State& state, std::span<const float> parameter
 void Performance::Clear() {
     Samples.clear();
     Events.clear();
+    UsedTriggers.clear();
     Root = {};
     Climbing = 0;
 }
@@ -79,8 +80,8 @@ void LayerPlayer::Reset(const Graph& newGraph, int layerIndex) {
     shares.reserve(UsualShares);
 }
 
-void LayerPlayer::Advance(float delta, std::span<float> parameters, Performance& performance) {
-    TakeTransition(parameters);
+void LayerPlayer::Advance(float delta, std::span<const float> parameters, Performance& performance) {
+    TakeTransition(parameters, performance.UsedTriggers);
     float left = 1;
     size_t oldestShown = 0;
     for (size_t i = playbacks.size(); i-- > 0;) {
@@ -107,12 +108,12 @@ const Graph::Transition* LayerPlayer::Choose(std::span<const Graph::Transition> 
     return nullptr;
 }
 
-void LayerPlayer::TakeTransition(std::span<float> parameters) {
+void LayerPlayer::TakeTransition(std::span<const float> parameters, std::vector<int>& usedTriggers) {
     const auto take = [&](const Graph::Transition& transition) {
         Enter(transition, parameters);
         for (const Graph::Test& test : transition.Tests) {
             if (graph->Parameters[test.Parameter].Type == Graph::Parameter::Kind::Trigger)
-                parameters[test.Parameter] = 0;
+                usedTriggers.push_back(test.Parameter);
         }
     };
     if (playbacks.empty()) return take(*Choose(Layer().Entry, parameters, Infinity));

@@ -18,6 +18,7 @@ struct ClipSample {
 struct Performance {
     std::vector<ClipSample> Samples;  ///< layer by layer
     std::vector<std::string_view> Events;
+    std::vector<int> UsedTriggers;  ///< to be cleared once every layer has seen them
     Travel Root;
     float Climbing = 0;  ///< the weight of the clips whose root rises or sinks
 
@@ -31,7 +32,7 @@ public:
     void Reset(const AnimatorGraph& newGraph, int layerIndex);
 
     /// Takes at most one transition, and lets time pass.
-    void Advance(float delta, std::span<float> parameters, Performance& performance);
+    void Advance(float delta, std::span<const float> parameters, Performance& performance);
     void Enter(const AnimatorGraph::Transition& transition, std::span<const float> parameters);
 
     /// Before the first frame, this is the state that would be entered.
@@ -57,7 +58,7 @@ private:
     const AnimatorGraph::Layer& Layer() const { return graph->Layers[index]; }
     static const AnimatorGraph::Transition* Choose(std::span<const AnimatorGraph::Transition> transitions,
                                                    std::span<const float> parameters, double played);
-    void TakeTransition(std::span<float> parameters);
+    void TakeTransition(std::span<const float> parameters, std::vector<int>& usedTriggers);
     Playback Begin(const AnimatorGraph::Transition& transition, std::span<const float> parameters);
     /// Fills `shares`, works out the playback's length, and says whether it loops.
     bool Weigh(Playback& playback, std::span<const float> parameters);
