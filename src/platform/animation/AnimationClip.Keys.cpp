@@ -74,7 +74,7 @@ AnimationChannel ReadChannel(std::string_view text) {
 /// A rotation stays three angles until it is resampled, so that keys can turn it round and round.
 Vec4 ReadValue(const AnimationChannel& channel, const Data& data) {
     if (channel.Target == Property::Scale && data.IsNumber()) return Vec4(Vec3(data.AsFloat()), 0);
-    const Kind* kind = channel.Field ? channel.Field->ValueKind : &KindOf<Vec3>;
+    const Kind* kind = channel.Field ? channel.Field->ValueKind : &KindOf<Vec3>();
     const std::shared_ptr<void> value = kind->Make();
     kind->Read(value.get(), data, {});
     return Packing::For(kind)->Pack(value.get());
@@ -83,7 +83,7 @@ Vec4 ReadValue(const AnimationChannel& channel, const Data& data) {
 std::vector<Keyframe> ReadKeyframes(const AnimationChannel& channel, const Data& data, Ease usual) {
     const bool isConstant = !data.IsList() || data.AsList().empty() || !data.AsList()[0].IsList();
     if (isConstant) return {{0, ReadValue(channel, data), usual}};
-    if (channel.Field && channel.Field->ValueKind == &KindOf<bool>) usual = Ease::Step;
+    if (channel.Field && channel.Field->ValueKind == &KindOf<bool>()) usual = Ease::Step;
 
     std::vector<Keyframe> keys;
     ReadEach(data, [&](const Data& written) {

@@ -36,7 +36,7 @@ Calls::Call Calls::Parse(std::string_view text, const ReadContext& context) {
     const Kind* kind = call.Method->Argument;
     if (!kind) throw Error("{} takes no argument", methodName);
     call.Argument = kind->Make();
-    const bool bareText = kind == &KindOf<std::string> && !argument.starts_with('"');
+    const bool bareText = kind == &KindOf<std::string>() && !argument.starts_with('"');
     kind->Read(call.Argument.get(), bareText ? Data(argument) : Data::ParseLoosely(argument), context);
     return call;
 }

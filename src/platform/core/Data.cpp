@@ -4,6 +4,51 @@
 
 namespace Platform {
 
+Data::Data() = default;
+Data::Data(bool flag) : value(flag) {}
+Data::Data(std::int64_t number) : value(number) {}
+Data::Data(double number) : value(number) {}
+Data::Data(std::string text) : value(std::move(text)) {}
+Data::Data(std::string_view text) : value(std::string(text)) {}
+Data::Data(const char* text) : value(std::string(text)) {}
+Data::Data(List list) : value(std::move(list)) {}
+Data::Data(Map map) : value(std::move(map)) {}
+Data::Data(const Data&) = default;
+Data::Data(Data&&) noexcept = default;
+Data& Data::operator=(const Data&) = default;
+Data& Data::operator=(Data&&) noexcept = default;
+Data::~Data() = default;
+
+Data Data::ListOf(const float* numbers, int count) {
+    return List(numbers, numbers + count);
+}
+
+bool Data::IsNull() const {
+    return std::holds_alternative<std::monostate>(value);
+}
+bool Data::IsBool() const {
+    return std::holds_alternative<bool>(value);
+}
+bool Data::IsInteger() const {
+    return std::holds_alternative<std::int64_t>(value);
+}
+bool Data::IsText() const {
+    return std::holds_alternative<std::string>(value);
+}
+bool Data::IsList() const {
+    return std::holds_alternative<List>(value);
+}
+bool Data::IsMap() const {
+    return std::holds_alternative<Map>(value);
+}
+bool Data::IsNumber() const {
+    return IsInteger() || std::holds_alternative<double>(value);
+}
+
+const Data* Data::Find(std::string_view key) const {
+    return IsMap() ? AsMap().Find(key) : nullptr;
+}
+
 bool Data::AsBool() const {
     if (!IsBool()) Reject("true or false");
     return std::get<bool>(value);

@@ -18,19 +18,27 @@ public:
     using List = std::vector<Data>;
     using Map = OrderedMap<std::string, Data>;
 
-    Data() = default;
-    Data(bool flag) : value(flag) {}
+    // Nothing that touches the variant is inline: every file that includes this one would pay for compiling it.
+    Data();
+    Data(bool flag);
+    Data(std::int64_t number);
+    Data(double number);
     template <std::integral Integer>
-    Data(Integer number) : value(static_cast<std::int64_t>(number)) {}
-    template <std::floating_point Real>
-    Data(Real number) : value(static_cast<double>(number)) {}
-    Data(std::string text) : value(std::move(text)) {}
-    Data(std::string_view text) : value(std::string(text)) {}
-    Data(const char* text) : value(std::string(text)) {}
-    Data(List list) : value(std::move(list)) {}
-    Data(Map map) : value(std::move(map)) {}
+    Data(Integer number) : Data(static_cast<std::int64_t>(number)) {}
+    Data(float number) : Data(static_cast<double>(number)) {}
+    Data(std::string text);
+    Data(std::string_view text);
+    Data(const char* text);
+    Data(List list);
+    Data(Map map);
     template <int N>
-    Data(Vec<N> vector) : value(List(&vector.x, &vector.x + N)) {}
+    Data(Vec<N> vector) : Data(ListOf(&vector.x, N)) {}
+
+    Data(const Data&);
+    Data(Data&&) noexcept;
+    Data& operator=(const Data&);
+    Data& operator=(Data&&) noexcept;
+    ~Data();
 
     /// Reads JSON, in which comments are allowed and a key written twice is not. An error names `file` and the line.
     static Data Parse(std::string_view json, std::string_view file = {});
@@ -38,13 +46,13 @@ public:
     /// For what a person typed: JSON if it is JSON, otherwise the text as it stands.
     static Data ParseLoosely(std::string_view text);
 
-    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
-    bool IsBool() const { return std::holds_alternative<bool>(value); }
-    bool IsInteger() const { return std::holds_alternative<std::int64_t>(value); }
-    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(value); }
-    bool IsText() const { return std::holds_alternative<std::string>(value); }
-    bool IsList() const { return std::holds_alternative<List>(value); }
-    bool IsMap() const { return std::holds_alternative<Map>(value); }
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsInteger() const;
+    bool IsNumber() const;
+    bool IsText() const;
+    bool IsList() const;
+    bool IsMap() const;
 
     // Each raises an error, saying what it found, when the value is of another kind.
     bool AsBool() const;
@@ -57,7 +65,7 @@ public:
     Map& AsMap();
 
     /// None when this is no map, or has no such key.
-    const Data* Find(std::string_view key) const { return IsMap() ? AsMap().Find(key) : nullptr; }
+    const Data* Find(std::string_view key) const;
 
     /// The value of a key, added when it is absent. Null turns into a map.
     Data& operator[](std::string_view key);
@@ -82,6 +90,8 @@ public:
 
 private:
     friend class JsonReader;
+
+    static Data ListOf(const float* numbers, int count);
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map> value;
     const std::string* file = nullptr;

@@ -71,4 +71,9 @@ Quat RotateTowards(Quat current, Quat target, float maxDegrees) {
     return angle <= maxDegrees || angle == 0 ? target : SlerpUnclamped(current, target, maxDegrees / angle);
 }
 
+Mat4 ToMatrix(const Pose& pose, Vec3 scale) {
+    const Mat3 axes = glm::mat3_cast(pose.Rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(pose.Position, 1)};
+}
+
 }  // namespace Platform

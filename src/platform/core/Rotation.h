@@ -58,9 +58,6 @@ inline Pose Inverse(const Pose& pose) {
 }
 
 /// Scales, then turns, then moves.
-inline Mat4 ToMatrix(const Pose& pose, Vec3 scale = One) {
-    const Mat3 axes = glm::mat3_cast(pose.Rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(pose.Position, 1)};
-}
+Mat4 ToMatrix(const Pose& pose, Vec3 scale = One);
 
 }  // namespace Platform

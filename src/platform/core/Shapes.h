@@ -21,24 +21,15 @@ struct Bounds {
     bool IsEmpty() const { return Min.x > Max.x; }
     Vec3 Center() const { return IsEmpty() ? Zero : (Min + Max) / 2.f; }
     Vec3 Size() const { return IsEmpty() ? Zero : Max - Min; }
-    Vec3 ClosestPoint(Vec3 point) const { return glm::min(glm::max(point, Min), Max); }
-    bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Overlaps(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(Min, other.Max)) && glm::all(glm::lessThanEqual(other.Min, Max));
-    }
+    Vec3 ClosestPoint(Vec3 point) const;
+    bool Contains(Vec3 point) const;
+    bool Overlaps(const Bounds& other) const;
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }
-    void Include(const Bounds& other) {
-        Min = glm::min(Min, other.Min);
-        Max = glm::max(Max, other.Max);
-    }
+    void Include(const Bounds& other);
 
     /// The box along the axes that holds this one after it is transformed.
-    Bounds Transformed(const Mat4& matrix) const {
-        if (IsEmpty()) return {};
-        const Mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
-        return Around(Vec3(matrix * Vec4(Center(), 1)), reach * Size());
-    }
+    Bounds Transformed(const Mat4& matrix) const;
 };
 
 /// A rectangle, from its lowest corner.
@@ -50,15 +41,10 @@ struct Rect {
 
     Vec2 Max() const { return Position + Size; }
     Vec2 Center() const { return Position + Size / 2.f; }
-    bool Contains(Vec2 point) const {
-        return glm::all(glm::greaterThanEqual(point, Position)) && glm::all(glm::lessThan(point, Max()));
-    }
+    bool Contains(Vec2 point) const;
     bool IsEmpty() const { return !(Size.x > 0 && Size.y > 0); }
     /// Empty when they do not overlap.
-    Rect Intersection(const Rect& other) const {
-        const Vec2 low = glm::max(Position, other.Position);
-        return Between(low, glm::max(low, glm::min(Max(), other.Max())));
-    }
+    Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -213,4 +213,18 @@ void EnterReference(SceneMember* member, Probe& probe) {
     member->Type().Enter(InstanceOf(*member), probe);
 }
 
+template const Kind& KindOf<bool>();
+template const Kind& KindOf<int>();
+template const Kind& KindOf<float>();
+template const Kind& KindOf<std::string>();
+template const Kind& KindOf<Vec2>();
+template const Kind& KindOf<Vec3>();
+template const Kind& KindOf<Color>();
+template const Kind& KindOf<Curve>();
+template const Kind& KindOf<LayerMask>();
+template const Kind& KindOf<Ref<SceneObject>>();
+template const Kind& KindOf<std::vector<Ref<SceneObject>>>();
+template const Kind& KindOf<std::vector<std::string>>();
+template const Kind& KindOf<std::vector<float>>();
+
 }  // namespace Platform

@@ -230,4 +230,19 @@ private:
     }
 };
 
+// The commonest are compiled once.
+extern template const Kind& KindOf<bool>();
+extern template const Kind& KindOf<int>();
+extern template const Kind& KindOf<float>();
+extern template const Kind& KindOf<std::string>();
+extern template const Kind& KindOf<Vec2>();
+extern template const Kind& KindOf<Vec3>();
+extern template const Kind& KindOf<Color>();
+extern template const Kind& KindOf<Curve>();
+extern template const Kind& KindOf<LayerMask>();
+extern template const Kind& KindOf<Ref<SceneObject>>();
+extern template const Kind& KindOf<std::vector<Ref<SceneObject>>>();
+extern template const Kind& KindOf<std::vector<std::string>>();
+extern template const Kind& KindOf<std::vector<float>>();
+
 }  // namespace Platform

@@ -61,7 +61,7 @@ public:
         using Plain = std::remove_cvref_t<Argument>;
         constexpr bool IsMember = std::is_base_of_v<SceneMember, Plain>;
         using Value = std::conditional_t<IsMember, Ref<Plain>, Stored<Plain>>;
-        type.OwnMethods.push_back({name, &KindOf<Value>, [method](void* self, void* argument) {
+        type.OwnMethods.push_back({name, &KindOf<Value>(), [method](void* self, void* argument) {
                                        if constexpr (IsMember) {
                                            (static_cast<T*>(self)->*method)(**static_cast<Value*>(argument));
                                        } else {
@@ -80,7 +80,7 @@ private:
     template <class Value>
     void AddMember(std::string_view name, FieldInfo::Role role, Value T::*member) {
         // On every platform we build for, a pointer to a data member is its offset.
-        type.OwnFields.push_back({name, &KindOf<Value>, role, std::bit_cast<std::ptrdiff_t>(member)});
+        type.OwnFields.push_back({name, &KindOf<Value>(), role, std::bit_cast<std::ptrdiff_t>(member)});
     }
 
     template <class Getter, class Setter>
@@ -90,7 +90,7 @@ private:
             use(&value);
             if (writes) std::invoke(set, *static_cast<T*>(self), std::move(value));
         };
-        type.OwnFields.push_back({name, &KindOf<ValueOf<Getter>>, role, 0, access});
+        type.OwnFields.push_back({name, &KindOf<ValueOf<Getter>>(), role, 0, access});
     }
 
     TypeInfo& type;

@@ -72,17 +72,23 @@ struct Kind {
 };
 
 template <class T>
-inline constexpr Kind KindOf{
-    []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
-    [](void* value, const Data& data, const ReadContext& context) {
-        Codec<T>::Read(*static_cast<T*>(value), data, context);
-    },
-    [](const void* value) -> Data { return Codec<T>::Write(*static_cast<const T*>(value)); },
-    [](void* to, const void* from, const CopyMap& copies) {
-        CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
-    },
-    [](void* value, Probe& probe) { Platform::Reach(*static_cast<T*>(value), probe); },
-};
+const Kind& KindOf() {
+    static constexpr Kind kind{
+        []() -> std::shared_ptr<void> {
+            // One type of owner for all kinds, where make_shared would compile one for each.
+            return {static_cast<void*>(new T()), +[](void* value) { delete static_cast<T*>(value); }};
+        },
+        [](void* value, const Data& data, const ReadContext& context) {
+            Codec<T>::Read(*static_cast<T*>(value), data, context);
+        },
+        [](const void* value) -> Data { return Codec<T>::Write(*static_cast<const T*>(value)); },
+        [](void* to, const void* from, const CopyMap& copies) {
+            CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
+        },
+        [](void* value, Probe& probe) { Platform::Reach(*static_cast<T*>(value), probe); },
+    };
+    return kind;
+}
 
 /// An error in one field of some content. Each level that it passes on its way out adds its name.
 class FieldError : public Error {

@@ -7,20 +7,18 @@ namespace {
 
 /// For a type that is nothing but a few floats.
 template <class T>
-constexpr Packing OfFloats{&KindOf<T>,
-                           [](const void* value) {
-                               Vec4 packed;
-                               std::memcpy(&packed.x, value, sizeof(T));
-                               return packed;
-                           },
-                           [](Vec4 packed, void* value) { std::memcpy(value, &packed.x, sizeof(T)); }};
+const Packing OfFloats{&KindOf<T>(),
+                       [](const void* value) {
+                           Vec4 packed;
+                           std::memcpy(&packed.x, value, sizeof(T));
+                           return packed;
+                       },
+                       [](Vec4 packed, void* value) { std::memcpy(value, &packed.x, sizeof(T)); }};
 
-constexpr Packing OfBool{&KindOf<bool>,
-                         [](const void* value) { return Vec4(*static_cast<const bool*>(value), 0, 0, 0); },
-                         [](Vec4 packed, void* value) { *static_cast<bool*>(value) = packed.x >= 0.5f; }};
+const Packing OfBool{&KindOf<bool>(), [](const void* value) { return Vec4(*static_cast<const bool*>(value), 0, 0, 0); },
+                     [](Vec4 packed, void* value) { *static_cast<bool*>(value) = packed.x >= 0.5f; }};
 
-constexpr Packing Packings[] = {OfFloats<float>, OfFloats<Vec2>,  OfFloats<Vec3>,
-                                OfFloats<Vec4>,  OfFloats<Color>, OfBool};
+const Packing Packings[] = {OfFloats<float>, OfFloats<Vec2>, OfFloats<Vec3>, OfFloats<Vec4>, OfFloats<Color>, OfBool};
 
 }  // namespace
 
