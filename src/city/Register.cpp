@@ -1,0 +1,16 @@
+#include "city/Register.h"
+
+#include "city/audio/BaseSoundController.h"
+#include "city/audio/PlaySoundOnAnimation.h"
+#include "city/audio/PointSoundManager.h"
+#include "city/audio/SoundControls.h"
+#include "platform/content/Types.h"
+
+namespace Game {
+
+void RegisterCityTypes() {
+    Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
+    Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
+}
+
+}  // namespace Game
