@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "app/Game.h"
+#include "app/Startup.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/profile/BaseProfile.h"
 #include "platform/system/Worker.h"

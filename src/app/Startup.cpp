@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "city/Register.h"
+#include "foundation/Register.h"
+#include "items/Register.h"
 #include "platform/content/Scenes.h"
 #include "platform/system/Machine.h"
 
@@ -16,7 +19,11 @@ EngineSettings BaseSettings() {
     return {.ContentFolders = {folder / "content", folder / "art", folder / "fonts"}, .Display = {.Title = "Updraft"}};
 }
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    RegisterFoundationTypes();
+    RegisterCityTypes();
+    RegisterItemsTypes();
+}
 
 bool Start() {
     RegisterTypes();

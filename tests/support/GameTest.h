@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "app/Startup.h"
 #include "foundation/Game.h"
 #include "support/EngineTest.h"
 

@@ -1,3 +1,4 @@
+#include "foundation/pool/PoolManager.h"
 #include "platform/content/Template.h"
 #include "playtest/Command.h"
 #include "playtest/Values.h"
@@ -13,7 +14,8 @@ Pose ReadPose(const Line& line, size_t first, Quat withoutYaw) {
 
 /// The one place that knows how the game brings a template in.
 SceneObject& BringIn(SceneObject& original, const Pose& pose) {
-    return Instantiate(original, {.At = pose});
+    const Ref<Game::PoolManager> pool = Game::PoolManager::IfAny();
+    return pool ? *pool->GetFromPool(Ref(&original), pose.Position, pose.Rotation) : Instantiate(original, {.At = pose});
 }
 
 void Spawn(Playthrough& play, const Line& line) {

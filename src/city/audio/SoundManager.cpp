@@ -50,7 +50,13 @@ void SoundManager::AddValueChangeByType(SoundType type, ValueChanged listener) {
 }
 
 void SoundManager::PlaySoundAtPosition(const Asset<AudioClip>& clip, Vec3 position, SoundType type) {
-    AudioSource::PlayAt(clip, position, Instance()->GetValueByType(type));
+    if (!clip) return;
+    SceneObject& emitter = SceneObject::Create("OneShot");
+    emitter.SetPosition(position);
+    AudioSource& source = emitter.Add<AudioSource>();
+    source.Spatial = true;
+    source.PlayOnce(clip, Instance()->GetValueByType(type));
+    emitter.DestroyAfter(clip->Length());
 }
 
 }  // namespace Game::Managers

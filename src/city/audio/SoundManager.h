@@ -43,7 +43,8 @@ public:
     /// Give the listener its component, `{this, &Radio::OnVolume}`: this manager outlives every scene.
     void AddValueChangeByType(SoundType type, ValueChanged listener);
 
-    /// At the chosen volume, muted or not.
+    /// At the chosen volume, muted or not. It needs no pool, and so makes an object: frequent sounds belong to
+    /// PointSoundManager.
     static void PlaySoundAtPosition(const Asset<AudioClip>& clip, Vec3 position, SoundType type);
 
 private:
