@@ -53,11 +53,19 @@ std::string Mutate(const std::vector<std::string>& documents, RandomStream& rand
     return text;
 }
 
-using MutationTest = GameTest;
+class MutationTest : public GameTest {
+protected:
+    MutationTest() {
+        RegisterSamples();
+        documents = ValidDocuments();
+        Log::SetPrintedLevel(Log::Level::Error);
+    }
+    ~MutationTest() override { Log::SetPrintedLevel(Log::Level::Info); }
+
+    std::vector<std::string> documents;
+};
 
 TEST_F(MutationTest, TheSerializerReadsOrRaises) {
-    RegisterSamples();
-    const std::vector<std::string> documents = ValidDocuments();
     RandomStream random(1);
     int readable = 0;
     for (int i = 0; i < MutationCount(); ++i) {
@@ -74,8 +82,6 @@ TEST_F(MutationTest, TheSerializerReadsOrRaises) {
 }
 
 TEST_F(MutationTest, TheProfileLosesNoOtherKeyAndNeverRaises) {
-    RegisterSamples();
-    const std::vector<std::string> documents = ValidDocuments();
     BaseProfile::StoreArray(std::array{1}, "Victim");
     BaseProfile::StoreValue(7, "Bystander");
     BaseProfile::MainThreadSerialize();

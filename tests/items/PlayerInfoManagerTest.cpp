@@ -16,8 +16,7 @@ class PlayerInfoManagerTest : public GameTest {
 protected:
     PlayerInfoManagerTest() {
         KeepStore();
-        constexpr std::string_view Scene = R"({"/Managers": {"extends": "LastingManagers"}})";
-        WriteContent({{"Menu.scene.json", Scene}, {"Game.scene.json", Scene}});
+        WriteContent({{"interface/Menu.scene.json", R"({"/Managers": {"extends": "LastingManagers"}})"}});
         LoadScene("Menu");
         values = PlayerInfoManager::Instance();
     }
@@ -62,7 +61,7 @@ TEST_F(PlayerInfoManagerTest, SmallChangesWaitForTheSaveStepASceneChangeOrAQuit)
     EXPECT_EQ(StoredMoney(), 1000);
 
     values->ChangeInfoValue(Type::Money, 1);
-    LoadScene("Game");
+    LoadScene("Menu");
     EXPECT_EQ(StoredMoney(), 1001);
     values->ChangeInfoValue(Type::Money, 1);
     Relaunch();
@@ -74,7 +73,7 @@ TEST_F(PlayerInfoManagerTest, ListenersEndWithTheSceneAndTotalsCountGainsOnce) {
     values->AddOnValueChangedEvent(Type::Gems, [&](int gems) { heard.push_back(gems); });
     values->ChangeInfoValue(Type::Gems, 10);
     values->ChangeInfoValue(Type::Gems, -4);
-    LoadScene("Game");
+    LoadScene("Menu");
     values->ChangeInfoValue(Type::Gems, 5);
     EXPECT_THAT(heard, ElementsAre(10, 6));
     EXPECT_EQ(PlayerInfoManager::AllRecievedGems(), 15);
