@@ -67,8 +67,9 @@ void LongestFrameOfAFlush(benchmark::State& state) {
 }
 BENCHMARK(LongestFrameOfAFlush);
 
-const Budget flushFrame("The longest frame of a flush of 200 new keys", 1, "ms",
-                        [](const Results& results) { return results.Counter("LongestFrameOfAFlush", "longest") * 1e3; });
+const Budget flushFrame("The longest frame of a flush of 200 new keys", 1, "ms", [](const Results& results) {
+    return results.Counter("LongestFrameOfAFlush", "longest") * 1e3;
+});
 
 }  // namespace
 }  // namespace Game

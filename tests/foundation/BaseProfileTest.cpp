@@ -172,9 +172,9 @@ TEST_F(BaseProfileTest, AValueThatCannotBeEncodedCostsOnlyItself) {
 
 TEST_F(BaseProfileTest, AMangledValueCostsOnlyItsKey) {
     StoreMany(2, 1);
-    for (const char* text : {"", "{\"$content\":", "{}", R"({"$content":1,"$type":"Lost"})",
-                             R"({"$content":"many","$type":"System.String"})",
-                             R"({"$content":3000000000,"$type":"System.Int64"})"}) {
+    for (const char* text :
+         {"", "{\"$content\":", "{}", R"({"$content":1,"$type":"Lost"})",
+          R"({"$content":"many","$type":"System.String"})", R"({"$content":3000000000,"$type":"System.Int64"})"}) {
         RelaunchWith({{"v1_3_Key0", text}});
         EXPECT_EQ(BaseProfile::ResolveValue("Key0", 9), 9) << text;
         EXPECT_EQ(BaseProfile::ResolveValue("Key1", 9), 1) << text;

@@ -30,7 +30,8 @@ TEST_F(HelpersTest, ANewEngineForgetsThePause) {
 }
 
 TEST_F(HelpersTest, CopyTransformsMatchesChildrenByName) {
-    const SceneObject& from = Build(R"({"/Arm": {"/Hand": {"position": [1, 2, 3]}}, "/Tail": {}, "/Leg": {"scale": 2}})");
+    const SceneObject& from =
+        Build(R"({"/Arm": {"/Hand": {"position": [1, 2, 3]}}, "/Tail": {}, "/Leg": {"scale": 2}})");
     SceneObject& to = Build(R"({"/Leg": {}, "/Arm": {"/Hand": {}}})");
     GameUtils::CopyTransforms(from, to);
     EXPECT_EQ(to.FindChild("Arm/Hand")->LocalPosition(), Vec3(1, 2, 3));
@@ -39,8 +40,10 @@ TEST_F(HelpersTest, CopyTransformsMatchesChildrenByName) {
 
 TEST(FastMathTest, ASegmentLeavesARectangle) {
     const Rect screen{{0, 0}, {200, 100}};
-    const std::pair<Vec3, Vec3> cases[] = {{{300, 50, 8}, {200, 50, 4}}, {{-100, 100, 0}, {0, 75, 0}},
-                                           {{100, 150, 0}, {100, 100, 0}}, {{120, -50, 0}, {110, 0, 0}},
+    const std::pair<Vec3, Vec3> cases[] = {{{300, 50, 8}, {200, 50, 4}},
+                                           {{-100, 100, 0}, {0, 75, 0}},
+                                           {{100, 150, 0}, {100, 100, 0}},
+                                           {{120, -50, 0}, {110, 0, 0}},
                                            {{150, 60, 0}, Zero}};
     for (const auto& [end, crossing] : cases) {
         EXPECT_THAT(FastMath::LineIntersectionRect({100, 50, 0}, end, screen), IsNear(crossing, 1e-3f));

@@ -34,9 +34,9 @@ TEST_F(KorvaSerializierTest, PlainValuesAreWrappedWithTheirType) {
 
 TEST_F(KorvaSerializierTest, FloatsHaveSevenDigitsAndTheLargestSurvives) {
     constexpr float Largest = std::numeric_limits<float>::max();
-    const std::pair<float, std::string_view> cases[] = {{0.1f, "0.1"},       {-2, "-2.0"},
+    const std::pair<float, std::string_view> cases[] = {{0.1f, "0.1"},          {-2, "-2.0"},
                                                         {1 / 3.f, "0.3333333"}, {16777216, "16777220.0"},
-                                                        {1e-7f, "1E-07"},    {Largest, "3.402823E+38"}};
+                                                        {1e-7f, "1E-07"},       {Largest, "3.402823E+38"}};
     for (const auto& [value, text] : cases) {
         ExpectText(value, fmt::format(R"({{"$content":{},"$type":"System.Single"}})", text));
     }
@@ -53,8 +53,9 @@ TEST_F(KorvaSerializierTest, TextsAreEscapedIntoAscii) {
 }
 
 TEST_F(KorvaSerializierTest, RecordsAndMapsEndWithTheirType) {
-    ExpectText(Progress{false, 3, 10},
-               R"({"isDone":false,"achiveCounter":3,"achiveTarget":10,"$type":"Achievement+SaveLoadAchievmentStruct"})");
+    ExpectText(
+        Progress{false, 3, 10},
+        R"({"isDone":false,"achiveCounter":3,"achiveTarget":10,"$type":"Achievement+SaveLoadAchievmentStruct"})");
     ExpectText(Outfit{.Weapons = {{"WeaponSlot0", 7}}, .Powers = {1, 2, 3}},
                R"({"Weapons":{"WeaponSlot0":7},"Skin":{},"Powers":[1,2,3],"$type":"Sample.Outfit"})");
     ExpectText(OrderedMap<std::string, bool>{{"b", true}, {"a", false}},

@@ -35,8 +35,21 @@ std::vector<std::string> ValidDocuments() {
 
 /// Cuts, overwrites or inserts: random bytes, tokens that mean something, and pieces of other documents.
 std::string Mutate(const std::vector<std::string>& documents, RandomStream& random) {
-    static constexpr std::string_view Tokens[] = {"{", "}", "[", "]", "\"", ",", "\\u", "\\ud800", "-", "null", "1e308",
-                                                  "999999999", R"("$id":"0",)", R"("$ref":"0",)", R"({"$ref":"1"})"};
+    static constexpr std::string_view Tokens[] = {"{",
+                                                  "}",
+                                                  "[",
+                                                  "]",
+                                                  "\"",
+                                                  ",",
+                                                  "\\u",
+                                                  "\\ud800",
+                                                  "-",
+                                                  "null",
+                                                  "1e308",
+                                                  "999999999",
+                                                  R"("$id":"0",)",
+                                                  R"("$ref":"0",)",
+                                                  R"({"$ref":"1"})"};
     const auto placeIn = [&](const std::string& text) { return random.Range(0, static_cast<int>(text.size()) + 1); };
     std::string text = random.Pick(documents);
     for (int edits = random.Range(1, 4); edits > 0; --edits) {

@@ -15,7 +15,8 @@ Pose ReadPose(const Line& line, size_t first, Quat withoutYaw) {
 /// The one place that knows how the game brings a template in.
 SceneObject& BringIn(SceneObject& original, const Pose& pose) {
     const Ref<Game::PoolManager> pool = Game::PoolManager::IfAny();
-    return pool ? *pool->GetFromPool(Ref(&original), pose.Position, pose.Rotation) : Instantiate(original, {.At = pose});
+    return pool ? *pool->GetFromPool(Ref(&original), pose.Position, pose.Rotation)
+                : Instantiate(original, {.At = pose});
 }
 
 void Spawn(Playthrough& play, const Line& line) {

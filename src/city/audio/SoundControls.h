@@ -13,7 +13,7 @@ namespace Game {
 class SoundButtonToggle final : public Component {
 public:
     SoundManager::SoundType Channel = SoundManager::SoundType::Sound;  ///< "Type" in content
-    Ref<Slider> ValueSlider;  ///< optional; of the same channel
+    Ref<Slider> ValueSlider;                                           ///< optional; of the same channel
 
     static void Describe(Fields<SoundButtonToggle>& fields);
 
