@@ -3,8 +3,11 @@
 #include "city/Register.h"
 #include "foundation/Register.h"
 #include "items/Register.h"
+#include "missions/Register.h"
+#include "npc/Register.h"
 #include "platform/content/Scenes.h"
 #include "platform/system/Machine.h"
+#include "player/Register.h"
 
 namespace Game {
 
@@ -21,8 +24,11 @@ EngineSettings BaseSettings() {
 
 void RegisterTypes() {
     RegisterFoundationTypes();
+    RegisterPlayerTypes();
+    RegisterNpcTypes();
     RegisterCityTypes();
     RegisterItemsTypes();
+    RegisterMissionsTypes();
 }
 
 bool Start() {

@@ -1,0 +1,74 @@
+#include "npc/registry/EntityManager.h"
+
+#include "foundation/pool/PoolManager.h"
+#include "items/progress/LevelManager.h"
+#include "npc/factions/FactionsManager.h"
+
+namespace Game {
+
+void EntityManager::Include(Entities& entities, HitEntity& entity) {
+    std::erase(entities, nullptr);
+    if (!std::ranges::count(entities, Ref(&entity))) entities.emplace_back(entity);
+}
+
+void EntityManager::Register(HitEntity& enemy) {
+    Include(enemies, enemy);
+    std::erase(killedEntities, &enemy);
+}
+
+void EntityManager::RegisterPlayer(HitEntity& player) {
+    Include(players, player);
+}
+
+void EntityManager::OnDeath(HitEntity& enemy) {
+    const Ref<HitEntity> killer = enemy.LastHitOwner;
+    if (killer && std::ranges::count(players, killer)) {
+        if (FactionsManager::Instance()->GetRelations(killer->Faction, enemy.Faction) != Relations::Friendly) {
+            LevelManager::Instance()->AddExperience(TruncateToInt(enemy.ExperienceForAKill), /*useVIPmult=*/true);
+        }
+        PlayerKillEvent(enemy);
+    }
+    Include(killedEntities, enemy);
+    std::erase(enemies, &enemy);
+}
+
+bool EntityManager::EntityWasKilled(const HitEntity& entity) const {
+    return std::find(killedEntities.begin(), killedEntities.end(), &entity) != killedEntities.end();
+}
+
+Ref<HitEntity> EntityManager::Find(Vec3 pos, float radius, std::string_view ignoreTag) const {
+    Ref<HitEntity> nearest;
+    float shortest = radius * radius;
+    for (const Ref<HitEntity>& entity : enemies) {
+        if (!entity || !entity->Object().IsActive() || entity->Object().Tag() == ignoreTag) continue;
+        const float distance = LengthSquared(entity->Position() - pos);
+        if (distance < shortest) {
+            shortest = distance;
+            nearest = entity;
+        }
+    }
+    return nearest;
+}
+
+bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> /*victim*/, Vec3 /*position*/,
+                                 float /*range*/) {
+    if (!disturber) return false;
+    std::erase_if(overallCallers, [](const auto& caller) { return !caller.first; });
+    const auto last =
+        std::ranges::find_if(overallCallers, [&](const auto& caller) { return caller.first == disturber; });
+    if (last == overallCallers.end()) {
+        overallCallers.emplace_back(disturber, Time::Now());
+        PoolManager::Instance()->AddBeforeReturnEvent(disturber, {this, &EntityManager::ForgetCaller});
+        return true;
+    }
+    if (Time::Now() < last->second + CallOverallReloadTime) return false;
+    last->second = Time::Now();
+    return true;
+}
+
+void EntityManager::ForgetCaller(SceneObject& pooled) {
+    std::erase_if(overallCallers,
+                  [&](const auto& caller) { return caller.first && &caller.first->Object() == &pooled; });
+}
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/Single.h"
+#include "player/entity/HitEntity.h"
+
+namespace Game {
+
+/// The book of everything that can be hurt: who lives, who was killed, and who has last raised an alarm. It outlives
+/// scenes, and entities stay in it while they are in a pool.
+class EntityManager final : public MadeOnFirstUse<EntityManager> {
+public:
+    static constexpr float CallOverallReloadTime = 2;  ///< s between two alarms of one disturber
+
+    /// With the victim, friend or foe.
+    Event<HitEntity&> PlayerKillEvent;
+
+    void Register(HitEntity& enemy);
+    void RegisterPlayer(HitEntity& player);
+
+    /// Books a death, and gives the player his experience for it.
+    void OnDeath(HitEntity& enemy);
+    /// And has not been registered again since.
+    bool EntityWasKilled(const HitEntity& entity) const;
+
+    /// The nearest active entity within the radius, if any, whose object has not that tag.
+    Ref<HitEntity> Find(Vec3 pos, float radius, std::string_view ignoreTag) const;
+
+    /// Tells those around of an attack. Returns whether it did: a disturber is heard only every so often.
+    bool OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range);
+
+private:
+    /// In the order of entry, which decides who is found and alarmed first.
+    using Entities = std::vector<Ref<HitEntity>>;
+
+    static void Include(Entities& entities, HitEntity& entity);
+    void ForgetCaller(SceneObject& pooled);
+
+    Entities enemies;
+    Entities players;
+    Entities killedEntities;
+    /// When each disturber last raised the alarm.
+    std::vector<std::pair<Ref<HitEntity>, float>> overallCallers;
+};
+
+}  // namespace Game
