@@ -26,6 +26,7 @@ add_precompiled(core -O2 ${core_headers})
 add_precompiled(scene -O2 ${scene_headers})
 add_precompiled(game -O1 ${scene_headers})
 add_precompiled(tests -O0 ${scene_headers} <gmock/gmock.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 set(PRECOMPILED scene)
 
 # Gives a target every .cpp file under the given folders, so that a new file needs no line in any list.
