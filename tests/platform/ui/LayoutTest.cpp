@@ -104,6 +104,19 @@ TEST_F(LayoutTest, ACrossFadeEndsExactlyOnItsTarget) {
     EXPECT_EQ(At<Image>("Veil").Fade(), 0.3f);
 }
 
+TEST_F(LayoutTest, ClipsMoveAndTintItWhileTheGameIsPaused) {
+    WriteContent({{"SlideIn.clip.json", R"({"Keys": {"UiRect.Position": [[0, [0, -500]], [0.2, [0, 100]]],
+                                                     "Image.Color": [[0, "#000000"], [0.2, "#ff0000"]]}})"}});
+    Screen::Resize(1920, 1080);
+    Time::SetScale(0);
+    Show(R"("/Panel": {"UiRect": {"Size": [200, 100]}, "Image": {},
+                       "Animator": {"Graph": {"RealTime": true, "States": {"Open": {"Clip": "SlideIn"}}}}})");
+    EXPECT_LT(CenterOf("Panel").y, 100);
+    Play(0.3);
+    EXPECT_THAT(PlaceOf("Panel"), IsAt(860, 590, 200, 100));
+    EXPECT_EQ(At<Image>("Panel").Color, Color::Hex(0xff0000));
+}
+
 TEST_F(LayoutTest, StylesAndColoursComeFromTheThemeAndMistakesAreNamed) {
     const std::string font = Content::Load<Font>(Font::DefaultName)->Bytes();
     WriteContent({{"interface/Theme.theme.json", R"({"Colors": {"Red": "#ff0000"}, "Styles": {
