@@ -105,12 +105,13 @@ TEST_F(LayoutTest, ACrossFadeEndsExactlyOnItsTarget) {
 }
 
 TEST_F(LayoutTest, ClipsMoveAndTintItWhileTheGameIsPaused) {
-    WriteContent({{"SlideIn.clip.json", R"({"Keys": {"UiRect.Position": [[0, [0, -500]], [0.2, [0, 100]]],
+    WriteContent({{"Sliding.animator.json", R"({"RealTime": true, "States": {"Open": {"Clip": "SlideIn"}}})"},
+                  {"SlideIn.clip.json", R"({"Keys": {"UiRect.Position": [[0, [0, -500]], [0.2, [0, 100]]],
                                                      "Image.Color": [[0, "#000000"], [0.2, "#ff0000"]]}})"}});
     Screen::Resize(1920, 1080);
     Time::SetScale(0);
     Show(R"("/Panel": {"UiRect": {"Size": [200, 100]}, "Image": {},
-                       "Animator": {"Graph": {"RealTime": true, "States": {"Open": {"Clip": "SlideIn"}}}}})");
+                       "Animator": {"Graph": "Sliding"}})");
     EXPECT_LT(CenterOf("Panel").y, 100);
     Play(0.3);
     EXPECT_THAT(PlaceOf("Panel"), IsAt(860, 590, 200, 100));
