@@ -1,0 +1,54 @@
+#pragma once
+
+#include "camera/collision/ViewCollision.h"
+#include "camera/collision/ViewGuard.h"
+#include "foundation/Single.h"
+
+namespace Game::Character {
+
+/// Tells the modes how much room the camera has. It sits beside the camera with a CollisionConfig.
+class CameraCollision final : public Component, public Single<CameraCollision, IfMissing::Search> {
+public:
+    struct Room {
+        float Target = 1;    ///< how much of the way from the head to the point looked at is free, 0..1
+        float Distance = 0;  ///< m that the camera may stand behind that point
+    };
+
+    static void Describe(Fields<CameraCollision>& fields);
+
+    Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
+    /// Has the last word on the pose of a frame: moves the camera out of whatever it would be inside or behind.
+    void KeepClear(Vec3 targetFeet, Vec3 targetHead);
+
+    void SetCollisionConfig(std::string_view modeName);
+    void Enable(bool status) { colliding = status; }
+
+    /// "Simple", "Spherical" or "Volumetric"; otherwise none.
+    ViewCollision* GetCollisionAlgorithm(std::string_view algorithm);
+    ViewCollision::CollisionClass GetCollisionClass(const Collider& collider) const;
+
+    float GetHeadOffset() const;
+    float GetRaycastTolerance() const;
+    // Shares of the remaining way that the camera goes in a step, inwards and outwards.
+    float GetClipSpeed() const;
+    float GetReturnSpeed() const;
+    // Seconds of smoothing with which the point looked at slides to the head and back.
+    float GetTargetClipSpeed() const;
+    float GetReturnTargetSpeed() const;
+
+private:
+    void OnCreated() override;
+
+    const Config& Parameters() const;
+
+    Ref<Camera> viewCamera;
+    TargetCollision targetCollision;
+    SimpleCollision simpleCollision;
+    SphericalCollision sphericalCollision;
+    VolumetricCollision volumetricCollision;
+    ViewGuard guard;
+    float freeDistance = Infinity;  ///< m, as last measured
+    bool colliding = true;
+};
+
+}  // namespace Game::Character

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/Game.h"
+#include "platform/physics/RayHit.h"
+
+namespace Platform {
+class Camera;
+}
+
+namespace Game::Character {
+
+class Config;
+
+/// Keeps the camera out of walls and out of the body that it follows, in every frame. The modes measure their room
+/// once a step and ease into it, so a quick turn, a blend or a shake would get ahead of them.
+class ViewGuard {
+public:
+    /// Where a camera that is meant for `wanted` may be.
+    Vec3 Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted);
+    /// Whether a near plane at that distance could cut into something solid.
+    bool IsCramped(const Config& config, const Camera& camera, float nearClip);
+
+private:
+    /// How far the camera can go on a straight way; infinite if it gets there.
+    float Reach(const Config& config, Vec3 from, Vec3 to);
+    Vec3 Advance(const Config& config, Vec3 from, Vec3 to);
+    Vec3 PullIn(const Config& config, Vec3 eye, Vec3 wanted);
+
+    std::vector<RayHit> hits;
+    std::vector<Ref<Collider>> overlaps;
+    float limit = Infinity;  ///< m from the head, while it holds the camera in
+};
+
+}  // namespace Game::Character
