@@ -14,7 +14,7 @@ const std::string Unseen = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeou
 
 /// Leaves a copy of the program and of its content in the working folder.
 const std::string CopyGame =
-    "b=$(dirname \"$(command -v updraft)\"); cp -rL \"$b/updraft\" \"$b/content\" .; ln -s \"$b/art\" .; ";
+    "b=$(dirname \"$(command -v updraft)\"); cp -rL \"$b/updraft\" \"$b/content\" .; ln -s \"$b/art\" \"$b/fonts\" .; ";
 
 TEST(Updraft, BadInputGivesOneClearMessage) {
     const struct {
