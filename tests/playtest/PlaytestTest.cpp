@@ -78,6 +78,16 @@ TEST_F(PlaytestTest, TheHashRepeatsAndFollowsTheState) {
     EXPECT_EQ(Printed(Play(script, "--seed 7 --draw"), "hash"), hashes);
 }
 
+TEST_F(PlaytestTest, ACrashRepeatsToTheLastBit) {
+    const std::string script =
+        "scene Yard\nspawn TestCrate low 0.3 0.5 0\nspawn TestCrate high 0.4 1.55 0.1 20\n"
+        "spawn TestRagdoll doll -0.3 0 -3\nspawn TestCar car 0 0 -9\nset car:RigidBody.velocity [0,0,25]\n"
+        "wait 1\nexpect low:RigidBody.speed > 5\nhash\nwait 5\nhash";
+    const std::vector<std::string> hashes = Printed(Play(script), "hash");
+    EXPECT_EQ(std::set(hashes.begin(), hashes.end()).size(), 2u);
+    EXPECT_EQ(Printed(Play(script), "hash"), hashes);
+}
+
 TEST_F(PlaytestTest, OnlyANamedStoreOutlivesTheScript) {
     EXPECT_EQ(Play("pref coins 5", "--save kept").ExitCode, 0);
     EXPECT_EQ(Play("expect pref:coins == 5", "--save kept").ExitCode, 0);

@@ -33,8 +33,11 @@ void Joint::AfterLoad() {
 float Joint::Gap() const {
     if (!link->ConnectedAnchor) return 0;
     const Ref<RigidBody> connected = link->FindConnected();
-    const Vec3 there = connected ? connected->Object().ToWorldPoint(*link->ConnectedAnchor) : *link->ConnectedAnchor;
-    return Distance(Object().ToWorldPoint(Anchor), there);
+    const auto place = [](const SceneObject& object, Vec3 point) {
+        return object.SteppedPose() * (point * object.WorldScale());
+    };
+    const Vec3 there = connected ? place(connected->Object(), *link->ConnectedAnchor) : *link->ConnectedAnchor;
+    return Distance(place(Object(), Anchor), there);
 }
 
 void Joint::OnEnabled() {

@@ -40,12 +40,7 @@ protected:
         return object;
     }
 
-    /// As people are built: upright on its origin, and without friction.
-    RigidBody& Walker(Vec3 position) {
-        return BuildAt(position, R"({"RigidBody": {"Mass": 70, "FrozenRotation": "XYZ"}, "CapsuleCollider":
-                                     {"Center": [0, 0.9, 0], "Radius": 0.3, "Height": 1.8, "Material": "Slippery"}})")
-            .Require<RigidBody>();
-    }
+    RigidBody& Walker(Vec3 position) { return Spawn("TestWalker", {position}).Require<RigidBody>(); }
 
     static Vec3 Where(const SceneMember& member) { return member.Object().SteppedPose().Position; }
 };

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/Body.h"
 
+#include "platform/physics/detail/Link.h"
 #include "platform/physics/detail/Shape.h"
 
 namespace Platform::Dynamics {
@@ -36,6 +37,14 @@ Lump LumpOf(const Convex& piece) {
 }
 
 }  // namespace
+
+Body& Body::Trunk() {
+    for (const Link* link : Links) {
+        Body* above = link->Other(*this);
+        if (link->HasFriction && Dynamics::IsDynamic(above) && above->Depth < Depth) return above->Trunk();
+    }
+    return *this;
+}
 
 void Body::MeasureMass() {
     const auto forEachLump = [&](const auto& use) {

@@ -43,7 +43,10 @@ struct Body {
 
     bool IsLive = false;
     int Depth = 0;  ///< in the scene tree
-    float StillTime = 0;
+    Pose StillAt;
+    float StillTime = 0;  ///< s that it has stayed near that pose
+    float SlowTime = 0;  ///< s that a trunk has been slow and left alone
+    bool IsLying = false;  ///< a limb that touched something in the last step
     int PlaceInAwake = -1;
     int PlaceInMoved = -1;
     int PlaceInReshaped = -1;
@@ -57,6 +60,9 @@ struct Body {
     bool IsDynamic() const { return IsLive && !IsKinematic; }
     bool IsAwake() const { return PlaceInAwake >= 0; }
     Vec3 Center() const { return At * LocalCenter; }
+
+    /// The topmost of the bodies from which it hangs by joints with friction; itself, if there is none.
+    Body& Trunk();
 
     /// Centre, inertia and reach, from the solid shapes.
     void MeasureMass();

@@ -5,11 +5,34 @@ namespace {
 
 /// m by which a joint may stay open for the solver to mend; the rest is closed by moving the limb.
 constexpr float WidestJoint = 0.01f;
+/// Enough for the three walls of a corner.
+constexpr int MostSlides = 3;
 
-// A body sleeps when it, and all that it touches or is joined to, has been slower than this for this long.
-constexpr float StillSpeed = 0.04f;  ///< m/s
-constexpr float StillSpin = 0.15f;   ///< rad/s
+// A body sleeps when it, and all that it touches or is joined to, has stayed this close to one pose for this long.
+constexpr float StillDistance = 0.02f;
+constexpr float StillDegrees = 4;
 constexpr float TimeToSleep = 0.5f;
+
+// A limb is a body on a joint with friction. Once its trunk has been slower than this (m/s) for a while (s), it is
+// slowed wherever it lies on something, and in the end counts as still. A ragdoll would otherwise ooze down every slope
+// and never get up.
+constexpr float SettlingSpeed = 1.5f;
+constexpr float SettlingBegins = 1, SettlingPeaks = 2.5f, SettlingEnds = 3;
+constexpr float SettlingLoss = 0.8f;  ///< of its velocity, in each step
+
+bool IsLimb(const Body* body) {
+    return IsDynamic(body) && std::ranges::any_of(body->Links, &Link::HasFriction);
+}
+
+void Settle(Body& body) {
+    const Body& trunk = body.Trunk();
+    if (&trunk == &body) body.SlowTime = Length(body.Velocity) < SettlingSpeed ? body.SlowTime + StepLength : 0;
+    if (!std::exchange(body.IsLying, false)) return;
+    const float progress = InverseLerp(SettlingBegins, SettlingPeaks, trunk.SlowTime);
+    const float kept = 1 - SettlingLoss * progress * progress;
+    body.Velocity *= kept;
+    body.Spin *= kept;
+}
 
 Body& IslandOf(Body& body) {
     Body* root = &body;
@@ -29,7 +52,10 @@ void Unite(Body* first, Body* second) {
 
 void Simulation::Step() {
     space.Sync();
-    for (Body* body : space.Awake) body->Accelerate(space.Settings().Gravity);
+    for (Body* body : space.Awake) {
+        body->Accelerate(space.Settings().Gravity);
+        if (IsLimb(body)) Settle(*body);
+    }
     for (Body* body : space.Awake) {
         if (!body->Axles.empty()) RollWheels(*body, space);
     }
@@ -53,8 +79,7 @@ void Simulation::Move() {
     for (Body* body : parentsFirst) {
         const Pose before = body->At;
         body->Advance();
-        CloseJoints(*body);
-        KeepOutOfWalls(*body);
+        KeepOutOfWalls(*body, CloseJoints(*body));
         if (body->At == before) continue;
         space.PlaceShapes(*body);
         moved.push_back(body);
@@ -66,43 +91,73 @@ void Simulation::Move() {
     space.WriteBack(moved);
 }
 
-void Simulation::CloseJoints(Body& body) const {
+/// Returns the body to which it has been drawn back, if any.
+const Body* Simulation::CloseJoints(Body& body) const {
+    const Body* puller = nullptr;
     for (const Link* link : body.Links) {
         if (link->First != &body || (IsDynamic(link->Second) && link->Second->Depth >= body.Depth)) continue;
+        link->Straighten();
         const Vec3 error = link->Error();
+        if (Length(error) <= WidestJoint) continue;
         body.At.Position -= error - ClampLength(error, WidestJoint);
+        puller = link->Second;
+    }
+    return puller;
+}
+
+/// Contacts foresee a straight path. Where the solver or a joint has sent a body on another, the middle of a shape
+/// must still not pass a wall, and slides along it instead. The shapes are where the step began.
+void Simulation::KeepOutOfWalls(Body& body, const Body* puller) const {
+    for (const Shape* shape : body.Shapes) {
+        if (shape->IsTrigger) continue;
+        const Vec3 wanted = body.At * MiddleOf(shape->InHolder);
+        const float clearance = InnerRadius(shape->Solid) / 2;
+        Segment path{MiddleOf(shape->Solid), wanted};
+        if (puller) {
+            // A limb that is whipped past a corner must not stay behind it.
+            path.From = puller->Center();
+        } else if (Distance(path.From, path.To) <= clearance) {
+            continue;
+        }
+        for (int slides = 0; const std::optional<Separation> wall = FindWall(*shape, path, clearance); ++slides) {
+            const Vec3 stop = wall->OnFirst - Normalized(path.To - path.From) * clearance;
+            const Vec3 slid = path.To + wall->Normal * (Dot(wall->OnFirst - path.To, wall->Normal) + clearance);
+            path.To = slides < MostSlides ? slid : stop;
+            body.Velocity -= wall->Normal * std::min(Dot(body.Velocity, wall->Normal), 0.f);
+            if (slides == MostSlides) break;
+        }
+        body.At.Position += path.To - wanted;
     }
 }
 
-/// Contacts foresee a straight path. Where the solver has sent a body on another, the middle of a shape must still
-/// not pass a wall. The shapes are where the step began.
-void Simulation::KeepOutOfWalls(Body& body) const {
-    for (const Shape* shape : body.Shapes) {
-        if (shape->IsTrigger) continue;
-        const Vec3 from = MiddleOf(shape->Solid), path = body.At * MiddleOf(shape->InHolder) - from;
-        const float clearance = InnerRadius(shape->Solid) / 2;
-        if (Length(path) <= std::max(clearance, ShortestDirection)) continue;
-
-        const Ray ray{from, Normalized(path)};
-        float length = Length(path) + clearance;
-        std::optional<Impact> wall;
-        space.Fixed.VisitAlong(ray, 0, length, [&](const Shape& other) {
-            if (!space.Settings().Meet(shape->Layer, other.Layer)) return;
-            if (const auto impact = other.Cast(ray, 0, length)) wall = impact, length = impact->Distance;
-        });
-        if (!wall) continue;
-        body.At.Position += ray.Direction * std::max(length - clearance, 0.f) - path;
-        body.Velocity -= wall->At.Normal * std::min(Dot(body.Velocity, wall->At.Normal), 0.f);
-    }
+std::optional<Separation> Simulation::FindWall(const Shape& shape, const Segment& path, float clearance) const {
+    const Ray ray{path.From, Normalized(path.To - path.From)};
+    float length = Distance(path.From, path.To) + clearance / 2;
+    std::optional<Separation> wall;
+    if (ray.Direction == Zero) return wall;
+    space.Fixed.VisitAlong(ray, 0, length, [&](const Shape& other) {
+        if (!space.Settings().Meet(shape.Layer, other.Layer)) return;
+        if (const std::optional<Impact> impact = other.Cast(ray, 0, length)) {
+            wall = impact->At;
+            length = impact->Distance;
+        }
+    });
+    return wall;
 }
 
 void Simulation::SendStillBodiesToSleep() {
     for (Body* body : parentsFirst) {
-        const bool still = Length(body->Velocity) < StillSpeed && Length(body->Spin) < StillSpin;
-        body->StillTime = still ? body->StillTime + StepLength : 0;
+        const bool still = Distance(body->At.Position, body->StillAt.Position) < StillDistance &&
+                           Angle(body->At.Rotation, body->StillAt.Rotation) < StillDegrees;
+        body->StillTime = still || body->Trunk().SlowTime > SettlingEnds ? body->StillTime + StepLength : 0;
+        if (!still) body->StillAt = body->At;
         body->Island = body;
     }
-    for (const Touch& touch : contacts.Touches()) Unite(touch.Shapes[0].Holder, touch.Shapes[1].Holder);
+    for (const Touch& touch : contacts.Touches()) {
+        Body *first = touch.Shapes[0].Holder, *second = touch.Shapes[1].Holder;
+        Unite(first, second);
+        if (touch.IsTouching && IsLimb(first) != IsLimb(second)) (IsLimb(first) ? first : second)->IsLying = true;
+    }
     for (const Body* body : parentsFirst) {
         for (const Link* link : body->Links) Unite(link->First, link->Second);
     }

@@ -14,8 +14,9 @@ public:
 
 private:
     void Move();
-    void CloseJoints(Body& body) const;
-    void KeepOutOfWalls(Body& body) const;
+    const Body* CloseJoints(Body& body) const;
+    void KeepOutOfWalls(Body& body, const Body* puller) const;
+    std::optional<Separation> FindWall(const Shape& shape, const Segment& path, float clearance) const;
     void SendStillBodiesToSleep();
 
     Space space;

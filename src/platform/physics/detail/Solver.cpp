@@ -10,6 +10,9 @@ namespace Platform::Dynamics {
 namespace {
 
 constexpr int Iterations = 10;
+/// A blow to one limb, at more than this many m/s, must reach all the others within its step.
+constexpr float HardBlow = 5;
+constexpr int IterationsForBlow = 40;
 /// (m/s)². Once no row changes a velocity by more than this, the solver stops early.
 constexpr float Settled = 1e-7f;
 /// m of overlap that is left alone, so that what rests does not tremble.
@@ -22,23 +25,23 @@ constexpr float SlowestBounce = 1;  ///< m/s
 /// The rows of one joint, in the form that the solver asks for.
 class JointConstraint final : public btTypedConstraint {
 public:
-    JointConstraint(btRigidBody& first, btRigidBody& second, const std::vector<JointRow>& all, size_t firstRow)
+    JointConstraint(btRigidBody& first, btRigidBody& second, const std::vector<JointRow*>& all, size_t firstRow)
         : btTypedConstraint(D6_CONSTRAINT_TYPE, first, second), all(all), start(firstRow), count(all.size() - start) {}
 
     void getInfo1(btConstraintInfo1* info) override { *info = {static_cast<int>(count), 0}; }
 
     void getInfo2(btConstraintInfo2* info) override {
         int at = 0;
-        for (const JointRow& row : std::span(all).subspan(start, count)) {
+        for (const JointRow* row : std::span(all).subspan(start, count)) {
             for (int i = 0; i < 3; ++i) {
-                info->m_J1linearAxis[at + i] = row.Linear[i];
-                info->m_J2linearAxis[at + i] = -row.Linear[i];
-                info->m_J1angularAxis[at + i] = row.First[i];
-                info->m_J2angularAxis[at + i] = row.Second[i];
+                info->m_J1linearAxis[at + i] = row->Linear[i];
+                info->m_J2linearAxis[at + i] = -row->Linear[i];
+                info->m_J1angularAxis[at + i] = row->First[i];
+                info->m_J2angularAxis[at + i] = row->Second[i];
             }
-            info->m_constraintError[at] = row.Speed;
-            info->m_lowerLimit[at] = std::max(row.Least, -SIMD_INFINITY);
-            info->m_upperLimit[at] = std::min(row.Most, SIMD_INFINITY);
+            info->m_constraintError[at] = row->Speed;
+            info->m_lowerLimit[at] = std::max(row->Least, -SIMD_INFINITY);
+            info->m_upperLimit[at] = std::min(row->Most, SIMD_INFINITY);
             at += info->rowskip;
         }
     }
@@ -48,7 +51,7 @@ public:
     btScalar getParam(int, int) const override { return 0; }
 
 private:
-    const std::vector<JointRow>& all;
+    const std::vector<JointRow*>& all;
     size_t start, count;
 };
 
@@ -72,9 +75,34 @@ btManifoldPoint Describe(const TouchPoint& point, const PhysicsMaterial& materia
     return described;
 }
 
-/// Lets the pushes that undo overlaps be read before they are folded into poses.
+bool IsBlowToLimb(const Touch& touch, std::span<const TouchPoint> points) {
+    const auto isLimb = [](const Shape& shape) { return shape.Holder && !shape.Holder->Links.empty(); };
+    const auto isHard = [&](const TouchPoint& point) {
+        return Dot(touch.RelativeVelocity, point.Normal) - std::max(point.Gap, 0.f) / StepLength > HardBlow;
+    };
+    return (isLimb(touch.Shapes[0]) || isLimb(touch.Shapes[1])) && std::ranges::any_of(points, isHard);
+}
+
+/// The library's solver, with joints that start from the last step's impulses, and with the pushes that undo overlaps
+/// handed back rather than folded into poses.
 class ImpulseSolver final : public btSequentialImpulseConstraintSolver {
 public:
+    /// Of all joints, in their order.
+    std::vector<JointRow*> Rows;
+
+private:
+    void convertJoints(btTypedConstraint** joints, int count, const btContactSolverInfo& info) override {
+        btSequentialImpulseConstraintSolver::convertJoints(joints, count, info);
+        for (int i = 0; i < std::ssize(Rows); ++i) {
+            btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+            btSolverBody &first = m_tmpSolverBodyPool[row.m_solverBodyIdA], &second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+            const float impulse = Rows[i]->Impulse;
+            row.m_appliedImpulse = impulse;
+            first.internalApplyImpulse(row.m_contactNormal1 * first.m_invMass, row.m_angularComponentA, impulse);
+            second.internalApplyImpulse(row.m_contactNormal2 * second.m_invMass, row.m_angularComponentB, impulse);
+        }
+    }
+
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
                                            const btContactSolverInfo& info) override {
         for (btCollisionObject* object : std::span(bodies, count)) {
@@ -82,6 +110,11 @@ public:
             Body& body = *static_cast<Body*>(object->getUserPointer());
             body.Nudge = FromBullet(solved.getPushVelocity()) * StepLength;
             body.Twist = FromBullet(solved.getTurnVelocity()) * (StepLength * info.m_splitImpulseTurnErp);
+        }
+        // A blow is no guide to the next step.
+        const bool keep = info.m_numIterations == Iterations;
+        for (int i = 0; i < std::ssize(Rows); ++i) {
+            Rows[i]->Impulse = keep ? float(m_tmpSolverNonContactConstraintPool[i].m_appliedImpulse) : 0;
         }
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
     }
@@ -123,6 +156,7 @@ struct Solver::State {
     void AddTouch(const Touch& touch, std::span<TouchPoint> points) {
         btRigidBody &first = Enter(touch.Shapes[0].Holder), &second = Enter(touch.Shapes[1].Holder);
         const PhysicsMaterial material = Combined(touch.Shapes);
+        if (IsBlowToLimb(touch, points)) info.m_numIterations = IterationsForBlow;
         for (size_t i = 0; i < points.size(); ++i) {
             const int slot = i % MANIFOLD_CACHE_SIZE;
             if (slot == 0) AddManifold(first, second);
@@ -141,10 +175,12 @@ struct Solver::State {
     }
 
     void AddLink(Link& link) {
-        const size_t firstRow = rows.size();
-        link.Prepare();
-        link.AddRows(rows);
-        jointStore.emplace_back(Enter(link.First), Enter(link.Second), rows, firstRow);
+        const size_t firstRow = solver.Rows.size();
+        link.Constrain();
+        for (JointRow& row : link.Rows) {
+            if (row.IsUsed()) solver.Rows.push_back(&row);
+        }
+        jointStore.emplace_back(Enter(link.First), Enter(link.Second), solver.Rows, firstRow);
     }
 
     void Run() {
@@ -158,12 +194,13 @@ struct Solver::State {
             body.Velocity = FromBullet(solved.getLinearVelocity());
             body.Spin = FromBullet(solved.getAngularVelocity());
         }
+        info.m_numIterations = Iterations;
         bodies.clear();
         manifolds.clear();
         results.clear();
         joints.clear();
         jointStore.clear();
-        rows.clear();
+        solver.Rows.clear();
     }
 
     ImpulseSolver solver;
@@ -173,7 +210,6 @@ struct Solver::State {
     std::deque<btRigidBody> bodyStore;
     std::deque<btPersistentManifold> manifoldStore;
     std::vector<JointConstraint> jointStore;
-    std::vector<JointRow> rows;
 
     std::vector<btCollisionObject*> bodies;
     std::vector<btPersistentManifold*> manifolds;

@@ -58,6 +58,7 @@ void Space::SetBodies(Link& link, Body* first, Body* second) {
     }
     link.First = first;
     link.Second = second;
+    link.Rows = {};
     for (Body* joined : {first, second}) {
         if (!joined) continue;
         joined->Links.push_back(&link);

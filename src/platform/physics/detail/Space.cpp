@@ -92,7 +92,7 @@ void Space::NoteShapesUnder(const SceneObject& object) {
 
 void Space::Wake(Body* body) {
     if (!IsDynamic(body)) return;
-    body->StillTime = 0;
+    body->StillTime = body->Trunk().SlowTime = 0;
     Awake.Add(*body);
 }
 
