@@ -51,7 +51,8 @@ void BareTown::Step() {
     const Vec3 walk = Town::WalkVelocity(++steps);
     for (btRaycastVehicle& car : cars) {
         btRigidBody& body = *car.getRigidBody();
-        body.applyCentralForce(car.getForwardVector() * (Town::CarSpeed - body.getLinearVelocity().length()) * body.getMass());
+        body.applyCentralForce(car.getForwardVector() * (Town::CarSpeed - body.getLinearVelocity().length()) *
+                               body.getMass());
     }
     for (btRigidBody* walker : walkers) walker->setLinearVelocity(Bare(WithY(walk, walker->getLinearVelocity().y())));
     world.stepSimulation(Time::StepLength, 0);
@@ -69,7 +70,8 @@ btCollisionShape& BareTown::ShapeOf(const Collider& collider) {
     if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
         return Make<btCapsuleShape>(capsule->Radius(), capsule->Height() - 2 * capsule->Radius());
     }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return Make<btSphereShape>(sphere->Radius());
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
+        return Make<btSphereShape>(sphere->Radius());
 
     const Mesh& mesh = *dynamic_cast<const MeshCollider&>(collider).GetMesh();
     const auto corner = [&](size_t i) { return Bare(mesh.Positions[mesh.Indices[i]] - mesh.Extent.Center()); };
@@ -130,11 +132,13 @@ void BareTown::AddJoint(const Joint& joint) {
         return Bare(Inverse(Centered(body)) * joint.Object().WorldPose() * pivot);
     };
     if (isHinge) {
-        auto hinge = std::make_unique<btHingeConstraint>(first, second, frame(above, freedom.Axis), frame(own, freedom.Axis));
+        auto hinge =
+            std::make_unique<btHingeConstraint>(first, second, frame(above, freedom.Axis), frame(own, freedom.Axis));
         hinge->setLimit(Radians(freedom.MinTwist), Radians(freedom.MaxTwist));
         joints.push_back(std::move(hinge));
     } else {
-        auto ball = std::make_unique<btConeTwistConstraint>(first, second, frame(above, freedom.ConeAxis), frame(own, freedom.Axis));
+        auto ball = std::make_unique<btConeTwistConstraint>(first, second, frame(above, freedom.ConeAxis),
+                                                            frame(own, freedom.Axis));
         ball->setLimit(Radians(freedom.Swing), Radians(freedom.Swing), Radians(freedom.MaxTwist));
         joints.push_back(std::move(ball));
     }

@@ -49,7 +49,8 @@ Vec3 Town::WalkVelocity(std::int64_t step) {
 
 void Town::Step() {
     const Vec3 walk = WalkVelocity(Time::StepCount());
-    for (const Ref<RigidBody>& car : Cars) car->AddLocalForce(Forward * (CarSpeed - Length(car->Velocity())) * car->Mass());
+    for (const Ref<RigidBody>& car : Cars)
+        car->AddLocalForce(Forward * (CarSpeed - Length(car->Velocity())) * car->Mass());
     for (const Ref<RigidBody>& walker : Walkers) walker->SetVelocity(WithY(walk, walker->Velocity().y));
     for (const Ref<RigidBody>& bone : Bones) bone->Wake();
     Running.Frames(1, Time::StepLength);

@@ -95,6 +95,17 @@ TEST_F(ContactTest, WhatPutsItselfAwayHearsNoMoreButHasStillHit) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(ContactTest, ASleeperKeepsTheSpeedOfAGentleBlowFromSomethingThatVanishes) {
+    RigidBody& crate = Crate({0, 20, 0});
+    crate.SetUsesGravity(false);
+    Steps(40);
+    ASSERT_TRUE(crate.IsAsleep());
+    Listener& shot = Shot({0, 20, -2}, {0, 0, 3.3f});
+    shot.OnEnter = [&] { shot.Object().SetActive(false); };
+    Steps(100);
+    EXPECT_GT(crate.Velocity().z, 0.1f);
+}
+
 TEST_F(ContactTest, ASleepingBodyGetsTriggerStayInEveryStep) {
     RigidBody& crate = Crate({0, 0.5f, 0});
     Listener &listener = crate.Object().Add<Listener>(), &zone = Zone({0, 2.5f, 0});

@@ -25,7 +25,9 @@ protected:
         return std::ranges::max(bones | std::views::transform([](auto& bone) { return Length(bone->Velocity()); }));
     }
     float Lowest() const {
-        return std::ranges::min(bones | std::views::transform([](auto& bone) { return (bone->Object().SteppedPose() * bone->CenterOfMass()).y; }));
+        return std::ranges::min(bones | std::views::transform([](auto& bone) {
+                                    return (bone->Object().SteppedPose() * bone->CenterOfMass()).y;
+                                }));
     }
     float WidestGap() const {
         return std::ranges::max(joints | std::views::transform([](auto& joint) { return joint->Gap(); }));
@@ -78,7 +80,8 @@ TEST_F(RagdollTest, WakesInAnyPoseWithTheJointsOfItsTemplate) {
         float flung = 0;
         Steps(50, [&] {
             ASSERT_LT(WidestGap(), 0.05f);
-            for (const Ref<RigidBody>& bone : bones) flung = std::max(flung, Distance(bone->Velocity(), bones[0]->Velocity()));
+            for (const Ref<RigidBody>& bone : bones)
+                flung = std::max(flung, Distance(bone->Velocity(), bones[0]->Velocity()));
         });
         EXPECT_LT(flung, 8);
         Steps(250);

@@ -44,8 +44,8 @@ struct Body {
     bool IsLive = false;
     int Depth = 0;  ///< in the scene tree
     Pose StillAt;
-    float StillTime = 0;  ///< s that it has stayed near that pose
-    float SlowTime = 0;  ///< s that a trunk has been slow and left alone
+    float StillTime = 0;   ///< s that it has stayed near that pose
+    float SlowTime = 0;    ///< s that a trunk has been slow and left alone
     bool IsLying = false;  ///< a limb that touched something in the last step
     int PlaceInAwake = -1;
     int PlaceInMoved = -1;

@@ -123,7 +123,7 @@ void Contacts::Keep(Shape& shape, const Candidate& candidate) {
         points.push_back(point);
         ++touch.PointCount;
     }
-    if (IsDynamic(other.Holder)) space.Awake.Add(*other.Holder);
+    if (other.Holder && !other.Holder->IsAwake()) space.Wake(other.Holder);
 }
 
 void Contacts::StartFromLastStep(Touch& touch) {

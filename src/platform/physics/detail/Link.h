@@ -8,11 +8,11 @@ struct Body;
 
 /// One thing that a joint asks of the velocities of its two bodies.
 struct JointRow {
-    Vec3 Linear;              ///< the first body's; the second's is the opposite
-    Vec3 First, Second;       ///< angular
-    float Speed = 0;          ///< what the sum is to be
+    Vec3 Linear;                ///< the first body's; the second's is the opposite
+    Vec3 First, Second;         ///< angular
+    float Speed = 0;            ///< what the sum is to be
     float Least = 0, Most = 0;  ///< N·s or N·m·s that it may use for that
-    float Impulse = 0;  ///< what it has used: first in the last step, then in this one
+    float Impulse = 0;          ///< what it has used: first in the last step, then in this one
 
     bool IsUsed() const { return Least < Most; }
 };

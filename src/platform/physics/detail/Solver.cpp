@@ -95,7 +95,8 @@ private:
         btSequentialImpulseConstraintSolver::convertJoints(joints, count, info);
         for (int i = 0; i < std::ssize(Rows); ++i) {
             btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
-            btSolverBody &first = m_tmpSolverBodyPool[row.m_solverBodyIdA], &second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+            btSolverBody &first = m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                         &second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
             const float impulse = Rows[i]->Impulse;
             row.m_appliedImpulse = impulse;
             first.internalApplyImpulse(row.m_contactNormal1 * first.m_invMass, row.m_angularComponentA, impulse);
