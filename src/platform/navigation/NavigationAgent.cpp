@@ -5,8 +5,15 @@
 namespace Platform {
 namespace {
 
-/// A corner this near counts as passed, or whoever turns slowly would circle round it.
-constexpr float CornerReach = 0.3f;  // m
+constexpr float LegReach = 0.3f;  // m
+constexpr size_t LegsInView = 5;
+
+/// Whoever is this near to a later leg of the path has passed the corners before it. Otherwise one who turns slowly
+/// would circle round a corner, and one on a sliver of a polygon would be sent back to its tip again and again.
+bool IsOnLeg(Vec3 point, Vec3 from, Vec3 to) {
+    const float along = Dot(point - from, Normalized(to - from));
+    return Distance(point, MoveTowards(from, to, std::max(along, 0.f))) <= LegReach;
+}
 
 }  // namespace
 
@@ -90,10 +97,10 @@ Vec3 NavigationAgent::Destination() const {
 Vec3 NavigationAgent::NextCorner() const {
     const std::span<const Vec3> corners = Corners();
     if (corners.empty()) return Position();
-    for (const Vec3& corner : corners.subspan(1)) {
-        if (Length(Flat(corner - corners.front())) > CornerReach) return corner;
+    for (size_t leg = std::min(corners.size() - 1, LegsInView); leg > 1; --leg) {
+        if (IsOnLeg(corners.front(), corners[leg - 1], corners[leg])) return corners[leg];
     }
-    return corners.back();
+    return corners[corners.size() > 1 ? 1 : 0];
 }
 
 float NavigationAgent::RemainingDistance() const {

@@ -1,3 +1,4 @@
+#include "platform/core/Random.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationObstacle.h"
 #include "platform/navigation/NavigationSurface.h"
@@ -35,7 +36,7 @@ protected:
             velocity = Lerp(velocity, agent->DesiredVelocity(), 0.2f);
             agent->Object().SetPosition(agent->Position() + velocity / 60.f);
             walked += Length(velocity) / 60;
-            if (forbidden.Contains(agent->Position()))
+            if (!forbidden.IsEmpty() && forbidden.Contains(agent->Position()))
                 ADD_FAILURE() << fmt::format("walked into {}", agent->Position());
             Frames();
         }
@@ -95,6 +96,19 @@ TEST_F(NavigationTest, WalksRoundAnObstacleForAsLongAsItIsThere) {
     car.Destroy();
     Frames();
     EXPECT_TRUE(Navigation::Nearest({20, 0, -10}, 0.2f));
+}
+
+TEST_F(NavigationTest, NeverDithersAmongTheSliversThatCarvingLeaves) {
+    SceneObject& car = Build(R"({"NavigationObstacle": {"Size": [2, 1.4, 5]}})");
+    RandomStream random(1);
+    for (int trip = 0; trip < 150; ++trip) {
+        const Vec3 middle(-24 + random.Range(-3.f, 3.f), 0, -24 + random.Range(-3.f, 3.f));
+        const Vec3 half = AngleAxis(random.Range(0.f, 360.f), Up) * Forward * 12.f;
+        car.SetWorldPose({middle, AngleAxis(random.Range(0.f, 360.f), Up)});
+        agent->Object().SetPosition(middle - half);
+        agent->SetDestination(middle + half);
+        ASSERT_LT(WalkKeepingOutOf({}), 30) << trip;
+    }
 }
 
 TEST_F(NavigationTest, APathThatFallsShortCounts) {

@@ -68,9 +68,13 @@ bool Corridor::Follow(LiveMesh& mesh, Vec3 position, const dtQueryFilter& filter
     const Vec3 end = path.Corners.back();
     if (!isOnPath) mesh.CutCorners(place.Position, end, filter, path.Polygons);
     mesh.PullTaut(place.Position, end, path.Polygons, path.Corners);
+    // Some links between tiles lead one way only, so the way back to the path may turn out to be none.
+    if (path.Corners.empty() || Length(Flat(path.Corners.back() - end)) > SamePlace) {
+        return Plan(mesh, position, path.Goal, filter);
+    }
     followedTo = position;
     meshVersion = mesh.Version();
-    return !path.Corners.empty();
+    return true;
 }
 
 }  // namespace Platform
