@@ -26,7 +26,7 @@ void Finish(vec4 surface, vec3 fromEye) {
     float covers = 1.0 - IsAdditive;
     result = vec4(mix(haze * covers, surface.rgb, clearness.x), covers) * surface.a * clearness.y;
 #else
-    // The clouds read the alpha.
-    result = vec4(mix(haze, surface.rgb, clearness.x * clearness.y), clearness.y);
+    // The clouds read the alpha, and show only through what is all but gone.
+    result = vec4(mix(haze, surface.rgb, clearness.x * clearness.y), clearness.y * 4.0);
 #endif
 }

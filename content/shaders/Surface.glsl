@@ -48,7 +48,8 @@ void main() {
         vec3 seen = mix(GroundLight.rgb, sky * sky, clamp(mirrored.y * 3.0 + 0.8, 0.0, 1.0));
         ambient = mix(ambient, seen * albedo * 1.2, Metallic * 0.6);
         ambient = mix(ambient, seen, Shine * (0.1 + 0.5 * grazing));
-        ambient += (albedo + 0.2) * Rim * grazing * 1.5;
+        // With a little light from the camera, so that a face in the shade can be read.
+        ambient += Rim * ((albedo + 0.2) * grazing * 1.5 + albedo * 0.4 * (1.0 - facing));
 
         float glint = max(dot(mirrored, TowardsSun.xyz), 0.0);
         glint *= glint;
@@ -75,6 +76,8 @@ void main() {
 #include "Finish"
 
 uniform sampler2D Picture;
+// In levels of reduction. It stands in for anisotropic filtering, which keeps walls sharp at a slant but is too slow.
+const float Sharpening = -0.5;
 
 void main() {
     vec4 surface = litAndAlpha;
@@ -82,7 +85,7 @@ void main() {
     surface.rgb = mix(shadedAndU.rgb, surface.rgb, Sunlit(fromEyeAndV.xyz));
 #endif
 #ifdef TEXTURED
-    surface *= texture(Picture, vec2(shadedAndU.w, fromEyeAndV.w));
+    surface *= texture(Picture, vec2(shadedAndU.w, fromEyeAndV.w), Sharpening);
 #endif
 #ifdef CUTOUT
     if (surface.a < Cutoff) discard;

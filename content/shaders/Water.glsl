@@ -57,7 +57,8 @@ void main() {
     vec3 light = sqrt(SkyLight.rgb + SunLight.rgb * TowardsSun.y * sunlit);
     vec3 water = depths.rgb * light * (1.0 + crest * 0.1);
     water = mix(water, SkyColor(mirrored), 0.06 + 0.55 * grazing * grazing);
-    water += light * smoothstep(0.6, 0.68, crest) * 0.13;
+    // Thin bright lines round the crests.
+    water += light * smoothstep(0.09, 0.0, abs(crest - 0.38)) * (0.07 + 0.06 * bend.x);
     water += SunGlow.rgb * smoothstep(0.992, 0.997, dot(mirrored, TowardsSun.xyz)) * sunlit * 0.7;
     Finish(vec4(water, mix(depths.a, 1.0, grazing * grazing * depths.a)), fromEye);
 }

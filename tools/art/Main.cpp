@@ -4,6 +4,7 @@
 
 #include "art/city/City.h"
 #include "art/clips/Clips.h"
+#include "art/gallery/Gallery.h"
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
@@ -20,6 +21,7 @@ struct ArtSet {
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople}, {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds}, {"yard", Art::MakeYard},
+    {"gallery", Art::MakeGallery},
 };
 
 std::vector<std::string> SetNames() {

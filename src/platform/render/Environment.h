@@ -9,9 +9,9 @@ struct Atmosphere {
     float SunHeight = 47;    ///< degrees above the horizon
     float SunBearing = 215;  ///< degrees of yaw towards it
     Color SunColor = Color::Hex(0xffedcc);
-    float SunStrength = 0.86f;
-    Color SkyLight = Color::Hex(0x9caed2);     ///< what reaches faces that look up, in the shade
-    Color GroundLight = Color::Hex(0x9a9294);  ///< and those that look down
+    float SunStrength = 0.74f;
+    Color SkyLight = Color::Hex(0xaebfe2);     ///< what reaches faces that look up, in the shade
+    Color GroundLight = Color::Hex(0xb0a6a6);  ///< and those that look down
 
     Color Zenith = Color::Hex(0x3d8be0);
     /// The sky at the horizon, and so the colour of fog. Distant things melt into the sky behind them.

@@ -212,6 +212,7 @@ void Pipeline::WarmUp(const Camera& camera, GLuint output, glm::ivec2 size) {
     Target(TargetFor(camera, output, size), {0, 0, 1, 1});
     DrawScene(camera);
     EndWorld();
+    glReleaseShaderCompiler();
 }
 
 }  // namespace Platform
