@@ -28,7 +28,7 @@ TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
 }
 
 TEST_F(CameraTest, SeesWhatTouchesItsFrustum) {
-    const std::pair<Vec3, bool> cases[] = {{{0, 0, 50}, true},   {{11.5f, 0, 10}, true}, {{13, 0, 10}, false},
+    const std::pair<Vec3, bool> cases[] = {{{0, 0, 50}, true},    {{11.5f, 0, 10}, true}, {{13, 0, 10}, false},
                                            {{0, -13, 10}, false}, {{0, 0, -2}, false},    {{0, 0, 102}, false}};
     for (const auto& [center, seen] : cases)
         EXPECT_EQ(camera->Sees(Bounds::Around(center, Vec3(2))), seen) << fmt::format("{}", center);

@@ -54,7 +54,8 @@ TEST_F(ImportTest, FilesCutShortAreErrorsThatNameThem) {
         const std::string bytes = Content::Current().Require(name, endings).ReadBytes();
         return bytes.substr(0, bytes.size() / 2);
     };
-    WriteContent({{"Short.glb", half("Exhibits", Model::Endings)}, {"Short.png", half("GallerySign", Texture::Endings)}});
+    WriteContent(
+        {{"Short.glb", half("Exhibits", Model::Endings)}, {"Short.png", half("GallerySign", Texture::Endings)}});
     EXPECT_THAT([] { Content::Load<Model>("Short"); }, Raises("Short.glb"));
     EXPECT_THAT([] { Content::Load<Texture>("Short"); }, Raises("Short.png"));
 }

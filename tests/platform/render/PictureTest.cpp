@@ -79,21 +79,26 @@ TEST_F(PictureTest, ShadowsFallAwayFromTheSunAndStandStill) {
             .Require<MeshRenderer>();
     camera->Object().LookAt({4, -5, 9});
     const Picture first = Renderer::Capture();
-    EXPECT_LT(ColorAt(first, {4, -5, 9}).r, ColorAt(first, {4, -5, 5}).r - 0.2f);
+    const Vec3 sunny = ColorAt(first, {4, -5, 5});
+    EXPECT_LT(ColorAt(first, {4, -5, 9}).r, sunny.r - 0.2f);
     EXPECT_GT(Renderer::LastFrame().ShadowTriangles, 0);
 
-    // A magnified piece of its edge, from places a fraction of a texel apart along the line of sight.
-    const Vec3 edge(4, -5, 8);
-    camera->FieldOfView = 1;
+    // A magnified point in its soft edge, from places a fraction of a texel apart along the line of sight.
+    Vec3 edge(4, -5, 7.9f);
+    camera->FieldOfView = 2;
+    camera->Object().LookAt(edge + Forward * 0.1f);
+    const Picture magnified = Renderer::Capture();
+    while (edge.z < 8.05f && ColorAt(magnified, edge).r > sunny.r - 0.1f) edge.z += 0.002f;
     camera->Object().LookAt(edge);
     const Vec3 seen = ColorAt(edge);
+    ASSERT_NEAR(seen.r, sunny.r - 0.1f, 0.05f);
     for (int i = 0; i < 4; ++i) {
         camera->Object().SetPosition(Normalized(edge) * (0.013f * i));
         EXPECT_THAT(ColorAt(edge), IsNear(seen, 0.015f));
     }
 
     caster.Shadows = ShadowRole::None;
-    EXPECT_THAT(ColorAt({4, -5, 8.05f}), IsNear(ColorAt(first, {4, -5, 5}), 0.02f));
+    EXPECT_THAT(ColorAt(edge), IsNear(sunny, 0.02f));
 }
 
 TEST_F(PictureTest, SceneryCastsBeyondTheSharpShadows) {
@@ -136,8 +141,8 @@ TEST_F(PictureTest, EdgesAreSmoothedAboveTheLowestQuality) {
 TEST_F(PictureTest, CamerasDrawInOrderWithTheirOwnLayersRectanglesAndPasses) {
     Card({0, 0, 5}, 20, "#ff0000");
     Card({0, 0, 8}, 20, "#00ff00").SetLayer(5);
-    Camera& map = Build(R"({"Camera": {"Orthographic": true, "Depth": 1, "Viewport": [0.5, 0.5, 0.5, 0.5]}})")
-                      .Require<Camera>();
+    Camera& map =
+        Build(R"({"Camera": {"Orthographic": true, "Depth": 1, "Viewport": [0.5, 0.5, 0.5, 0.5]}})").Require<Camera>();
     map.VisibleLayers = LayerMask::Only(5);
     camera->Pass = {Content::Load<Shader>("Duotone"), {{"Dark", {0, 0, 1, 1}}, {"Light", {1, 0, 1, 1}}}};
     const Picture picture = Renderer::Capture();

@@ -37,9 +37,8 @@ Model Courtyard() {
     const Mesh floor = BevelledBox({0, -1, 0}, {28, 2, 26}, 0.15f, Sand) + Box({0, -1.2f, 100}, {5, 2, 180}, Wood);
     const Mesh sign = BevelledBox({0, 6, 11}, {9.4f, 2.2f, 0.6f}, 0.1f, Coral) +
                       Card({7.2f, 1.8f}, {White, SignMaterial}).Moved({0, 6, 10.68f});
-    model.AddNode({.Name = "Ground",
-                   .MeshIndex = model.AddMesh("Ground", sea + floor),
-                   .Extras = Data::Map{{"shadows", false}}});
+    model.AddNode(
+        {.Name = "Ground", .MeshIndex = model.AddMesh("Ground", sea + floor), .Extras = Data::Map{{"shadows", false}}});
     model.AddNode({.Name = "Sign", .MeshIndex = model.AddMesh("Sign", sign)});
 
     constexpr float ColumnDetail = 60;  // m

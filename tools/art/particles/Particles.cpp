@@ -50,8 +50,8 @@ Color Puff(Vec2 p, int variant) {
 }
 
 Color Smoke(Vec2 p, int variant) {
-    const Color lumps = Lumps(p, variant, 0.85f, 0.8f);
-    return lumps.WithAlpha(lumps.A * Fade(0.3f, 1.05f, Length(p)));
+    const Color lumps = Lumps(p, variant, 0.5f, 0.8f);
+    return lumps.WithAlpha(lumps.A * Fade(0.1f, 1.05f, Length(p)));
 }
 
 Color Flame(Vec2 p, int variant) {

@@ -42,7 +42,7 @@ void Clear(const Camera& camera, glm::ivec4 pixels) {
 }  // namespace
 
 Pipeline::Pipeline(DrawCounts& counts)
-    : surfaces(shaderDetail, counts), quads(counts), repeatingSampler(Gl::MakeSampler()) {
+    : counts(counts), surfaces(shaderDetail, counts), quads(counts), repeatingSampler(Gl::MakeSampler()) {
     glSamplerParameteri(*repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
@@ -204,7 +204,9 @@ void Pipeline::WarmUp(const Camera& camera, GLuint output, glm::ivec2 size) {
     }
     list.Begin(ViewOf(camera));
     for (const Material& material : materials) list.Add({.Shape = &speck, .IndexCount = 3, .Look = &material});
-    for (const QuadLook& look : {QuadLook{}, QuadLook{picture.Get()}}) list.AddQuads(look, Zero, 1);
+    const Texture letters({2, 2}, Texture::Format::Alpha);
+    for (const QuadLook& look : {QuadLook{}, QuadLook{picture.Get()}, QuadLook{.Picture = &letters, .FieldSlope = 1}})
+        list.AddQuads(look, Zero, 1);
 
     block.Set(FrameValues::For(camera, Environment::Current()));
     BeginWorld();
@@ -213,6 +215,7 @@ void Pipeline::WarmUp(const Camera& camera, GLuint output, glm::ivec2 size) {
     DrawScene(camera);
     EndWorld();
     glReleaseShaderCompiler();
+    counts = {};
 }
 
 }  // namespace Platform

@@ -51,6 +51,7 @@ private:
 
     const QualitySettings quality = Quality::Settings();
     const int shaderDetail = Quality::ShaderDetail();
+    DrawCounts& counts;
     FrameBlock block;
     SurfacePass surfaces;
     ShadowMaps shadows{quality, surfaces, block};
