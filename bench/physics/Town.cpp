@@ -35,7 +35,7 @@ Town::Town(int boxCount) {
         }
     }
     for (int i = 0; i < WalkerCount; ++i) {
-        Walkers.push_back(Running.Spawn("TestWalker", {Square(square++)}).Get<RigidBody>());
+        Walkers.push_back(Running.Spawn("TestCapsule", {Square(square++)}).Get<RigidBody>());
     }
     for (int i = 0; i < RagdollCount; ++i) {
         SceneObject& ragdoll = Running.Spawn("TestRagdoll", {Square(square++) + Up, FromEuler(50 + 60 * i, 0, 20)});

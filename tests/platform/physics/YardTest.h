@@ -40,7 +40,7 @@ protected:
         return object;
     }
 
-    RigidBody& Walker(Vec3 position) { return Spawn("TestWalker", {position}).Require<RigidBody>(); }
+    RigidBody& Walker(Vec3 position) { return Spawn("TestCapsule", {position}).Require<RigidBody>(); }
 
     static Vec3 Where(const SceneMember& member) { return member.Object().SteppedPose().Position; }
 };
