@@ -1,0 +1,129 @@
+#pragma once
+
+#include "items/progress/StatsManager.h"
+#include "player/body/Human.h"
+
+namespace Game::Character {
+
+/// What the player wants the hero to be doing. What his body is doing is AnimationController's AnimState.
+enum class MoveState { Default, Aim, Crouch, Sprint, Fly, FlySprint, FlyAim };
+
+/// The hero. In each physics step it reads the controls, keeps stamina and health, tells the camera, and hands the
+/// player's wish to the AnimationController, which moves the body.
+class Player final : public Human {
+public:
+    static constexpr float FallVelocityTreshhold = 10;        ///< m/s above which a landing hurts
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;  ///< s after an effort before stamina returns
+
+    std::shared_ptr<StatsManager> stats = std::make_shared<StatsManager>();
+    Ref<Platform::AudioSource> StaminaAduioSource;  ///< optional: his panting
+    bool WalkByDefault = false;                     ///< the walk input then makes him run
+    // Per second, but for the jump.
+    float StaminaPerSprint = 0.4f;
+    float StaminaPerFlySprint = 0.4f;  ///< comes from the stats
+    float StaminaPerSwim = 0.4f;
+    float StaminaPerJump = 5;
+    float TriggerSpeed = 5;           ///< m/s from which a superhero landing shakes the ground
+    Vec3 TriggerSpeedMults{0, 1, 0};  ///< how much each axis counts toward that
+    std::vector<Asset<AudioClip>> FlySounds;
+    std::string LevelUpVisualEffect = "Object_Based/Character_Based/Level_Up/Small";
+
+    bool MoveToCar = false;  ///< he is walking to a vehicle by himself
+    Event<> PlayerEnableEvent;
+    Event<> PlayerDisableEvent;
+
+    static void Describe(Fields<Player>& fields);
+
+    /// May be called any number of times.
+    void Initialization(bool setUpHealth = true) override;
+    void Resurrect() override;
+    Ref<SceneObject> BecomeRagdoll(bool canWakeUp, bool isDrowning) override;
+
+    /// Flight is selected. The AnimationController follows suit in its next step.
+    bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    bool ToHighToFly() const;
+    bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
+    Ref<Weapons::WeaponController> WeaponController() const;
+    /// Where the camera looks, mirrored so that it never points behind him.
+    Vec3 LookVector() const;
+
+    /// Takes over the values of the upgrades and of what he wears.
+    void UpdateStats(bool resetCurrent);
+    void AddHealth(float amount) { Health->Change(amount); }
+    /// Ends flight.
+    void ResetMoveState();
+    void ResetControlsPanel();
+    void BakeRootModelOnPose(const SceneObject& newPose);
+    /// Hurts him for one step, if he is drowning.
+    bool CheckDrowning();
+
+    /// Chooses between the two below. Call it after switching superhero landings.
+    void UpdateOnFallImpact();
+    void OnFallImpact(Vec3 velocity);
+    void OnFallImpactSuperhero(Vec3 velocity);
+
+private:
+    /// The controls, as of this step.
+    struct Inputs {
+        Vec2 moveInput;  ///< x sideways, y forward
+        bool crouch = false;
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+        bool fly = false;
+        bool walk = false;
+        bool fire = false;
+        bool aim = false;
+    };
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnPhysicsStep() override;
+    void OnContactEnter(const Contact& contact) override;
+    void OnDie() override;
+    void OnDieSpecific() override;
+    void OnCollisionSpecific(const Contact& contact) override;
+    void VelocityCheck() override;
+    void Footsteps() override;
+    void OnLevelUp();
+
+    // The surroundings
+    void FaceDangers();
+    bool CheckSwiming();
+    void UpdateDangerBanner();
+    void UpdateSwimEffect();
+    void PlayFlightSound();
+    void StopFlightSound();
+
+    // Stamina
+    void ProceedStamina();
+    void WarnOfLowStamina();
+    void ChangeStaminaForJump();
+
+    // The controls
+    void ReadInputs();
+    Vec3 MovementVector() const;
+    /// Returns whether he aims.
+    bool ProceedAttack();
+    MoveState NextMoveState(bool aims);
+    MoveState ProceedFlightToggle();
+    void OnMoveStateChanged(MoveState previous);
+    std::string_view CameraConfigName() const;
+    void FollowWallsWithCamera();
+    void SetSprintShake(bool on);
+    void MoveBody(Vec3 move);
+
+    Ref<SceneObject> cam;
+    Inputs inputs;
+    MoveState state = MoveState::Default;
+    MoveState defMoveState = MoveState::Default;  ///< what he returns to: Default or Fly
+    float moveStateSwitchTime = 0;                ///< when flight was last toggled
+    bool needToSwitchDefMoveState = false;        ///< a toggle waits for its button to be let go
+    bool nearWalls = false;
+    bool flyingSound = false;
+    float staminaRefillDelay = StaminaRefillDelayTimeout;
+};
+
+}  // namespace Game::Character
