@@ -128,7 +128,10 @@ TEST_F(PictureTest, DetailFollowsDistanceAndQuality) {
     EXPECT_THAT(ColorAt(Forward), Shows(1, 0, 0));
 }
 
-TEST_F(PictureTest, EdgesAreSmoothedAboveTheLowestQuality) {
+TEST_F(PictureTest, EdgesAreSmoothedAsTheQualityTableSays) {
+    WriteContent({{"render/Drawing.quality.json", R"({"Levels": [{}, {"SmoothEdges": true}, {"Samples": 4},
+                                                                 {"SmoothEdges": true, "Samples": 4}]})"}});
+    Build(R"({"Camera": {"FieldOfView": 90, "Clear": "Solid"}})");
     Card({0, 0, 5}, 5, "#ffffff").SetEuler({0, 0, 20});
     for (int level = Quality::Lowest; level <= Quality::Highest; ++level) {
         Quality::SetLevel(level);

@@ -12,6 +12,11 @@ glm::ivec4 PixelsOf(const Camera& camera, glm::ivec2 size) {
     return glm::round(Vec4(camera.Viewport.Position, camera.Viewport.Max()) * Vec4(size, size));
 }
 
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 /// Not a map, whose edges are in its pictures, nor a camera that needs what has been drawn before it.
 bool WantsSmoothing(const Camera& camera) {
     return !camera.Orthographic && camera.Clear != Camera::Clearing::DepthOnly;
@@ -42,7 +47,11 @@ void Clear(const Camera& camera, glm::ivec4 pixels) {
 }  // namespace
 
 Pipeline::Pipeline(DrawCounts& counts)
-    : counts(counts), surfaces(shaderDetail, counts), quads(counts), repeatingSampler(Gl::MakeSampler()) {
+    : samples(quality.SmoothEdges && IsSoftwareRasteriser() ? 1 : quality.Samples),
+      counts(counts),
+      surfaces(shaderDetail, counts),
+      quads(counts),
+      repeatingSampler(Gl::MakeSampler()) {
     glSamplerParameteri(*repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
@@ -125,11 +134,11 @@ void Pipeline::DrawCamera(const Camera& camera, GLuint output, glm::ivec2 size) 
 
 const ScreenPass* Pipeline::PassFor(const Camera& camera) const {
     if (camera.Pass.Filter) return &camera.Pass;
-    return quality.SmoothEdges && WantsSmoothing(camera) ? &smoothEdges : nullptr;
+    return quality.SmoothEdges && samples <= 1 && WantsSmoothing(camera) ? &smoothEdges : nullptr;
 }
 
 GLuint Pipeline::TargetFor(const Camera& camera, GLuint output, glm::ivec2 size) {
-    if (quality.Samples > 1 && WantsSmoothing(camera)) return multisampled.Prepare(size, quality.Samples);
+    if (samples > 1 && WantsSmoothing(camera)) return multisampled.Prepare(size, samples);
     return PassFor(camera) && camera.Clear != Camera::Clearing::DepthOnly ? filtered.Prepare(size) : output;
 }
 

@@ -51,6 +51,7 @@ private:
 
     const QualitySettings quality = Quality::Settings();
     const int shaderDetail = Quality::ShaderDetail();
+    const int samples;  ///< per pixel
     DrawCounts& counts;
     FrameBlock block;
     SurfacePass surfaces;
