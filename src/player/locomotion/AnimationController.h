@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/animation/AnimatorHooks.h"
+#include "player/locomotion/AdvancedSettings.h"
+#include "vehicles/VehicleType.h"
+#include "weapons/AttackState.h"
+
+namespace Platform {
+class Animator;
+class CapsuleCollider;
+class RigidBody;
+}  // namespace Platform
+
+namespace Game::Character {
+
+class Player;
+class SurfaceSensor;
+
+/// What a body is doing.
+enum class AnimState { Move, MoveAim, Crouch, Death, Obstacle, Jump, WallClimb, GetInOutVehicle, Fly, FlyAim };
+
+/// Moves the hero's body. In each physics step it turns the player's wish into the body's velocity and heading, the
+/// size of its capsule and the parameters of its animator. On the ground and in water the clips set the pace, so that
+/// feet do not slide. docs/locomotion.md has the whole picture.
+class AnimationController final : public Component, public RootMotionHook, public IkHook {
+public:
+    /// What the player wishes for in one step.
+    struct Input {
+        Vec3 camMove;    ///< in the world, at most 1 long
+        Vec3 inputMove;  ///< the raw stick: x sideways, y forward
+        Vec3 lookPos;    ///< the point in the world that the body looks at
+        bool crouch = false;
+        bool jump = false;
+        bool die = false;
+        bool reset = false;
+        bool smoothAimRotation = false;  ///< turn to the look point gradually
+        bool sprint = false;
+        bool shootRope = false;
+        Weapons::AttackState AttackState;
+    };
+
+    Ref<Animator> MainAnimator;                   ///< found if unset
+    Ref<Character::SurfaceSensor> SurfaceSensor;  ///< found if unset
+    Ref<SceneObject> CharacterModel;              ///< the visible model under the body
+    Ref<SceneObject> lookTarget;                  ///< optional: the head looks at it, whatever the input says
+    AdvancedSettings advancedSettings;
+
+    float moveToSprintMultiplier = 0.8f;  ///< the share of the wish that counts without sprint
+    float moveSpeedMultiplier = 1;        ///< on the speed of the clips over the ground
+    float animSpeedMultiplier = 1;        ///< on how fast they play there
+
+    float jumpPower = 12;          ///< m/s upward at take-off
+    float airSpeed = 6;            ///< m/s forward at take-off, and what air control steers toward
+    float airControl = 2;          ///< per second
+    float gravityMultiplier = 1;   ///< in the air
+    bool useGravityMults = false;  ///< no air control, and the next two in place of gravityMultiplier
+    float jumpGravityMultiplier = 1;
+    float fallGravityMultiplier = 1;
+    float MaxFallSpeed = 110;   ///< m/s
+    float jumpToFallSpeed = 3;  ///< m/s downward at which a jump has become a fall
+
+    // The powers, and what the Player must know of them.
+    bool useSuperheroLandings = false;
+    bool UseSuperFly = false;
+    bool KeepFlyingAfterRagdoll = true;
+    float MaxHigh = 100;              ///< m above which flight hurts
+    float OverHighDamagePerTic = 25;  ///< per second up there
+
+    bool AnimOnGround = false;
+    bool IsSuperFlying = false;
+    bool tweakStart = false;  ///< set by a clip, for the vehicle that is being entered to clear
+
+    Event<> JumpEvent;  ///< at every take-off
+    Event<> StartSuperFlyEvent;
+    Event<> StopSuperFlyEvent;
+    /// At a landing, with the velocity of the fall along the body's own axes.
+    Callback<Vec3> OnFallImpactCallback;
+
+    static void Describe(Fields<AnimationController>& fields);
+
+    /// Like the next two, it may be called any number of times, in any state.
+    void Initialization();
+    void InicializeWithoutDestroyChildAnimator() { ComponentInitialize(); }
+    /// After the model has changed.
+    void SetUpAnimator();
+    void SetAnimator(Ref<Animator> newAnimator) { MainAnimator = newAnimator; }
+    void UpdatePlayerStats();
+
+    /// One physics step.
+    void Move(const Input& controllerInput);
+    /// Back to standing on the ground, whatever it was doing.
+    void Reset();
+    void ResetFallVelocity() { prevFallVelocity = Zero; }
+    /// Lets the body coast on with its velocity, for as long as that is high.
+    void StartSliding() { sliding = true; }
+    void ResetDrag();
+    void SetCapsuleToVertical();
+
+    /// x is moveSpeedMultiplier, and y animSpeedMultiplier.
+    Vec2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
+    void SetSpeedMults(Vec2 multipliers);
+
+    AnimState CurAnimState() const { return animState; }
+    bool IsWallClimbing() const { return animState == AnimState::WallClimb; }
+    bool IsObstacleClimbing() const { return animState == AnimState::Obstacle; }
+    bool IsGettingInOrOut() const { return isGetinOutState; }
+    bool IsAming() const { return isAiming; }
+    bool FlyNearWalls() const { return flyNearWalls; }
+    float GetForwardAmount() const { return forwardAmount; }
+    float GetStrafeAmount() const { return strafeAmount; }
+    bool CanStartSuperFly() const { return !IsWallClimbing(); }
+    bool CanShootInCurrentState() const;
+    bool NeedSpeedCheckInCurrentState() const;
+    bool NeedCollisionCheckInCurrentState() const;
+
+    // Getting into and out of vehicles. While one of these animations runs, the clips do not move the body.
+    void GetInOutVehicle(Vehicle::VehicleType vehicleType, bool isGettingIn, bool force, bool isLeft, bool jump,
+                         bool jumpInAir);
+    void StartInCar(Vehicle::VehicleType vehicleType, bool force, bool driverDead);
+    /// Takes control from the player until ExitAnimEnd.
+    void ExitAnimStart();
+    void ExitAnimEnd();
+    void ExitAnimEndDelay(float delay) { CallAfter(delay, &AnimationController::ExitAnimEnd); }
+
+private:
+    void OnPhysicsStep() override;
+    void OnRootMotion(const RootMotion& motion) override;
+    void OnIk(IkGoals& goals) override;
+
+    Ref<RigidBody> rbody;
+    Ref<CapsuleCollider> capsule;
+    Ref<Player> player;
+    void ComponentInitialize();
+
+    AnimState animState = AnimState::Move;
+    float forwardAmount = 0;
+    float strafeAmount = 0;
+    Vec3 prevFallVelocity;
+    bool sliding = false;
+    bool isAiming = false;
+    bool isGetinOutState = false;
+    bool flyNearWalls = false;
+};
+
+}  // namespace Game::Character
