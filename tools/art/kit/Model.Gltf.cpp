@@ -80,12 +80,12 @@ public:
     std::string Write() {
         out.asset.version = "2.0";
         out.asset.generator = "Updraft art";
-        out.buffers.resize(1);
+
         for (const auto& mesh : model.Meshes) AddMesh(mesh);
         AddNodes();
         if (!model.Joints.empty()) AddSkin();
         for (const auto& animation : model.Animations) AddAnimation(animation);
-        if (out.buffers[0].data.empty()) out.buffers.clear();
+        JoinViews();
 
         std::ostringstream bytes;
         tinygltf::TinyGLTF library;
@@ -98,23 +98,48 @@ private:
     const Model& model;
     tinygltf::Model out;
 
+    std::vector<std::vector<unsigned char>> viewBytes;
+
+    /// Accessors with elements of one size share a view, which makes a large model much quicker to read.
+    int ViewFor(int target, size_t elementSize) {
+        const size_t stride = target == TINYGLTF_TARGET_ARRAY_BUFFER ? elementSize : 0;
+        const auto fits = [&](const tinygltf::BufferView& view) {
+            return view.target == target && view.byteStride == stride;
+        };
+        const int index = std::ranges::find_if(out.bufferViews, fits) - out.bufferViews.begin();
+        if (index == std::ssize(out.bufferViews)) {
+            tinygltf::BufferView& view = out.bufferViews.emplace_back();
+            view.target = target;
+            view.byteStride = stride;
+            viewBytes.emplace_back();
+        }
+        return index;
+    }
+
+    void JoinViews() {
+        if (!viewBytes.empty()) out.buffers.resize(1);
+        for (size_t i = 0; i < viewBytes.size(); ++i) {
+            std::vector<unsigned char>& buffer = out.buffers[0].data;
+            out.bufferViews[i].buffer = 0;
+            out.bufferViews[i].byteOffset = buffer.size();
+            out.bufferViews[i].byteLength = viewBytes[i].size();
+            buffer.insert(buffer.end(), viewBytes[i].begin(), viewBytes[i].end());
+        }
+    }
+
     template <class Element>
     int AddAccessor(const std::vector<Element>& elements, int type, int componentType, int target = 0) {
-        std::vector<unsigned char>& buffer = out.buffers[0].data;
-        tinygltf::BufferView& view = out.bufferViews.emplace_back();
-        view.buffer = 0;
-        view.byteOffset = buffer.size();
-        view.byteLength = elements.size() * sizeof(Element);
-        view.target = target;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(elements.data());
-        buffer.insert(buffer.end(), bytes, bytes + view.byteLength);
-        buffer.resize((buffer.size() + 3) / 4 * 4);
-
         tinygltf::Accessor& accessor = out.accessors.emplace_back();
-        accessor.bufferView = out.bufferViews.size() - 1;
+        accessor.bufferView = ViewFor(target, sizeof(Element));
+        std::vector<unsigned char>& view = viewBytes[accessor.bufferView];
+        accessor.byteOffset = view.size();
         accessor.count = elements.size();
         accessor.type = type;
         accessor.componentType = componentType;
+
+        const auto* bytes = reinterpret_cast<const unsigned char*>(elements.data());
+        view.insert(view.end(), bytes, bytes + elements.size() * sizeof(Element));
+        view.resize((view.size() + 3) / 4 * 4);
         return out.accessors.size() - 1;
     }
 

@@ -26,7 +26,7 @@ struct FrameValues {
     static FrameValues For(const Camera& camera, const Atmosphere& air);
 
     /// The share of a camera's far clip distance at which things begin to dissolve, and by which they are gone.
-    static constexpr float DissolveStart = 0.6f, DissolveEnd = 0.99f;
+    static constexpr float DissolveStart = 0.78f, DissolveEnd = 0.99f;
 };
 
 /// Holds the values on the GPU, where every program that declares the block finds them.

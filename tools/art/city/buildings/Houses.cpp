@@ -45,11 +45,16 @@ void AddPool(Works& works, const Polygon& plan) {
     works.KeepClear(plan);
 }
 
+void PlantHedge(Works& works, const Polygon& plan) {
+    // Where two meet at a corner, their tops must not flicker.
+    const float top = GroundLevel + 0.85f + 0.1f * Noise(plan[0]);
+    works.Draw(Patterned(Prism(plan, GroundLevel, top, Finishes::Hedge.Tint), Finishes::Hedge), Level::Trim);
+    works.Fill(plan, GroundLevel, top);
+}
+
 void Enclose(Works& works, const Lot& lot, const Polygon& land, bool hedged) {
     const auto enclose = [&](const Edge& edge) {
-        if (hedged)
-            return works.Raise(Beside(edge, -0.9f, -0.15f), GroundLevel, GroundLevel + 0.9f, Color::Hex(0x55a050),
-                               Level::Trim);
+        if (hedged) return PlantHedge(works, Beside(edge, -1, -0.15f));
         AddFence(works, PartOf(edge, edge.Length() / 2, edge.Length(), -0.2f), GroundLevel, FenceHeight,
                  {Chalk, PicketMaterial});
     };

@@ -7,7 +7,7 @@ namespace Art::City {
 namespace {
 
 constexpr Rect Compound{{-212, 308}, {478, 108}}, Runway{{-198, 380}, {450, 28}};
-constexpr float GateHalfWidth = 7, ApronSouth = 322;
+constexpr float GateHalfWidth = 7, ApronSouth = 322, TaxiwayZ = 368;
 constexpr Vec2 Helipad(150, 358);
 constexpr Color Drab = Color::Hex(0x87965f), Khaki = Color::Hex(0xcdbf90);
 
@@ -38,8 +38,13 @@ void Pave(Works& works, const Polygon& land) {
     for (const float out : Spread(24, 3)) {
         for (const float along : {15.f, axis.Length() - 15}) stripe(along, 20, out - 12, 1.5f);
     }
-    for (const float x : {-130.f, -90.f, -50.f})
-        works.Draw(PaintedLine({{x, 352}, {x, edge}}, 0.35f, Gold), Level::Marking);
+    for (const float x : {-130.f, -90.f, -50.f, 0.f, 80.f})
+        works.Draw(PaintedLine({{x, 350}, {x, x == 0 ? edge : TaxiwayZ}}, 0.35f, Gold), Level::Marking);
+    for (const float x : Spread(280, 40))
+        works.Draw(PaintedLine({{x - 170, TaxiwayZ}, {x - 130, TaxiwayZ}}, 0.35f, Gold), Level::Marking);
+    for (const float x : Spread(320, 16)) {
+        if (std::abs(x - 155) > 15) works.Place(Prop::Cone, Vec2(x - 155, edge - 1.5f));
+    }
     PaintHelipad(works, Helipad, GroundLevel);
 }
 
@@ -100,7 +105,19 @@ void BuildHangar(Works& works, Vec2 center) {
                     Loft({arch(HalfLength, 1), arch(HalfLength, 0.92f)}, Khaki, open),
                 Level::Shell);
     works.Darken(Rectangle(center, {2 * Radius, 2 * HalfLength}));
-    for (const Vec2& offset : {Vec2(-9, -9), Vec2(-7.5f, -9.3f), Vec2(9, -4)})
+    const Edge brow{center + Vec2(1.5f, HalfLength), center + Vec2(-1.5f, HalfLength)};
+    works.Draw(Signboard(brow, Height - 2.6f, Height + 0.4f, PictureOf(Badge::Star), 0.3f, Khaki) +
+                   Panel({brow.To, brow.From}, Height - 2.6f, Height + 0.4f, Khaki),
+               Level::Trim);
+    for (const float side : {-1.f, 1.f}) {
+        const Polygon door = Rectangle(center + Vec2(side * 11.5f, HalfLength + 0.4f), {7, 0.4f});
+        works.Draw(
+            Patterned(Sweep(door, {{0, GroundLevel}, {0, 1, Gold, FootShade}, {0, 7, Khaki}}) + Floor(door, 7, {Khaki}),
+                      Finishes::Ribbed),
+            Level::Shell);
+        works.Fill(door, GroundLevel, 7);
+    }
+    for (const Vec2& offset : {Vec2(17, 10), Vec2(18.5f, 11), Vec2(-9, -9), Vec2(-7.5f, -9.3f), Vec2(9, -4)})
         works.Place(Prop::Crate, center + offset);
 }
 

@@ -17,17 +17,20 @@ Polygon HullPlan(Vec2 size) {
 }  // namespace
 
 void StackContainers(Works& works, Vec3 foot, int count, RandomStream& random) {
-    constexpr std::array Colors{Red, Teal, Gold, Denim, Coral, Chalk, Leaf};
+    constexpr std::array Colors{
+        Color::Hex(0xe85a50), Color::Hex(0x35b3b8), Gold, Color::Hex(0x5b8ad0), Facades::Peach, Chalk, Grass};
+    constexpr Rect SidePicture{{0, 0}, {0.75f, 1}}, DoorPicture{{0.75f, 0}, {0.25f, 1}};
     if (count == 0) return;
     const Polygon plan = Rectangle(OnMap(foot), OnMap(ContainerSize));
     Mesh stack;
     for (int i = 0; i < count; ++i) {
-        const Color color = random.Pick(Colors);
+        const Paint paint(random.Pick(Colors), ContainerMaterial);
         const float bottom = foot.y + i * ContainerSize.y, top = bottom + ContainerSize.y;
-        stack += i + 1 == count ? Prism(plan, bottom, top, color)
-                                : Band(plan, bottom, Shaded(color, FootShade), plan, top, color);
+        for (int side = 0; side < 4; ++side)
+            stack += Panel(EdgeOf(plan, side), bottom, top, paint, side % 2 ? SidePicture : DoorPicture);
+        if (i + 1 == count) stack += Floor(plan, top, Finishes::Ribbed.Tinted(paint.Tint));
     }
-    works.Draw(Patterned(stack, Finishes::Ribbed), Level::Shell);
+    works.Draw(stack, Level::Shell);
     works.Fill(plan, foot.y, foot.y + count * ContainerSize.y);
 }
 

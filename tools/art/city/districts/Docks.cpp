@@ -104,13 +104,18 @@ void BuildDocks(Works& works, const Polygon& land, RandomStream& random) {
 }
 
 void BuildWarehouses(Works& works, const Polygon& land, RandomStream& random) {
-    works.Lay(Floor(land, GroundLevel, Finishes::Slabs));
+    works.Lay(Floor(land, GroundLevel, Finishes::Slabs.Tinted(Color::Hex(0xb9b2aa))));
     const Vec2 center = Centroid(land) + Vec2(3, 0);
     for (const float side : {-1.f, 1.f}) {
         const Vec2 spot = center + Vec2(side * 3, side * 15);
         BuildWarehouse(works, Rectangle(spot, {side > 0 ? 38.4f : 44.8f, 19.2f}), random.Pick(ShedColors), random);
         StrewCargo(works, center + Vec2(side * 14, side * 2), random);
     }
+    // Trees screen the yard from the town on its west side.
+    const Edge west = std::ranges::min(Edges(land), {}, [](const Edge& edge) { return edge.Middle().x; });
+    for (const float along : {0.15f, 0.85f})
+        AddPlanter(works, Beside(PartOf(west, west.Length() * along, 12), -3.2f, -0.4f), 0.45f,
+                   std::array{Prop::Poplar, Prop::Bush, Prop::Poplar});
     works.Place(Prop::Floodlight, center + Vec2(24, 0));
     StackContainers(works, At(center + Vec2(25, -15), GroundLevel), 2, random);
 }

@@ -37,7 +37,7 @@ void BuildBridge(Works& works, const Edge& span) {
             const Vec3 from = point(i) + side, to = point(i + 1) + side;
             rails += Beam(from + Up, to + Up, 0.14f, Red, 3) + Beam(from, to, 0.3f, Red, 3) +
                      Beam(from, from + Up, 0.12f, Red, 3);
-            works.Structures += Quad(from, from + Up, to + Up, to, White);
+            works.Structures += TwoSided(Quad(from, from + Up, to + Up, to, White));
         }
     }
     works.Terrain += deck;

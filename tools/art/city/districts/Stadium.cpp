@@ -37,9 +37,8 @@ void BuildStands(Works& works, const Polygon& bowl) {
         const Edge wall = EdgeOf(bowl, i);
         if (std::abs(wall.Outward().x) > 0.99f) {
             std::ranges::reverse(second);
-            works.Build(
-                Patterned(Art::Polygon(first, Cream) + Art::Polygon(second, Cream), Finishes::Ashlar).InsideOut(),
-                Level::Shell);
+            works.Build(Patterned(Art::Polygon(first, Cream) + Art::Polygon(second, Cream), Finishes::Ashlar),
+                        Level::Shell);
             continue;
         }
         Mesh stand;

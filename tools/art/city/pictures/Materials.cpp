@@ -27,6 +27,8 @@ std::vector<Picture> Pictures() {
         {Paving.Material, FlagstonePattern},
         {Slabs.Material, SlabPattern},
         {Flowers.Material, FlowerPattern},
+        {Hedge.Material, LeafPattern},
+        {ContainerMaterial, ContainerPattern},
         {RoofTiles.Material, RoofTilePattern},
         {Ribbed.Material, RibPattern},
         {SidewalkMaterial, SidewalkPattern},

@@ -9,12 +9,13 @@ namespace Art::City {
 inline constexpr float DecalLift = 0.025f;
 
 inline constexpr const char* WaterMaterial = "Sea";
-inline constexpr const char* ShadeMaterial = "CityShade";    ///< unlit, and as clear as its vertices
-inline constexpr const char* GlowMaterial = "CityGlow";      ///< unlit
-inline constexpr const char* SidewalkMaterial = "Sidewalk";  ///< the kerb along its bottom edge
-inline constexpr const char* PicketMaterial = "Pickets";     ///< with gaps
-inline constexpr const char* RailingMaterial = "Railing";    ///< with gaps
-inline constexpr const char* WireMaterial = "WireFence";     ///< with gaps
+inline constexpr const char* ShadeMaterial = "CityShade";      ///< unlit, and as clear as its vertices
+inline constexpr const char* GlowMaterial = "CityGlow";        ///< unlit
+inline constexpr const char* SidewalkMaterial = "Sidewalk";    ///< the kerb along its bottom edge
+inline constexpr const char* ContainerMaterial = "Container";  ///< a side, and in its last quarter the doors
+inline constexpr const char* PicketMaterial = "Pickets";       ///< with gaps
+inline constexpr const char* RailingMaterial = "Railing";      ///< with gaps
+inline constexpr const char* WireMaterial = "WireFence";       ///< with gaps
 
 namespace Finishes {
 inline constexpr Finish Tarmac{Color::Hex(0x717686), "Grain", 24};
@@ -24,6 +25,7 @@ inline constexpr Finish Lawn{Color::Hex(0x84bf58), "Turf", 32};
 inline constexpr Finish Paving{Color::Hex(0xdccfba), "Flagstones", 6};
 inline constexpr Finish Slabs{Color::Hex(0xc4c0b8), "Slabs", 16};
 inline constexpr Finish Flowers{White, "Flowers", 3};
+inline constexpr Finish Hedge{Color::Hex(0x6cb85a), "Leaves", 2};
 inline constexpr Finish Ashlar{Cream, "Flagstones", 3.2f};
 inline constexpr Finish RoofTiles{Color::Hex(0xdb7650), "RoofTiles", 3};
 inline constexpr Finish Ribbed{Steel, "Ribs", 2};

@@ -22,6 +22,16 @@ Canvas Shaded(int size, const std::function<Color(Vec2)>& colorAt) {
     return canvas;
 }
 
+Vec2 Anywhere(RandomStream& random) {
+    return Vec2{random.Value(), random.Value()} + 0.1f;
+}
+
+/// A dot that comes round again where it leaves a sheet that is 1 wide.
+void Spot(const Sheet& sheet, Vec2 center, float radius, Color color) {
+    for (const Vec2& wrap : Rectangle(Vec2(-0.5f), Vec2(1)))
+        sheet.Dot(center.x + wrap.x, center.y + wrap.y, radius, color);
+}
+
 /// Rows of stones, every other one shifted by half a stone, across a sheet that is 1 wide.
 void LayStones(const Sheet& sheet, int columns, int rows, float height, float joint, float variety, float radius) {
     RandomStream random(columns);
@@ -70,16 +80,40 @@ Canvas FlowerPattern() {
     Canvas canvas(256, 256, Art::Shaded(Leaf, 0.95f));
     const Sheet sheet(canvas, {1, 1});
     RandomStream random(1);
-    const auto dot = [&](Vec2 spot, float radius, Color color) {
-        for (const Vec2& wrap : Rectangle(Vec2(-0.5f), Vec2(1)))
-            sheet.Dot(spot.x + wrap.x, spot.y + wrap.y, radius, color);
-    };
-    const auto anywhere = [&] { return Vec2{random.Value(), random.Value()} + 0.1f; };
-    for (int i = 0; i < 260; ++i) dot(anywhere(), 0.03f, Lerp(Leaf, Grass, i % 5 / 5.f));
+    for (int i = 0; i < 260; ++i) Spot(sheet, Anywhere(random), 0.03f, Lerp(Leaf, Grass, i % 5 / 5.f));
     for (int i = 0; i < 150; ++i) {
-        const Vec2 spot = anywhere();
-        dot(spot, 0.024f, Petals[i % Petals.size()]);
-        dot(spot, 0.008f, Mustard);
+        const Vec2 center = Anywhere(random);
+        Spot(sheet, center, 0.024f, Petals[i % Petals.size()]);
+        Spot(sheet, center, 0.008f, Mustard);
+    }
+    return canvas;
+}
+
+Canvas LeafPattern() {
+    constexpr int Count = 700;
+    Canvas canvas(128, 128, Grey(0.74f));
+    const Sheet sheet(canvas, {1, 1});
+    RandomStream random(2);
+    for (int i = 0; i < Count; ++i)
+        Spot(sheet, Anywhere(random), 0.028f, Grey(Lerp(0.78f, 1, static_cast<float>(i) / Count)));
+    return canvas;
+}
+
+Canvas ContainerPattern() {
+    constexpr float Side = 9, Door = 3, Height = 3;
+    constexpr Color Sheeting = Grey(0.92f), Frame = Grey(0.76f);
+    Canvas canvas(512, 128, Frame);
+    const Sheet side(canvas, {Side + Door, Height}), doors = side.From(Side + Door / 2, 0);
+    side.Fill(0.15f, 0.2f, Side - 0.3f, Height - 0.4f, Sheeting);
+    for (const float x : Spread(Side - 0.4f, 0.3f)) side.Fill(0.15f + x, 0.2f, 0.1f, Height - 0.4f, Grey(0.82f));
+    side.Fill(2.4f, 0.95f, 4.2f, 1.1f, White, 0.1f);
+    side.Icon(2.95f, 1.5f, 0.95f, 0xe532, Grey(0.5f));
+    side.Text(3.5f, 1.15f, 2.9f, 0.7f, U"TERN", Font::Slanted, Grey(0.5f));
+    for (const float x : {-1.3f, 0.03f}) doors.Fill(x, 0.2f, 1.27f, Height - 0.4f, Sheeting);
+    for (const float y : Spread(Height, 0.6f)) doors.Bar(y, 2.6f, 0.1f, Grey(0.84f));
+    for (const float x : {-0.9f, -0.35f, 0.29f, 0.84f}) {
+        doors.Fill(x + 0.05f, 0.1f, 0.05f, Height - 0.2f, Grey(0.65f));
+        doors.Fill(x, 0.1f, 0.06f, Height - 0.2f, White);
     }
     return canvas;
 }

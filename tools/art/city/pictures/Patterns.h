@@ -11,6 +11,8 @@ Canvas FlagstonePattern();
 Canvas SlabPattern();
 /// The only one with colours of its own.
 Canvas FlowerPattern();
+Canvas LeafPattern();
+Canvas ContainerPattern();
 Canvas RoofTilePattern();
 Canvas RibPattern();
 Canvas SidewalkPattern();

@@ -69,14 +69,21 @@ void DrawClothes(const Sheet& window, float width, RandomStream& random) {
 }
 
 void DrawTables(const Sheet& window, float width, RandomStream& random) {
+    window.Fill(0, 0, width, 0.85f, Lerp(Wood, Lamplight, 0.25f));
+    window.Fill(0, 0.85f, width, 0.08f, Leather);
+    for (const float x : Spread(width, 0.55f)) {
+        window.Fill(x - 0.17f, 0.93f, 0.34f, 0.24f, random.Pick(WareColors), 0.05f);
+        window.Fill(x - 0.17f, 1.12f, 0.34f, 0.08f, White, 0.04f);
+    }
+    for (const float x : Spread(width, 1.3f)) {
+        window.Fill(x - 0.36f, 1.35f, 0.72f, 0.52f, Charcoal, 0.04f);
+        for (const float y : {1.45f, 1.58f, 1.71f}) window.Fill(x - 0.26f, y, random.Range(0.3f, 0.52f), 0.04f, Chalk);
+    }
     for (const float x : Spread(width, 1.8f)) {
         const Sheet table = window.From(x, 0);
-        table.Bar(1.85f, 0.03f, 0.65f, Charcoal);
-        table.Dot(0, 1.66f, 0.1f, White);
-        table.Shape({{-0.26f, 1.66f}, {-0.07f, 1.9f}, {0.07f, 1.9f}, {0.26f, 1.66f}}, random.Pick(WareColors));
         table.Bar(0, 0.08f, 0.4f, Leather);
         table.Bar(0.36f, 0.85f, 0.1f, Chalk);
-        for (const float side : {-0.7f, 0.6f}) table.Fill(side, 0, 0.1f, 0.7f, Leather, 0.04f);
+        for (const float side : {-0.7f, 0.6f}) table.Fill(side, 0, 0.12f, 0.7f, Red, 0.04f);
     }
 }
 

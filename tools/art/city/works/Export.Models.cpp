@@ -16,7 +16,7 @@ struct LevelRule {
 
 /// In the order of Level.
 constexpr LevelRule Rules[] = {
-    {"Ground", 128, 0, Infinity, false},
+    {"Ground", 256, 0, Infinity, false},
     {"Shell", 128, 0, Infinity, true},
     {"Trim", 64, 0, TrimReach, true},
     {"Marking", 128, 0, MarkingReach, false},
