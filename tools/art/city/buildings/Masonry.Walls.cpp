@@ -89,7 +89,7 @@ void AddShops(Works& works, const Edge& edge) {
     const int perRow = Fronts::ShopRows[0].Count;
     AddFronts(works, edge, Fronts::ShopRows[works.ShopCount / perRow % Fronts::ShopRows.size()],
               works.ShopCount % perRow);
-    works.ShopCount += FrontsOf(edge);
+    works.ShopCount += FrontsOf(edge) + 1;
 }
 
 Mesh Pilasters(const Edge& wall, float bottom, float top, int baysApart, Color color) {
@@ -132,7 +132,8 @@ Mesh Signboard(const Edge& edge, float bottom, float top, Rect picture, float de
 Mesh Signboard(const Edge& edge, float bottom, float width, Nameplate name) {
     const Edge part = PartOf(edge, edge.Length() / 2, width);
     const float top = bottom + width / NameplateAspect;
-    return Signboard(part, bottom, top, PictureOf(name), 0.3f) + Panel({part.To, part.From}, bottom, top, Slate);
+    return Signboard(part, bottom, top, PictureOf(name), 0.3f) +
+           Panel({part.To, part.From}, bottom, top, {White, SignMaterial}, PictureOf(name));
 }
 
 void AddBillboard(Works& works, const Edge& edge, float foot, float legs, int poster) {

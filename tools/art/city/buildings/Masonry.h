@@ -65,7 +65,7 @@ void AddRoofClutter(Works& works, const Polygon& deck, float height, Color wall,
 /// A picture from the signs on a board that stands `depth` metres proud of its edge.
 Mesh Signboard(const Edge& edge, float bottom, float top, Rect picture, float depth = 0.15f, Color rim = Charcoal);
 
-/// A nameplate of the given width, in the middle of an edge.
+/// A nameplate of the given width, in the middle of an edge. It reads from both sides.
 Mesh Signboard(const Edge& edge, float bottom, float width, Nameplate name);
 
 /// A poster on legs that looks to the right of its edge.

@@ -24,13 +24,26 @@ void FloatBalloon(Works& works, Vec3 basket, Color first, Color second) {
 /// A rock that stands in the sea, with grass and a tree on top.
 void RaiseStack(Works& works, Vec2 center, float radius, float height) {
     constexpr Color Rock = Color::Hex(0xcdbfa9), WetRock = Color::Hex(0x8d8b94);
-    Polygon plan = Circle(center, radius, 7);
-    for (Vec2& corner : plan) corner = LerpUnclamped(center, corner, 0.8f + 0.45f * Noise(corner));
-    const Polygon waist = Scaled(plan, 0.72f), top = Scaled(plan, 0.55f);
-    works.Build(Band(Scaled(plan, 1.3f), SeabedLevel, WetRock, plan, WaterLevel + 0.6f, WetRock) +
-                    Band(plan, WaterLevel + 0.6f, WetRock, waist, height * 0.4f, Rock) +
-                    Band(waist, height * 0.4f, Rock, top, height, Sand) + Floor(top, height, Finishes::Lawn),
-                Level::Shell);
+    constexpr int Sides = 8;
+    const Step rings[] = {{1.3f, SeabedLevel, WetRock},
+                          {1, WaterLevel + 0.5f, WetRock},
+                          {0.72f, height * 0.25f, Rock},
+                          {0.74f, height * 0.7f, Sand},
+                          {0.52f, height, Rock}};
+    std::vector<std::vector<Vertex>> rows;
+    Polygon outline;
+    for (const Step& ring : rings) {
+        outline = Circle(center, radius * ring.Out, Sides);
+        rows.emplace_back();
+        for (Vec2& corner : outline) {
+            corner = LerpUnclamped(center, corner, 0.72f + 0.56f * Noise(corner));
+            rows.back().push_back({At(corner, ring.Height), Zero, ring.Tint});
+        }
+    }
+    works.Build(Loft(rows, PlainMaterial) + Floor(outline, height, Finishes::Lawn), Level::Shell);
+    for (const float heading : {20.f, 150.f, 255.f})
+        works.Place(Prop::Boulder, At(center + Toward(heading + height * 9) * radius, WaterLevel), heading,
+                    radius * 0.35f);
     if (radius > 6) works.Place(Prop::Pine, At(center, height));
 }
 
