@@ -2,6 +2,7 @@
 
 #include "city/Register.h"
 #include "foundation/Register.h"
+#include "interface/Register.h"
 #include "items/Register.h"
 #include "missions/Register.h"
 #include "npc/Register.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
     RegisterCityTypes();
     RegisterItemsTypes();
     RegisterMissionsTypes();
+    RegisterInterfaceTypes();
 }
 
 bool Start() {

@@ -12,10 +12,8 @@ namespace Game {
 class AsyncSceneLoader final : public Component {
 public:
     Asset<Sprite> Spinner;
-    Asset<Sprite> Back;
-    Asset<Sprite> Bar;
-    Color BackColor = White;
-    Color BarColor = White;  ///< of the spinner too
+    Color Back = Black;  ///< behind the bar
+    Color Bar = White;   ///< of the spinner too
 
     static void Describe(Fields<AsyncSceneLoader>& fields);
 

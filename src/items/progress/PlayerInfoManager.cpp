@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/profile/BaseProfile.h"
+#include "interface/hud/UIGame.h"
 #include "platform/content/Scenes.h"
 
 namespace Game {
@@ -74,6 +75,9 @@ void PlayerInfoManager::OnSceneLoaded(const std::string& scene) {
     if (!IsMenuOrGame(scene)) return;
     AddOnValueChangedEvent(PlayerInfoType::Gems, {this, &PlayerInfoManager::CountReceivedGems});
     AddOnValueChangedEvent(PlayerInfoType::Money, {this, &PlayerInfoManager::CountReceivedMoney});
+    if (const Ref<UIGame> hud = UIGame::Instance()) {
+        hud->OnPausePanelOpen.Add(this, [this] { SaveAllInfoValues(/*imidiatly=*/false); });
+    }
 }
 
 void PlayerInfoManager::OnSceneUnloaded(const std::string& scene) {
