@@ -65,7 +65,8 @@ Routine PrivacyViewController::Accept() {
     if (AcceptSound) {
         // The panel's own position is in pixels, and far out of earshot.
         const Ref<Camera> camera = Camera::Main();
-        SoundManager::PlaySoundAtPosition(AcceptSound, camera ? camera->Position() : Zero, SoundManager::SoundType::Sound);
+        SoundManager::PlaySoundAtPosition(AcceptSound, camera ? camera->Position() : Zero,
+                                          SoundManager::SoundType::Sound);
         co_await RealSeconds(AcceptSound->Length());
     }
     SetInTheWay(false);
