@@ -11,6 +11,10 @@ class CapsuleCollider;
 class RigidBody;
 }  // namespace Platform
 
+namespace Game::Weapons {
+class WeaponController;
+}
+
 namespace Game::Character {
 
 class Player;
@@ -123,21 +127,80 @@ public:
     void ExitAnimEndDelay(float delay) { CallAfter(delay, &AnimationController::ExitAnimEnd); }
 
 private:
+    /// The controller works in physics steps only, also when it is reset between two.
+    static constexpr float Step = Time::StepLength;
+
     void OnPhysicsStep() override;
     void OnRootMotion(const RootMotion& motion) override;
     void OnIk(IkGoals& goals) override;
 
+    void ComponentInitialize();
+    void StartTweak() { tweakStart = true; }
+    bool IsSwimming() const;
+    bool HasMoveWish() const { return LengthSquared(input.camMove) > 0; }
+    /// Leaves only its heading.
+    void SetUpright();
+
+    // The state and the heading
+    void UpdateAnimState();
+    void PreventStandingInLowHeadroom();
+    void ConvertMoveInput();
+    void TurnTowardsCameraForward();
+    bool CanRotate() const;
+    void ApplyExtraTurnRotation();
+    /// Degrees to the right.
+    float AngleToLookPoint() const;
+    void TurnToAim();
+    void ScaleCapsule();
+
+    // The ground and the air
+    void AnimOnGroundCheck();
+    bool TouchesGround(bool wasOnGround) const;
+    std::optional<float> RestingHeight(Vec3 place) const;
+    bool ShouldStickToTheGround() const;
+    void StickToTheGround();
+    void SetFriction();
+    void ApplyRootMotion();
+    void HandleGroundedVelocities();
+    bool CanJump() const;
+    bool HaveCeilingAboveHead() const;
+    void HandleAirborneVelocities();
+
+    // The animator
+    void UpdateAnimator();
+    void UpdateGaitParameters();
+    void UpdateAirParameters();
+    void UpdateAttackParameters();
+    void EndExitAnimWithClip();
+
     Ref<RigidBody> rbody;
     Ref<CapsuleCollider> capsule;
     Ref<Player> player;
-    void ComponentInitialize();
+    Ref<WeaponController> weaponController;
+    float originalHeight = 0;  ///< m, of the capsule
+    float defaultDrag = 1;
 
+    Input input;
     AnimState animState = AnimState::Move;
+    AnimState defAnimState = AnimState::Move;  ///< what it returns to: Move or Fly
+    Vec3 velocity;                             ///< read from the body as a step begins, and written back as it ends
     float forwardAmount = 0;
     float strafeAmount = 0;
-    Vec3 prevFallVelocity;
+    float turnAmount = 0;  ///< radians to the right
+    Vec3 lookPos;
+
+    // What the clips did in the latest frame.
+    Vec3 rootVelocity;       ///< along the body's own axes
+    float rootTurnRate = 0;  ///< degrees a second
+
+    float lastAirTime = 0;
+    Vec3 prevFallVelocity;  ///< along the body's own axes, as of a few steps ago
+    int stepsSinceFallSample = 0;
     bool sliding = false;
+
     bool isAiming = false;
+    bool meleePerformed = false;
+    float meleeWeaponAttackSpeedMultipler = 1;
     bool isGetinOutState = false;
     bool flyNearWalls = false;
 };

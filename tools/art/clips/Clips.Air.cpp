@@ -1,6 +1,6 @@
 #include "art/clips/Clips.h"
 
-// The physics lifts and drops the body, so these clips do not travel. Arms are {swing, spread, elbow, twist}, and
+// The physics lifts and drops the body, so these clips do not rise. Arms are {swing, spread, elbow, twist}, and
 // legs {swing, spread, knee, ankle}.
 namespace Art {
 namespace {
@@ -53,17 +53,45 @@ Clip Land() {
                     .Keys = {{0, touching}, {.14f, deepest, Ease::Out}, {.55f, Standing(), Ease::Smooth}}};
 }
 
+/// The knees give way, and he falls on his back.
+Clip Die() {
+    const Posture struck = Standing().With([](Posture& body) {
+        body.Shift = {0, -.06f, -.08f};
+        body.Bend.x = -16;
+        body.Gaze.x = -26;
+        body.LeftArm = body.RightArm = {30, 30, 50};
+    });
+    const Posture sagging = Standing().With([](Posture& body) {
+        body.Shift = {0, -.5f, -.3f};
+        body.Pelvis.x = -14;
+        body.Bend.x = 30;
+        body.Gaze.x = 24;
+        body.LeftArm = body.RightArm = {44, 24, 30};
+    });
+    // clang-format off
+    const Posture lying{.Shift = {0, -.82f, -.55f}, .Pelvis = {-88, 0, 0}, .Gaze = {-86, 0, 0},
+                        .LeftArm = {-4, 58, 14}, .RightArm = {-4, 30, 10},
+                        .LeftLeg = {2, 10, 8, 34}, .RightLeg = {18, 6, 40, 40}};
+    // clang-format on
+    return KeyPoses{
+        .Name = "Die",
+        .Keys = {{0, Standing()}, {.14f, struck, Ease::Out}, {.5f, sagging}, {.85f, lying, Ease::In}, {1, lying}}};
+}
+
 }  // namespace
 
 std::vector<Clip> AirClips() {
-    const Clip leap =
-        KeyPoses{.Name = "LeapLeft", .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}}};
+    // A leap travels at the pace of a run, so that fading from it into one loses no speed.
+    const Clip leap = KeyPoses{.Name = "LeapLeft",
+                               .Velocity = {0, 0, 5},
+                               .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}}};
     return {
         KeyPoses{.Name = "Jump", .Keys = {{0, Springing}, {.16f, Stretched, Ease::Out}, {.6f, Tucked}}},
         leap,
         leap.Mirrored("LeapRight"),
         KeyPoses{.Name = "Fall", .Loop = true, .Lag = .12f, .Keys = {{0, Falling}, {.6f, Tipping}, {1.2f, Falling}}},
         Land(),
+        Die(),
     };
 }
 

@@ -1,0 +1,75 @@
+#include "player/locomotion/AnimationController.h"
+#include "platform/animation/Animator.h"
+#include "player/sensors/SurfaceSensor.h"
+
+namespace Game::Character {
+
+void LookAtWeights::Describe(Fields<LookAtWeights>& fields) {
+    fields.Add("weight", &LookAtWeights::weight);
+    fields.Add("bodyWeight", &LookAtWeights::bodyWeight);
+    fields.Add("headWeight", &LookAtWeights::headWeight);
+    fields.Add("clampWeight", &LookAtWeights::clampWeight);
+}
+
+void AdvancedSettings::Describe(Fields<AdvancedSettings>& fields) {
+    fields.Add("stationaryTurnSpeed", &AdvancedSettings::stationaryTurnSpeed);
+    fields.Add("movingTurnSpeed", &AdvancedSettings::movingTurnSpeed);
+    fields.Add("crouchHeightFactor", &AdvancedSettings::crouchHeightFactor);
+    fields.Add("FlyHeightFactor", &AdvancedSettings::FlyHeightFactor);
+    fields.Add("WallClimbHeightFactor", &AdvancedSettings::WallClimbHeightFactor);
+    fields.Add("autoTurnThresholdAngle", &AdvancedSettings::autoTurnThresholdAngle);
+    fields.Add("autoTurnSpeed", &AdvancedSettings::autoTurnSpeed);
+    fields.Add("zeroFrictionMaterial", &AdvancedSettings::zeroFrictionMaterial);
+    fields.Add("highFrictionMaterial", &AdvancedSettings::highFrictionMaterial);
+    fields.Add("jumpRepeatDelayTime", &AdvancedSettings::jumpRepeatDelayTime);
+    fields.Add("runCycleLegOffset", &AdvancedSettings::runCycleLegOffset);
+    fields.Add("GroundLayerMask", &AdvancedSettings::GroundLayerMask);
+    fields.Add("groundStickyEffect", &AdvancedSettings::groundStickyEffect);
+    fields.Add("IdlelookAtWeights", &AdvancedSettings::IdlelookAtWeights);
+    fields.Add("AimlookAtWeights", &AdvancedSettings::AimlookAtWeights);
+    fields.Add("FlyAimlookAtWeights", &AdvancedSettings::FlyAimlookAtWeights);
+    fields.Add("DefaultSpeedMult", &AdvancedSettings::DefaultSpeedMult);
+    fields.Add("UnderWaterSpeedMult", &AdvancedSettings::UnderWaterSpeedMult);
+}
+
+void AnimationController::Describe(Fields<AnimationController>& fields) {
+    fields.Add("MainAnimator", &AnimationController::MainAnimator);
+    fields.Add("SurfaceSensor", &AnimationController::SurfaceSensor);
+    fields.Add("CharacterModel", &AnimationController::CharacterModel);
+    fields.Add("lookTarget", &AnimationController::lookTarget);
+    fields.Add("advancedSettings", &AnimationController::advancedSettings);
+    fields.Add("moveToSprintMultiplier", &AnimationController::moveToSprintMultiplier);
+    fields.Add("moveSpeedMultiplier", &AnimationController::moveSpeedMultiplier);
+    fields.Add("animSpeedMultiplier", &AnimationController::animSpeedMultiplier);
+
+    fields.Add("jumpPower", &AnimationController::jumpPower);
+    fields.Add("airSpeed", &AnimationController::airSpeed);
+    fields.Add("airControl", &AnimationController::airControl);
+    fields.Add("gravityMultiplier", &AnimationController::gravityMultiplier);
+    fields.Add("useGravityMults", &AnimationController::useGravityMults);
+    fields.Add("jumpGravityMultiplier", &AnimationController::jumpGravityMultiplier);
+    fields.Add("fallGravityMultiplier", &AnimationController::fallGravityMultiplier);
+    fields.Add("MaxFallSpeed", &AnimationController::MaxFallSpeed);
+    fields.Add("jumpToFallSpeed", &AnimationController::jumpToFallSpeed);
+
+    fields.Add("useSuperheroLandings", &AnimationController::useSuperheroLandings);
+    fields.Add("UseSuperFly", &AnimationController::UseSuperFly);
+    fields.Add("KeepFlyingAfterRagdoll", &AnimationController::KeepFlyingAfterRagdoll);
+    fields.Add("MaxHigh", &AnimationController::MaxHigh);
+    fields.Add("OverHighDamagePerTic", &AnimationController::OverHighDamagePerTic);
+
+    fields.Watch("animState", &AnimationController::animState);
+    fields.Watch("AnimOnGround", &AnimationController::AnimOnGround);
+    fields.Watch("IsSuperFlying", &AnimationController::IsSuperFlying);
+    fields.Watch("forwardAmount", &AnimationController::forwardAmount);
+    fields.Watch("strafeAmount", &AnimationController::strafeAmount);
+    fields.Watch("turnAmount", &AnimationController::turnAmount);
+    fields.Watch("isAiming", &AnimationController::isAiming);
+    fields.Watch("sliding", &AnimationController::sliding);
+
+    fields.Method("Reset", &AnimationController::Reset);
+    fields.Method("StartTweak", &AnimationController::StartTweak);
+    fields.Method("ExitAnimEnd", &AnimationController::ExitAnimEnd);
+}
+
+}  // namespace Game::Character
