@@ -70,12 +70,22 @@ TEST_F(PlaytestTest, AWrongGameExitsWithOneAndAWrongScriptWithTwo) {
 
 TEST_F(PlaytestTest, TheHashRepeatsAndFollowsTheState) {
     const std::string script =
-        "monkey 3\nhash\nscene Empty\nspawn Signpost post 0 0 0\nhash\n"
+        "hash\nscene Empty\nspawn Signpost post 0 0 0\nhash\n"
         "place post/Arm 0 2.000001 0\nhash\ncall post/Arm:SceneObject.SetActive false\nhash";
     const std::vector<std::string> hashes = Printed(Play(script, "--seed 7"), "hash");
     EXPECT_EQ(std::set(hashes.begin(), hashes.end()).size(), 4u);
     EXPECT_EQ(Printed(Play(script, "--seed 7"), "hash"), hashes);
     EXPECT_EQ(Printed(Play(script, "--seed 7 --draw"), "hash"), hashes);
+}
+
+TEST_F(PlaytestTest, TheMonkeyFollowsTheSeed) {
+    const auto hashAfter = [&](const std::string& command, const std::string& seed) {
+        return Printed(Play("scene Widgets\n" + command + " 20\nhash", "--seed " + seed), "hash");
+    };
+    ASSERT_EQ(hashAfter("wait", "7"), hashAfter("wait", "8")) << "only the monkey may depend on the seed here";
+    const std::vector<std::string> played = hashAfter("monkey", "7");
+    EXPECT_EQ(hashAfter("monkey", "7"), played);
+    EXPECT_NE(hashAfter("monkey", "8"), played);
 }
 
 TEST_F(PlaytestTest, ACrashRepeatsToTheLastBit) {
