@@ -1,10 +1,7 @@
 #include "support/Budget.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/Log.h"
+#include "playtest/Allocations.h"
 
 namespace Bench {
 namespace {
@@ -20,8 +17,6 @@ std::vector<Line>& Lines() {
     static std::vector<Line> lines;
     return lines;
 }
-
-std::atomic<std::int64_t> allocations;
 
 }  // namespace
 
@@ -47,29 +42,15 @@ Budget::Budget(std::string title, double atMost, std::string unit, std::function
 void CountAllocations(benchmark::State& state, const std::function<void()>& body) {
     std::int64_t counted = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const std::int64_t before = allocations;
+        const std::int64_t before = Playtest::AllocationCount();
         body();
-        counted += allocations - before;
+        counted += Playtest::AllocationCount() - before;
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace Bench
-
-// None of these is inlined, or the compiler would see malloc paired with delete.
-[[gnu::noinline]] void* operator new(size_t size) {
-    Bench::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     // Defaults go first, so that the command line can override them.
