@@ -81,5 +81,13 @@ TEST_F(Tree, StepsAreShownEvenlyAndReadBackExactly) {
     EXPECT_EQ(car.Position(), Vec3(100, 0, 0));
 }
 
+TEST_F(Tree, WritingBackWhatIsShownDoesNotHoldBackATurn) {
+    Spy& top = AddSpy("top");
+    top.On["Step"] = [&] { top.Object().Rotate({0, 1, 0}); };
+    top.On["Frame"] = [&] { top.Object().SetEuler(top.Object().Euler()); };
+    Play(2);
+    EXPECT_NEAR(ToEuler(top.Object().SteppedPose().Rotation).y, Time::StepCount(), 0.01f);
+}
+
 }  // namespace
 }  // namespace Platform

@@ -7,7 +7,8 @@ namespace {
 constexpr float LongestMove = 5;  // m
 
 /// A coordinate that comes back within this was read and written unchanged.
-constexpr float Rounding = 1e-4f;  // m
+constexpr float Rounding = 1e-4f;      // m
+constexpr float TurnRounding = 1e-3f;  // degrees
 
 }  // namespace
 
@@ -45,8 +46,9 @@ void Smoothing::NoteWrite(SceneObject& object, const Pose& written) {
             if (!resting && std::abs(written.Position[axis] - object.local.Position[axis]) <= Rounding) continue;
             motion->Before.Position[axis] = motion->After.Position[axis] = written.Position[axis];
         }
-        if (written.Rotation != object.local.Rotation)
-            motion->Before.Rotation = motion->After.Rotation = written.Rotation;
+        const bool turning = motion->Before.Rotation != motion->After.Rotation;
+        if (turning && Angle(written.Rotation, object.local.Rotation) <= TurnRounding) return;
+        motion->Before.Rotation = motion->After.Rotation = written.Rotation;
     } else if (object.smoothingIndex < 0 && object.active) {
         object.smoothingIndex = static_cast<int>(motions.size());
         motions.push_back({&object, object.local, written});
