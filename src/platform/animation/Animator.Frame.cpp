@@ -99,14 +99,17 @@ void Animator::MoveRoot(float delta) {
     if (delta > 0) motion.Velocity = motion.Displacement / delta;
 
     if (applies && delta > 0) now.Root.Apply(Object(), motion, now.Frame.Climbing);
-    for (const Ref<RootMotionHook>& hook : rootMotionHooks) {
+    // By index, because a hook that switches the animator off and on empties the list.
+    for (size_t i = 0; i < rootMotionHooks.size(); ++i) {
+        const Ref<RootMotionHook> hook = rootMotionHooks[i];
         if (hook) Guarded(hook.GetHandle().Member(), [&] { hook->OnRootMotion(motion); });
     }
 }
 
 void Animator::ReachGoals() {
     IkGoals goals;
-    for (const Ref<IkHook>& hook : ikHooks) {
+    for (size_t i = 0; i < ikHooks.size(); ++i) {
+        const Ref<IkHook> hook = ikHooks[i];
         if (hook) Guarded(hook.GetHandle().Member(), [&] { hook->OnIk(goals); });
     }
     playing->Ik.Solve(*this, goals);

@@ -14,9 +14,15 @@ Vec3 Checked(Vec3 vector, std::string_view what) {
     return vector;
 }
 
+/// A push that found the body inactive at its step must not throw it when it next leaves the pool.
+void DropMissedPushes(Body& body) {
+    if (std::exchange(body.QueuedInStep, Time::StepCount()) != Time::StepCount()) body.Queued = {};
+}
+
 /// Adds a push to whichever of the two sums its kind belongs in.
 void Queue(Body& body, Vec3 push, Push kind, Vec3& impulse, Vec3& change) {
     if (Checked(push, "push") == Zero || body.IsKinematic) return;
+    if (!body.IsLive) DropMissedPushes(body);
     const bool lastsAStep = kind == Push::Force || kind == Push::Acceleration;
     (kind == Push::Force || kind == Push::Impulse ? impulse : change) += lastsAStep ? push * Time::StepLength : push;
     body.Owner->Wake();
@@ -78,6 +84,10 @@ void RigidBody::SetAngularVelocity(Vec3 velocity) {
 
 Vec3 RigidBody::VelocityAt(Vec3 point) const {
     return body->Velocity + Cross(body->Spin, point - WorldCenterOfMass());
+}
+
+Vec3 RigidBody::Deflection() const {
+    return body->Deflection;
 }
 
 void RigidBody::AddForce(Vec3 force, Push kind) {
@@ -190,6 +200,7 @@ void RigidBody::Wake() {
 }
 
 void RigidBody::OnEnabled() {
+    DropMissedPushes(*body);
     Space::Current().Add(*body);
 }
 

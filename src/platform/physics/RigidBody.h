@@ -37,6 +37,8 @@ public:
     void SetAngularVelocity(Vec3 velocity);
     /// Of the part of the body that is at a point in the world.
     Vec3 VelocityAt(Vec3 point) const;
+    /// m/s that contacts and joints added to its velocity in the last step.
+    Vec3 Deflection() const;
 
     // Pushes add up until the next step, which applies them on top of whatever velocity has been written by then.
 

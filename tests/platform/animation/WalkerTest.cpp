@@ -59,6 +59,40 @@ TEST_F(WalkerTest, LeavesFallsAndJumpsToGravity) {
     EXPECT_NEAR(walker.Position().y, 1.8f, 0.15f);
 }
 
+TEST_F(WalkerTest, AJumpThatIsSlowerThanTheRunIsStillAJump) {
+    for (const bool byPush : {true, false}) {
+        const Animator& walker = Walker({byPush ? 0 : 5, 0, 0}, 3);
+        RigidBody& body = walker.Require<RigidBody>();
+        Play(1);
+        ASSERT_GT(body.Velocity().z, 5);
+        byPush ? body.AddForce(Up * 4.f, Push::VelocityChange) : body.SetVelocity(WithY(body.Velocity(), 4));
+        Play(0.4);
+        EXPECT_NEAR(walker.Position().y, 0.8f, 0.1f) << "by a push: " << byPush;
+    }
+}
+
+TEST_F(WalkerTest, ClimbsAtTheSpeedOfItsClip) {
+    // The root rises 4 m in 4 s.
+    WriteContent({{"Ladder.gltf", R"({
+        "asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"name": "metarig"}],
+        "buffers": [{"byteLength": 32,
+                     "uri": "data:application/octet-stream;base64,AAAAAAAAgEAAAAAAAAAAAAAAAAAAAAAAAACAQAAAAAA="}],
+        "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
+                      {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}],
+        "animations": [{"name": "Climb", "samplers": [{"input": 0, "output": 1}],
+                        "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]})"}});
+    LoadScene("Yard");
+    for (const int rate : {30, 60}) {
+        Animator& climber = Walker({rate, 0, 0}, 0);
+        climber.PlayClip("Ladder#Climb");
+        Frames(rate, 1.0 / rate);
+        const float start = climber.Position().y;
+        Frames(2 * rate, 1.0 / rate);
+        EXPECT_NEAR((climber.Position().y - start) / 2, 1, 0.02f) << rate << " frames a second";
+    }
+}
+
 TEST_F(WalkerTest, FindsItsWayRoundAWallAndAnObstacle) {
     const Animator& walker = Walker({88, 0, 100}, 2);
     NavigationAgent& agent = walker.Require<NavigationAgent>();

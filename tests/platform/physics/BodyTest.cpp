@@ -90,6 +90,18 @@ TEST_F(BodyTest, KeepsItsVelocityWhenMovedButNotIntoItsNextLife) {
     EXPECT_EQ(body.Velocity(), Vec3(0, 0, 3));
 }
 
+TEST_F(BodyTest, APushWhileInactiveWaitsOnlyForTheNextStep) {
+    RigidBody& body = Floating();
+    for (const int stepsAway : {0, 3}) {
+        body.Object().SetActive(false);
+        body.AddForce(Right, Push::VelocityChange);
+        Steps(stepsAway);
+        body.Object().SetActive(true);
+        Steps(1);
+        EXPECT_EQ(body.Velocity(), stepsAway == 0 ? Right : Zero);
+    }
+}
+
 TEST_F(BodyTest, AKinematicBodyFollowsItsParentAndADynamicOneDoesNot) {
     RigidBody &carrier = Floating(), &rider = Floating({0, 55, 0}), &loose = Floating({0, 60, 0});
     rider.SetKinematic(true);

@@ -15,6 +15,7 @@ constexpr float HighestStep = 0.3f;    ///< m
 constexpr float StepLookAhead = 0.1f;  ///< m beyond the collider
 constexpr float StepRate = 20;         ///< m/s upward for each metre of the step that is left
 constexpr float LevelEnough = 0.97f;   ///< the upward part of a step's normal
+constexpr float Rounding = 1e-3f;      ///< m/s
 
 }  // namespace
 
@@ -37,8 +38,9 @@ void RootMover::Step() {
     if (turn != 0) object.Rotate({0, std::exchange(turn, 0), 0});
 
     const Vec3 wanted = object.ToWorldDirection(velocity), present = body->Velocity();
-    // Being driven against a kerb or a slope must lift the body, not throw it. A jump is faster than that can be.
-    const bool wasLifted = written.y <= 0 && present.y > 0 && present.y <= Length(Flat(written)) + lift;
+    // Being driven against a kerb or a slope must lift the body, not throw it. A jump owes nothing to a contact.
+    const float fastestLift = Clamp(body->Deflection().y, 0, Length(Flat(written))) + lift;
+    const bool wasLifted = written.y <= 0 && present.y > 0 && present.y <= fastestLift + Rounding;
     const float moved = Length(Flat(object.Position() - std::exchange(startedAt, object.Position())));
     const bool isHeldUp = moved < wantedSpeed * Time::StepLength * HeldUp;
 
@@ -47,7 +49,9 @@ void RootMover::Step() {
     written = direction * (speed + Boost(moved, speed));
     written.y = (wasLifted ? 0 : present.y) * (1 - climb) + (climb > 0 ? wanted.y : 0);
     lift = isHeldUp && written.y <= 0 ? StepAhead(direction) * StepRate : 0;
-    const Vec3 driven = lift > 0 ? WithY(written, lift) : written;
+    Vec3 driven = lift > 0 ? WithY(written, lift) : written;
+    // The step adds gravity to whatever is written, also to the share that the clips decide.
+    if (body->UsesGravity()) driven -= Physics::Gravity() * (Time::StepLength * climb);
     if (driven != present) body->SetVelocity(driven);
 }
 

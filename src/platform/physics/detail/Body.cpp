@@ -87,6 +87,7 @@ void Body::Accelerate(Vec3 gravity) {
     if (Frozen != Axes::None) Spin = At.Rotation * (Inverse(At.Rotation) * Spin * FreeAxes());
     Velocity = ClampLength(Velocity * std::max(0.f, 1 - Drag * StepLength), TopSpeed);
     Spin = ClampLength(Spin * std::max(0.f, 1 - AngularDrag * StepLength), MaxAngularSpeed);
+    Unhindered = Velocity;
 }
 
 void Body::Advance() {
@@ -102,7 +103,7 @@ void Body::Advance() {
 }
 
 void Body::Halt() {
-    Velocity = Spin = Zero;
+    Velocity = Spin = Unhindered = Deflection = Zero;
     Queued = {};
 }
 

@@ -31,6 +31,8 @@ struct Body {
     struct Pushes {
         Vec3 Impulse, Velocity, AngularImpulse, Spin;
     } Queued;
+    std::int64_t QueuedInStep = 0;  ///< of those made while it is not live
+    Vec3 Deflection;                ///< m/s that the solver added in the last step
 
     Vec3 LocalCenter;
     Vec3 LocalInverseInertia;  ///< zero about a frozen axis
@@ -54,6 +56,7 @@ struct Body {
     // Within a step.
     Body* Island = nullptr;
     int PlaceInSolver = -1;
+    Vec3 Unhindered;    ///< its velocity before the solver
     Vec3 Nudge, Twist;  ///< m and rad that take it out of an overlap without giving it speed
     bool AwaitsWriting = false;
 

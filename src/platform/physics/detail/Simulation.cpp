@@ -80,6 +80,7 @@ void Simulation::Move() {
         const Pose before = body->At;
         body->Advance();
         KeepOutOfWalls(*body, CloseJoints(*body));
+        body->Deflection = body->Velocity - body->Unhindered;
         if (body->At == before) continue;
         space.PlaceShapes(*body);
         moved.push_back(body);
