@@ -58,6 +58,7 @@ void Cape::Describe(Fields<Cape>& fields) {
     fields.Add("Drag", &Cape::Drag);
     fields.Add("Flutter", &Cape::Flutter);
     fields.Add("Stiffness", &Cape::Stiffness);
+    fields.Add("Wind", &Cape::Wind);
 }
 
 void Cape::OnEnabled() {
@@ -128,7 +129,7 @@ void Cape::Swing() {
         bulges[count++] = {(center - position) / scale, turned->Rotation(), part.Radii};
     }
     const Vec3 velocity = delta > 0 ? moved / (delta * scale) : Zero;
-    rig->Sheet.Advance(delta, {facing, velocity, std::span(bulges).first(count), Drag, Flutter, Stiffness});
+    rig->Sheet.Advance(delta, {facing, velocity - Wind, std::span(bulges).first(count), Drag, Flutter, Stiffness});
     rig->PoseBones(facing);
 }
 
