@@ -16,7 +16,7 @@ class PlayerInfoManagerTest : public GameTest {
 protected:
     PlayerInfoManagerTest() {
         KeepStore();
-        WriteContent({{"interface/Menu.scene.json", R"({"/Managers": {"extends": "LastingManagers"}})"}});
+        WriteContent({{"interface/menu/Menu.scene.json", R"({"/Managers": {"extends": "LastingManagers"}})"}});
         LoadScene("Menu");
         values = PlayerInfoManager::Instance();
     }

@@ -18,11 +18,11 @@ void UIDescriptor::ShowInfo(UiRect& showedRectTransform, std::string_view descri
     Container->SetActive(true);
     DescriptionText->SetText(description);
 
-    const Vec3 pixel = showedRectTransform.Position();
+    const Vec2 pixel = showedRectTransform.ScreenRect().Center();
     const Vec2 middle = Screen::Size() / 2.f;
     const Vec2 inwards(pixel.x > middle.x ? -1 : 1, pixel.y > middle.y ? -1 : 1);
     const Vec2 apart = (UiRect::Of(*this).Size() + showedRectTransform.Size()) / 2.f;
-    Object().SetLocalPosition(Vec3(inwards * apart, 0));
+    Object().SetLocalPosition(Vec3(showedRectTransform.LocalRect().Center() + inwards * apart, 0));
 
     StopRoutines();
     Run(HideLater(showedTime));

@@ -11,7 +11,7 @@ public:
     float Drag = 2.6f;     ///< 1/s; the wind lifts it halfway when this times the speed equals gravity
     float Flutter = 1;     ///< a factor on the waves that run down it
     float Stiffness = 10;  ///< 1/s², of the pull back into its modelled shape
-    Vec3 Wind;  ///< m/s, in the world
+    Vec3 Wind;             ///< m/s, in the world
 
     Cape();
     ~Cape() override;
