@@ -9,6 +9,7 @@
 #include "platform/content/Scenes.h"
 #include "platform/system/Machine.h"
 #include "player/Register.h"
+#include "weapons/Register.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ EngineSettings BaseSettings() {
 void RegisterTypes() {
     RegisterFoundationTypes();
     RegisterPlayerTypes();
+    RegisterWeaponsTypes();
     RegisterNpcTypes();
     RegisterCityTypes();
     RegisterItemsTypes();

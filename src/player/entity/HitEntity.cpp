@@ -3,6 +3,7 @@
 #include "missions/events/GameEventManager.h"
 #include "npc/registry/EntityManager.h"
 #include "platform/physics/Collider.h"
+#include "weapons/effects/VisualEffectsManager.h"
 
 namespace Game::Character {
 
@@ -43,6 +44,9 @@ void HitEntity::Resurrect() {
 
 void HitEntity::OnHit(const Hit& hit) {
     ProceedHit(hit);
+    if (const auto effects = Effects::VisualEffectsManager::Instance()) {
+        effects->EmitHitEffect(HitVisualEffect, hit.Position, hit.Vector, hit.IsCritical);
+    }
 }
 
 void HitEntity::Die(Ref<HitEntity> lastHitOwner) {

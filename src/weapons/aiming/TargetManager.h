@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Single.h"
+#include "platform/physics/RayHit.h"
 
 namespace Platform {
 class Camera;
@@ -37,7 +38,6 @@ struct CastResult {
 /// Moves the crosshair, finds the target of the auto-aim, and casts the shots of every gun.
 class TargetManager final : public Component, public Single<TargetManager, IfMissing::None> {
 public:
-    static constexpr float VehiclePierceRange = 4;  ///< m into a vehicle at which those inside are still hit
     static constexpr std::string_view AutoAimKey = "AutoAim";
 
     LayerMask AimingLayerMask;    ///< what the auto-aim sees
@@ -66,6 +66,8 @@ public:
     Vec2 CurrCrosshairPosition() const;
     /// Through the place where the crosshair rests.
     Ray GetCameraScreenPointToRay() const;
+    /// What the camera sees through a pixel, looking past the hero and whatever else is the player's own.
+    std::optional<RayHit> LookThrough(Vec2 pixel, LayerMask layers) const;
 
     // The casts. A distance of 0 means as far as the camera sees.
 
@@ -92,12 +94,15 @@ private:
 
     void SlowUpdate();
     void UpdateCrosshair();
+    void PlaceCrosshair(Vec2 pixel);
+    bool HasCrosshair() const { return CrosshairImage && CrosshairStart; }
     Vec2 RestPosition() const;
     Vec3 PointUnderCrosshair() const;
 
-    Vec2 crosshairImagePosition;  ///< where the crosshair should go
-    Vec2 ropeAimPosition;         ///< and how far it has come
-    Vec3 autoAimOffset;           ///< along the target's own axes
+    Vec2 crosshairImagePosition;          ///< where the crosshair should go
+    Vec2 ropeAimPosition;                 ///< and how far it has come
+    mutable std::vector<RayHit> sighted;  ///< only to save allocations
+    Vec3 autoAimOffset;                   ///< along the target's own axes
 };
 
 }  // namespace Game::Character

@@ -69,9 +69,10 @@ private:
     void OnStart() override;
     void OnQuit() override { Deinitialisation(); }
 
-    Ref<BaseVFX> Find(std::string_view effectType, Ref<SceneObject> owner) const;
     Ref<BaseVFX> TemplateFor(std::string_view effectType) const;
-    Ref<BaseVFX> TakeInstance(BaseVFX& prefab, Ref<SceneObject> parent, bool asInitAnchor);
+    void Register(const std::string& key, BaseVFX& effect, Ref<SceneObject> owner);
+    /// Forgets the instance under the key, if there is one, and sends it back.
+    void Release(std::string_view key);
     template <class Kind>
     Ref<Kind> InitOfKind(std::string_view effectType, SceneObject& parent);
     void DropOrphans();

@@ -1,0 +1,26 @@
+#include "weapons/Register.h"
+
+#include "platform/content/Types.h"
+#include "weapons/MeleeWeapon.h"
+#include "weapons/aiming/TargetManager.h"
+#include "weapons/effects/ExtendedVFX.h"
+#include "weapons/effects/ParticleSwitches.h"
+#include "weapons/effects/ParticleSystemsPack.h"
+#include "weapons/effects/PhasedVFX.h"
+#include "weapons/effects/TracerVFX.h"
+#include "weapons/effects/TrailedVFX.h"
+#include "weapons/effects/TriggerableVFX.h"
+#include "weapons/effects/VisualEffectsManager.h"
+
+namespace Game {
+
+void RegisterWeaponsTypes() {
+    using namespace Effects;
+    Types::Register<MeleeWeapon, TargetManager>();
+    Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,
+                    PhasedVFX>();
+    Types::Register<TriggerableVFX>();
+    Types::Register<TurnOffIn10sec, DelayedDisableObject, EmitOnEnable, FadeOutParticles>();
+}
+
+}  // namespace Game
