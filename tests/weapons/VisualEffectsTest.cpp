@@ -16,7 +16,8 @@ constexpr std::string_view LevelUp = "Object_Based/Character_Based/Level_Up/Smal
 
 int ParticlesUnder(const SceneObject& object) {
     int count = 0;
-    for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>()) count += system->ParticleCount();
+    for (const Ref<ParticleSystem>& system : object.GetAllInChildren<ParticleSystem>())
+        count += system->ParticleCount();
     return count;
 }
 
@@ -48,7 +49,7 @@ protected:
         Frames();
     }
 
-    SceneObject& Take(std::string_view name) { return *pool->GetFromPool(Content::Load<Template>(name)->Root()); }
+    SceneObject& Take(std::string_view name) { return *pool->GetFromPool(Ref(&Template::Load(name))); }
 
     Ref<BaseVFX> Live(std::string_view name, Ref<SceneObject> owner = nullptr) const {
         return effects->FindInitedEffect(VisualEffectsManager::GetInitializationKey(name, owner));
@@ -69,8 +70,8 @@ TEST_F(VisualEffectsTest, EveryHitSpraysFromTheOneInstanceMadeAtTheStart) {
     EXPECT_GT(ofOneHit, 0);
     victim.OnHit({.Position = {4, 5, 6}});
     EXPECT_EQ(ParticlesUnder(*blood.FindChild("Plain")), 2 * ofOneHit);
-    EXPECT_THAT(blood.Position(), IsNear(Vec3(4, 5, 6)));
-    EXPECT_THAT(blood.Forward(), IsNear(Left));
+    EXPECT_THAT(blood.Position(), IsNear(Vec3(4, 5, 6), 1e-4f));
+    EXPECT_THAT(blood.Forward(), IsNear(Left, 1e-4f));
 
     victim.OnHit({.IsCritical = true});
     EXPECT_GT(ParticlesUnder(*blood.FindChild("Critical")), ofOneHit);

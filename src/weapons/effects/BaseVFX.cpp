@@ -8,6 +8,8 @@ void BaseVFX::Describe(Fields<BaseVFX>& fields) {
     fields.Add("QueueInstedOfRandom", &BaseVFX::QueueInstedOfRandom);
     fields.Add("AutoStopTimeOut", &BaseVFX::AutoStopTimeOut);
     fields.Watch("isPlaying", &BaseVFX::isPlaying);
+    fields.Method("EmitionTest", &BaseVFX::EmitionTest);
+    fields.Method("PlayTest", &BaseVFX::PlayTest);
 }
 
 ParticleSystemsPack& BaseVFX::Choose(const std::vector<Ref<ParticleSystemsPack>>& packs, int& turn) {

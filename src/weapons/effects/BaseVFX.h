@@ -39,6 +39,10 @@ protected:
 private:
     ParticleSystemsPack& PackAt(int index);
 
+    // For scripts.
+    void EmitionTest() { EmitVFX(); }
+    void PlayTest() { isPlaying ? StopVFX() : PlayVFX(); }
+
     RandomStream chance{static_cast<std::uint64_t>(Id())};
     int lastPlayedIndex = 0;
     bool isPlaying = false;
