@@ -2,7 +2,6 @@
 
 #include "platform/animation/AnimatorHooks.h"
 #include "player/locomotion/AdvancedSettings.h"
-#include "vehicles/VehicleType.h"
 #include "weapons/AttackState.h"
 
 namespace Platform {
@@ -10,6 +9,10 @@ class Animator;
 class CapsuleCollider;
 class RigidBody;
 }  // namespace Platform
+
+namespace Game::Vehicle {
+enum class VehicleType;
+}
 
 namespace Game::Weapons {
 class WeaponController;
