@@ -39,9 +39,7 @@ public:
 private:
     void OnCreated() override;
 
-    const Config& Parameters() const;
-
-    Ref<Camera> viewCamera;
+    Ref<Config> config;
     TargetCollision targetCollision;
     SimpleCollision simpleCollision;
     SphericalCollision sphericalCollision;

@@ -15,6 +15,8 @@ class Config;
 /// once a step and ease into it, so a quick turn, a blend or a shake would get ahead of them.
 class ViewGuard {
 public:
+    LayerMask Layers = LayerMask::All();  ///< of what it keeps out of
+
     /// Where a camera that is meant for `wanted` may be.
     Vec3 Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted);
     /// Whether a near plane at that distance could cut into something solid.

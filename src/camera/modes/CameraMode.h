@@ -49,6 +49,8 @@ protected:
     Vec3 TargetPosition() const { return Target ? Target->Position() : cameraTarget; }
     /// The parameter "TargetOffset", which is to the right of, above and ahead of a level camera.
     Vec3 GetOffsetPos() const;
+    /// Where the camera looks now.
+    Vec3 ViewDirection() const;
     /// Closes in on the distance that is free, or backs out to it.
     void ApproachDistance(float freeDistance);
     void PlaceCamera(Vec3 direction, float distance);
@@ -62,6 +64,9 @@ protected:
 
 private:
     void EnableOrthoCamera(bool status);
+    float WantedHeadOffset() const;
+
+    float headOffset = 0;  ///< m; eased, so that crouching does not jolt a camera that is close to the head
 };
 
 }  // namespace Game::Character

@@ -1,0 +1,100 @@
+#include "camera/collision/CameraCollision.h"
+
+#include "camera/CameraManager.h"
+#include "camera/collision/IgnoreCollision.h"
+#include "camera/config/Config.h"
+#include "platform/render/Camera.h"
+
+namespace Game::Character {
+
+namespace {
+
+constexpr float DistanceToSwitchNearClipPlanes = 2;  // m
+constexpr float LowDistanceNearClipPlanes = 0.07f;   // m
+
+}  // namespace
+
+void CameraCollision::Describe(Fields<CameraCollision>& fields) {
+    fields.Add(
+        "GuardedLayers", [](CameraCollision& self) { return self.guard.Layers; },
+        [](CameraCollision& self, LayerMask layers) { self.guard.Layers = layers; });
+    fields.Watch("freeDistance", &CameraCollision::freeDistance);
+}
+
+void CameraCollision::OnCreated() {
+    ReplaceInstance();
+    config = &Require<Config>();
+}
+
+CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance) {
+    Room room{1, distance};
+    if (colliding) {
+        const std::string& name = config->GetSelection("CollisionAlgorithm");
+        ViewCollision* algorithm = GetCollisionAlgorithm(name);
+        if (!algorithm) throw Error("\"{}\" is no collision algorithm of the camera", name);
+        room.Target = targetCollision.CalculateTarget(*config, targetHead, cameraTarget);
+        room.Distance = algorithm->Process(*config, Lerp(targetHead, cameraTarget, room.Target), dir, distance);
+    }
+    freeDistance = room.Distance;
+    return room;
+}
+
+void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
+    Camera& camera = *CameraManager::Instance()->ViewCamera;
+    if (colliding) camera.Object().SetPosition(guard.Clear(*config, targetFeet, targetHead, camera.Position()));
+
+    const float usual = config->GetFloat("NearClipPlane");
+    const bool close = std::min(freeDistance, Distance(camera.Position(), targetHead)) < DistanceToSwitchNearClipPlanes;
+    camera.NearClip = close || guard.IsCramped(*config, camera, usual) ? LowDistanceNearClipPlanes : usual;
+}
+
+void CameraCollision::SetCollisionConfig(std::string_view modeName) {
+    config->SetCameraMode(modeName);
+}
+
+ViewCollision* CameraCollision::GetCollisionAlgorithm(std::string_view algorithm) {
+    if (algorithm == "Simple") return &simpleCollision;
+    if (algorithm == "Spherical") return &sphericalCollision;
+    if (algorithm == "Volumetric") return &volumetricCollision;
+    return nullptr;
+}
+
+ViewCollision::CollisionClass CameraCollision::GetCollisionClass(const Collider& collider) const {
+    return ViewCollision::GetCollisionClass(collider, *config);
+}
+
+float CameraCollision::GetHeadOffset() const {
+    return config->GetFloat("HeadOffset");
+}
+
+float CameraCollision::GetRaycastTolerance() const {
+    return config->GetFloat("RaycastTolerance");
+}
+
+float CameraCollision::GetClipSpeed() const {
+    return config->GetFloat("ClipSpeed");
+}
+
+float CameraCollision::GetReturnSpeed() const {
+    return config->GetFloat("ReturnSpeed");
+}
+
+float CameraCollision::GetTargetClipSpeed() const {
+    return config->GetFloat("TargetClipSpeed");
+}
+
+float CameraCollision::GetReturnTargetSpeed() const {
+    return config->GetFloat("ReturnTargetSpeed");
+}
+
+void IgnoreCollision::Describe(Fields<IgnoreCollision>& fields) {
+    fields.Add("NeededCameraMods", &IgnoreCollision::NeededCameraMods);
+}
+
+bool IgnoreCollision::IsWorkingForCurrentCamera() const {
+    if (NeededCameraMods.empty()) return true;
+    const Ref<CameraMode> mode = CameraManager::Instance()->GetCurrentCameraMode();
+    return mode && std::ranges::count(NeededCameraMods, mode->ModeType()) > 0;
+}
+
+}  // namespace Game::Character

@@ -1,0 +1,68 @@
+#include "camera/collision/ViewGuard.h"
+
+#include "camera/collision/ViewCollision.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+
+namespace Game::Character {
+
+namespace {
+
+// All in metres.
+constexpr float Clearance = 0.16f;  ///< more than the corners of the lowered near plane reach
+constexpr float Skin = 0.01f;       ///< left to what was hit, so that the next cast does not start in it
+constexpr float AboveFeet = 0.3f;   ///< a point of the body that is sure to be in the open
+constexpr float BodyRadius = 0.5f;  ///< with shoulders and cape
+constexpr float RisesWithin = 1.3f;  ///< of the body's axis
+constexpr float Overhead = 0.55f;    ///< above the head point
+
+constexpr float ReleaseRate = 5;  ///< per second, of the way that is left
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = Normalized(to - from);
+    return Distance(point, from + along * Clamp(Dot(point - from, along), 0, Distance(from, to)));
+}
+
+}  // namespace
+
+Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted) {
+    const Vec3 eye = Advance(config, feet + Up * AboveFeet, head);
+    const Vec3 place = PullIn(config, eye, wanted);
+
+    // With no room behind the body, the camera goes over its head.
+    const float rise = SmoothStep(1, 0, InverseLerp(BodyRadius, RisesWithin, DistanceToSegment(place, feet, eye)));
+    return Advance(config, place, place + Up * (rise * std::max(eye.y + Overhead - place.y, 0.f)));
+}
+
+Vec3 ViewGuard::PullIn(const Config& config, Vec3 eye, Vec3 wanted) {
+    const float length = Distance(eye, wanted);
+    // It gives way at once, and lets go gently.
+    limit = limit < length - Skin ? Lerp(length, limit, std::exp(-ReleaseRate * Time::Delta())) : Infinity;
+    limit = std::min(limit, Reach(config, eye, wanted));
+    return MoveTowards(eye, wanted, limit);
+}
+
+Vec3 ViewGuard::Advance(const Config& config, Vec3 from, Vec3 to) {
+    return MoveTowards(from, to, Reach(config, from, to));
+}
+
+float ViewGuard::Reach(const Config& config, Vec3 from, Vec3 to) {
+    const float length = Distance(from, to);
+    if (length < ShortestDirection) return Infinity;
+    const QueryFilter solids{Layers, Triggers::Ignore};
+    Physics::SphereCastAll(hits, from, Clearance, to - from, length, solids);
+    const float sphere = ViewCollision::NearestSolid(hits, config);
+    // The sphere does not see what it touches from the start.
+    Physics::RaycastAll(hits, from, to - from, length + Clearance, solids);
+    const float ray = ViewCollision::NearestSolid(hits, config) - Clearance;
+    return std::max(std::min(sphere, ray) - Skin, 0.f);
+}
+
+bool ViewGuard::IsCramped(const Config& config, const Camera& camera, float nearClip) {
+    const float halfHeight = std::tan(Radians(camera.FieldOfView) / 2);
+    const float corner = nearClip * Length(Vec3(halfHeight * camera.Aspect(), halfHeight, 1));
+    Physics::OverlapSphere(overlaps, camera.Position(), corner, {Layers, Triggers::Ignore});
+    return ViewCollision::AnySolid(overlaps, config);
+}
+
+}  // namespace Game::Character
