@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "camera/Register.h"
 #include "city/Register.h"
 #include "foundation/Register.h"
 #include "interface/Register.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
     RegisterFoundationTypes();
     RegisterPlayerTypes();
     RegisterWeaponsTypes();
+    RegisterCameraTypes();
     RegisterNpcTypes();
     RegisterCityTypes();
     RegisterItemsTypes();

@@ -40,7 +40,8 @@ void CameraManager::RegisterModes() {
     for (const Ref<SceneObject>& sibling : Object().Parent()->Children()) {
         const Ref<CameraMode> mode = sibling->Get<CameraMode>();
         if (!mode) continue;
-        if (cameraModes.Contains(mode->ModeType())) throw Error("a second camera mode '{}'", EnumName(mode->ModeType()));
+        if (cameraModes.Contains(mode->ModeType()))
+            throw Error("a second camera mode '{}'", EnumName(mode->ModeType()));
         cameraModes.Append(mode->ModeType(), mode);
         sibling->SetActive(false);
     }

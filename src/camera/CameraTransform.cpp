@@ -28,9 +28,9 @@ bool CameraTransform::Interpolate(Camera& camera, float speed, float timeMax) {
     }
     rot = CorrectRotationUp(IsFinite(angles) ? FromEuler(angles) : rot);
 
-    const bool arrived = speedRatio == 0 ||
-                         (LengthSquared(pos - camera.Position()) < Arrived && Angle(rot, camera.Rotation()) < Arrived &&
-                          std::abs(fov - camera.FieldOfView) < Arrived);
+    const bool arrived =
+        speedRatio == 0 || (LengthSquared(pos - camera.Position()) < Arrived &&
+                            Angle(rot, camera.Rotation()) < Arrived && std::abs(fov - camera.FieldOfView) < Arrived);
     timeout += Time::Delta();
     speedRatio = timeMax > 0 ? 1 - Clamp01(timeout / timeMax) : 0;
 

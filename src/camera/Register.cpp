@@ -17,7 +17,6 @@
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
 #include "camera/shakes/EffectManager.h"
 #include "camera/shakes/Shakes.h"
-#include "foundation/serialization/KorvaSerializier.h"
 #include "platform/content/Types.h"
 
 namespace Game {
@@ -34,7 +33,6 @@ void RegisterCameraTypes() {
     Types::Register<ControlsPanelManager, SubPanelsController, SubPanel, SubCharacterPanel>();
     Types::Register<CharacterControlPanel, CharacterFlyControlPanel, CarControlPanel, BikeControlPanel>();
     Types::Register<TankControlPanel, MechControlPanel, HelicopterControlPanel, AircraftControlPanel>();
-    KorvaSerializier::Register<OrderedMap<std::string, float>>("Map<System.String,System.Single>");
 }
 
 }  // namespace Game

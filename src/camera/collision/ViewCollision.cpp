@@ -21,7 +21,8 @@ QueryFilter Solids() {
 
 }  // namespace
 
-ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, std::string_view ignoreTag, std::string_view transparentTag) {
+ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, std::string_view ignoreTag,
+                                                               std::string_view transparentTag) {
     if (collider.IsTrigger()) return CollisionClass::Trigger;
     const std::string& tag = collider.Object().Tag();
     const Ref<IgnoreCollision> ignore = collider.Get<IgnoreCollision>();
@@ -31,13 +32,19 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& c
 }
 
 ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const Config& config) {
-    return GetCollisionClass(collider, config.GetString("IgnoreCollisionTag"), config.GetString("TransparentCollisionTag"));
+    const CollisionClass found = GetCollisionClass(collider, config.GetString("IgnoreCollisionTag"),
+                                                   config.GetString("TransparentCollisionTag"));
+    // A pole hides next to nothing, and dodging each one along a street would jerk the view.
+    const Vec3 size = collider.WorldBounds().Size();
+    const bool slim = std::max(size.x, size.z) < config.GetFloat("SlimObstacle");
+    return found == CollisionClass::Collision && slim ? CollisionClass::Ignore : found;
 }
 
 float ViewCollision::NearestSolid(std::span<const RayHit> hits, const Config& config) {
     float nearest = Infinity;
     for (const RayHit& hit : hits) {
-        if (hit.Distance < nearest && GetCollisionClass(*hit.Collider, config) == CollisionClass::Collision) nearest = hit.Distance;
+        if (hit.Distance < nearest && GetCollisionClass(*hit.Collider, config) == CollisionClass::Collision)
+            nearest = hit.Distance;
     }
     return nearest;
 }
@@ -87,7 +94,8 @@ float VolumetricCollision::Process(const Config& config, Vec3 cameraTarget, Vec3
         const Vec3 outwards = AngleAxis(360 * static_cast<float>(i) / segments, dir) * Cross(dir, Up);
         const Vec3 way = outwards * (radii.y - radii.x) - dir * distance;
         const Vec3 spread = i < std::ssize(ConeSpread) ? ConeSpread[i] : Zero;
-        Physics::RaycastAll(currentHits, cameraTarget + outwards * radii.x, way + spread, Length(way) + tolerance, Solids());
+        Physics::RaycastAll(currentHits, cameraTarget + outwards * radii.x, way + spread, Length(way) + tolerance,
+                            Solids());
         hits.insert(hits.end(), currentHits.begin(), currentHits.end());
     }
     return Evaluate(config, distance, tolerance + ConeMargin);

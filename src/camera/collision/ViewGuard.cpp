@@ -9,10 +9,10 @@ namespace Game::Character {
 namespace {
 
 // All in metres.
-constexpr float Clearance = 0.16f;  ///< more than the corners of the lowered near plane reach
-constexpr float Skin = 0.01f;       ///< left to what was hit, so that the next cast does not start in it
-constexpr float AboveFeet = 0.3f;   ///< a point of the body that is sure to be in the open
-constexpr float BodyRadius = 0.5f;  ///< with shoulders and cape
+constexpr float Clearance = 0.16f;   ///< more than the corners of the lowered near plane reach
+constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
+constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
+constexpr float BodyRadius = 0.5f;   ///< with shoulders and cape
 constexpr float RisesWithin = 1.3f;  ///< of the body's axis
 constexpr float Overhead = 0.55f;    ///< above the head point
 

@@ -12,8 +12,8 @@ namespace {
 using Sets = OrderedMap<std::string, ParamSet>;
 
 constexpr std::string_view TransitionsKey = "Transitions";
-constexpr Vec2 WindowSize{400, 800};  // pixels
-constexpr Vec2 WindowPos{10, 10};     // from the top right
+constexpr Vec2 WindowSize{400, 800};    // pixels
+constexpr Vec2 WindowPos{10, 10};       // from the top right
 constexpr float LongestTransition = 2;  // s
 
 /// The serializer wraps values to name their type; a person need not.
@@ -71,7 +71,8 @@ void CheckComplete(const Sets& sets, const OrderedMap<std::string, float>& trans
         for (const auto& [key, first] : sets.begin()->second) {
             const Param* param = set.Find(key);
             if (!param) throw Error("{}.{}: is missing", mode, key);
-            if (param->index() != first.index()) throw Error("{}.{}: must be a {}", mode, key, EnumName(KindOfParam(first)));
+            if (param->index() != first.index())
+                throw Error("{}.{}: must be a {}", mode, key, EnumName(KindOfParam(first)));
         }
         if (!transitions.Contains(mode)) throw Error("{}.{}: is missing", TransitionsKey, mode);
     }

@@ -39,8 +39,8 @@ void ThirdPersonConfigBIG::AddDefaults() {
              {"Crouch", "Aim", "Sprint", "Ragdoll", "MeleeAim", "WallClimb", "BigFoot", "MechSpider", "SuperFly",
               "SuperFlySprint", "SuperFlyNearWalls"});
     for (const char* mode : {"Aim", "MeleeAim"}) SetFloat(mode, "FOV", 40);
-    for (const char* mode : {"Aim", "MeleeAim", "WallClimb", "BigFoot", "MechSpider", "SuperFly", "SuperFlySprint",
-                             "SuperFlyNearWalls"}) {
+    for (const char* mode :
+         {"Aim", "MeleeAim", "WallClimb", "BigFoot", "MechSpider", "SuperFly", "SuperFlySprint", "SuperFlyNearWalls"}) {
         SetFloat(mode, "FollowCoef", 0);
     }
     SetFloat("SuperFlyNearWalls", "RotationYMax", 50);
@@ -86,6 +86,7 @@ void CollisionConfig::AddDefaults() {
             {"CollisionAlgorithm", SelectionParam{0, {"Simple", "Spherical", "Volumetric"}}},
             {"ConeRadius", Vec2{0.5f, 1}},
             {"ConeSegments", RangeParam{3, 3, 10}},
+            {"SlimObstacle", RangeParam{0, 0, 2}},
             {"HeadOffset", RangeParam{1.6f, 0, 10}},
             {"NearClipPlane", RangeParam{0.01f, 0, 1}},
         },

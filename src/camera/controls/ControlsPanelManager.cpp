@@ -11,7 +11,8 @@ Ref<ControlPanel> FirstPanel(const MenuPanelManager& switcher) {
     const SceneObject& first = switcher.FirstOpen ? switcher.FirstOpen->Object() : switcher.Object();
     if (switcher.FirstOpen) {
         if (const Ref<ControlPanel> panel = first.Get<ControlPanel>()) return panel;
-        if (const Ref<MenuPanelManager> inner = first.Get<MenuPanelManager>(); inner && inner != &switcher) return FirstPanel(*inner);
+        if (const Ref<MenuPanelManager> inner = first.Get<MenuPanelManager>(); inner && inner != &switcher)
+            return FirstPanel(*inner);
     }
     Log::Warning("Add a ControlPanel or a MenuPanelManager to {}", first.Path());
     throw Error("Can't find ControlPanel component or MenuPanelManager");
@@ -22,7 +23,9 @@ Ref<ControlPanel> FirstPanel(const MenuPanelManager& switcher) {
 void ControlsPanelManager::Describe(Fields<ControlsPanelManager>& fields) {
     fields.Watch(
         "activePanel",
-        [](ControlsPanelManager& self) { return self.activePanel ? self.activePanel->GetPanelType() : ControlsType::None; },
+        [](ControlsPanelManager& self) {
+            return self.activePanel ? self.activePanel->GetPanelType() : ControlsType::None;
+        },
         [](ControlsPanelManager& self, ControlsType type) { self.SwitchPanel(type); });
 }
 
@@ -46,7 +49,8 @@ void ControlsPanelManager::SetUpPanels() {
     panels.Clear();
     for (const Ref<ControlPanel>& panel : GetAllInChildren<ControlPanel>(Inactive::Include)) {
         if (dynamic_cast<SubPanel*>(&*panel)) continue;
-        if (panels.Contains(panel->GetPanelType())) throw Error("a second control panel for {}", EnumName(panel->GetPanelType()));
+        if (panels.Contains(panel->GetPanelType()))
+            throw Error("a second control panel for {}", EnumName(panel->GetPanelType()));
         panels.Append(panel->GetPanelType(), panel);
     }
 }
@@ -75,8 +79,9 @@ void ControlsPanelManager::SwitchSubPanel(ControlsType controlsType, int subPane
 void Controls::SetControlsByVehicle(Vehicle::VehicleType vehicleType) {
     using Kind = Vehicle::VehicleType;
     constexpr std::pair<Kind, ControlsType> Panels[] = {
-        {Kind::Car, ControlsType::Car},   {Kind::Motorbike, ControlsType::Moto}, {Kind::Bicycle, ControlsType::Bike},
-        {Kind::Tank, ControlsType::Tank}, {Kind::Copter, ControlsType::Copter},  {Kind::Aircraft, ControlsType::Aircraft},
+        {Kind::Car, ControlsType::Car},       {Kind::Motorbike, ControlsType::Moto},
+        {Kind::Bicycle, ControlsType::Bike},  {Kind::Tank, ControlsType::Tank},
+        {Kind::Copter, ControlsType::Copter}, {Kind::Aircraft, ControlsType::Aircraft},
         {Kind::Mech, ControlsType::Mech},
     };
     for (const auto& [kind, panel] : Panels) {
@@ -89,7 +94,8 @@ void Controls::SetControlsByType(ControlsType controlsType) {
 }
 
 void Controls::SetControlsSubPanel(ControlsType controlsType, int index) {
-    if (const Ref<ControlsPanelManager> manager = ControlsPanelManager::Instance()) manager->SwitchSubPanel(controlsType, index);
+    if (const Ref<ControlsPanelManager> manager = ControlsPanelManager::Instance())
+        manager->SwitchSubPanel(controlsType, index);
 }
 
 }  // namespace Game::Character

@@ -82,7 +82,8 @@ Vec2 JoyPad::MoveThumb(Vec2 finger) {
     const Vec2 deflection = (finger - Vec2(Base->Position())) * UsedAxes();
     const Vec2 thumb = Vec2(Base->Position()) + deflection;
     const Vec2 base = thumb - ClampLength(deflection, range);
-    Base->Object().SetPosition({Clamp(base.x, range, Screen::Size().x - range), Clamp(base.y, range, Screen::Size().y - range), 0});
+    Base->Object().SetPosition(
+        {Clamp(base.x, range, Screen::Size().x - range), Clamp(base.y, range, Screen::Size().y - range), 0});
     Thumb->Object().SetPosition({thumb, 0});
     return deflection / pixelsPerUnit;
 }
@@ -99,7 +100,9 @@ Vec2 JoyPad::PadValue(Vec2 finger) {
 Vec2 JoyPad::GetJoyValue(Vec2 localThumbPos) const {
     if (JoySensitivityLimit < 0 || JoySensitivityLimit >= 1 || MovementRange <= 0) return {};
     const auto range = static_cast<float>(MovementRange);
-    const auto along = [&](float units) { return Sign(units) * InverseLerp(JoySensitivityLimit * range, range, std::abs(units)); };
+    const auto along = [&](float units) {
+        return Sign(units) * InverseLerp(JoySensitivityLimit * range, range, std::abs(units));
+    };
     return {along(localThumbPos.x), along(localThumbPos.y)};
 }
 

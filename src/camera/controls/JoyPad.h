@@ -59,9 +59,9 @@ private:
     Vec2 UsedAxes() const;
 
     VirtualAxis horizontalVirtualAxis, verticalVirtualAxis;
-    std::optional<int> id;  ///< of the pointer that holds it
+    std::optional<int> id;                                      ///< of the pointer that holds it
     std::optional<Vec2> thumbStartPosition, baseStartPosition;  ///< anchored
-    Vec2 onDownPosition, previousTouchPos;  ///< pixels
+    Vec2 onDownPosition, previousTouchPos;                      ///< pixels
 };
 
 /// The fire button. While a finger is on it, it holds its virtual buttons and aims in place of the look area.

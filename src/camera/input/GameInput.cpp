@@ -7,10 +7,10 @@ namespace Game::Character {
 namespace {
 
 constexpr std::pair<InputType, std::string_view> Buttons[] = {
-    {InputType::Reset, "Reset"},   {InputType::Aim, "Aim"},       {InputType::Fire, "Fire"},
-    {InputType::Crouch, "Crouch"}, {InputType::Walk, "Walk"},     {InputType::Jump, "Jump"},
-    {InputType::Sprint, "Sprint"}, {InputType::MeleeArm, "Jab"},  {InputType::MeleeFoot, "Cross"},
-    {InputType::ShootRope, "ShootRope"}, {InputType::Fly, "Fly"}, {InputType::Action, "Action"},
+    {InputType::Reset, "Reset"},         {InputType::Aim, "Aim"},      {InputType::Fire, "Fire"},
+    {InputType::Crouch, "Crouch"},       {InputType::Walk, "Walk"},    {InputType::Jump, "Jump"},
+    {InputType::Sprint, "Sprint"},       {InputType::MeleeArm, "Jab"}, {InputType::MeleeFoot, "Cross"},
+    {InputType::ShootRope, "ShootRope"}, {InputType::Fly, "Fly"},      {InputType::Action, "Action"},
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ void DeadCameraMode::PostUpdate() {
     const float yaw = ToSpherical(ViewDirection()).Yaw + config->GetFloat("RotationSpeed") * Time::Delta();
     if (config->GetBool("Collision")) {
         const float wanted = config->GetFloat("Distance");
-        ApproachDistance(collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), ViewDirection(), wanted).Distance);
+        ApproachDistance(
+            collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), ViewDirection(), wanted).Distance);
     }
     if (Target) cameraTarget = Target->Position() + GetOffsetPos();
     PlaceCamera(ToCartesian({yaw, -Radians(config->GetFloat("Angle"))}), targetDistance);

@@ -82,7 +82,8 @@ void FlyCameraMode::AutoReturn() {
         autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
         return;
     }
-    const float fastest = std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    const float fastest =
+        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
     autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
     view = ToSpherical(RotateTowards(current, wanted, autoRotSpeed * Time::Delta()));
 }

@@ -108,7 +108,8 @@ void FollowCameraMode::TakeInput(Vec2 look) {
 
 void FollowCameraMode::LimitPitch(Spherical& angles) const {
     // The limits are degrees downwards.
-    angles.Pitch = Clamp(angles.Pitch, -Radians(config->GetFloat("RotationYMax")), -Radians(config->GetFloat("RotationYMin")));
+    angles.Pitch =
+        Clamp(angles.Pitch, -Radians(config->GetFloat("RotationYMax")), -Radians(config->GetFloat("RotationYMin")));
 }
 
 void FollowCameraMode::AimAt(Vec3 followed) {

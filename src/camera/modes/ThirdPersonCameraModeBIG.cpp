@@ -2,6 +2,8 @@
 
 #include "camera/config/Config.h"
 #include "camera/input/InputManager.h"
+#include "platform/render/Camera.h"
+#include "weapons/aiming/TargetManager.h"
 
 namespace Game::Character {
 
@@ -41,6 +43,7 @@ void ThirdPersonCameraModeBIG::PostUpdate() {
     ReturnPitch(speed);
     if (IsHeldBehind()) view = BehindTarget();
     PlaceCamera(AutoReturn(ToCartesian(view)), ShownDistance());
+    AutoAim();
 }
 
 void ThirdPersonCameraModeBIG::TurnWithSidewaysRun(float speed) {
@@ -66,7 +69,25 @@ Vec3 ThirdPersonCameraModeBIG::AutoReturn(Vec3 direction) {
 
     // By angles, because the shortest way round from facing the hero leads over his head.
     const float share = Time::Delta() * AutoResetSpeed * ReturnRate;
-    return ToCartesian({Radians(LerpAngle(Degrees(view.Yaw), Degrees(wanted.Yaw), share)), Lerp(view.Pitch, wanted.Pitch, share)});
+    return ToCartesian(
+        {Radians(LerpAngle(Degrees(view.Yaw), Degrees(wanted.Yaw), share)), Lerp(view.Pitch, wanted.Pitch, share)});
+}
+
+void ThirdPersonCameraModeBIG::AutoAim() {
+    const Ref<TargetManager> aiming = TargetManager::Instance();
+    if (!aiming || !aiming->UseAutoAim) return;
+    const Ref<SceneObject> prey = aiming->AutoAimTarget;
+    if (prey && !prey->IsActive()) return;
+
+    const bool performed = currentAutoAimDuration >= AutoAimDuration;
+    if (!prey || !inputManager->GetInput(InputType::Aim, false)) {
+        if (performed) currentAutoAimDuration = 0;
+    } else if (!performed) {
+        const Vec3 toPrey = prey->Position() + aiming->TargetLocalOffset() - viewCamera->Position();
+        viewCamera->Object().SetRotation(
+            LookRotation(Lerp(ViewDirection(), toPrey, AutoAimSensitivity * Time::Delta())));
+        currentAutoAimDuration += Time::Delta();
+    }
 }
 
 }  // namespace Game::Character

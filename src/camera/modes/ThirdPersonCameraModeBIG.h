@@ -24,8 +24,10 @@ private:
     void ReturnPitch(float speed);
     Spherical BehindTarget() const;
     Vec3 AutoReturn(Vec3 direction);
+    void AutoAim();
 
-    bool hasRotated = false;  ///< by the player, since the last return
+    float currentAutoAimDuration = 0;  ///< s for which this press of aim has turned the camera
+    bool hasRotated = false;           ///< by the player, since the last return
 };
 
 }  // namespace Game::Character

@@ -28,7 +28,8 @@ public:
             const Vec2 gradient = gradients[order[(column + (FloorToInt(cell.y) & Wrap) + up) & Wrap]];
             return Dot(gradient, inside - Vec2(right, up));
         };
-        return SmoothStep(SmoothStep(corner(0, 0), corner(1, 0), inside.x), SmoothStep(corner(0, 1), corner(1, 1), inside.x), inside.y);
+        return SmoothStep(SmoothStep(corner(0, 0), corner(1, 0), inside.x),
+                          SmoothStep(corner(0, 1), corner(1, 1), inside.x), inside.y);
     }
 
 private:
