@@ -3,7 +3,10 @@
 #include <string_view>
 
 #include "platform/input/VirtualInput.h"
-#include "vehicles/VehicleType.h"
+
+namespace Game::Vehicle {
+enum class VehicleType;
+}
 
 namespace Game::Character {
 

@@ -2,6 +2,7 @@
 
 #include "interface/panels/MenuPanelManager.h"
 #include "platform/animation/Animator.h"
+#include "vehicles/VehicleType.h"
 
 namespace Game::Character {
 
