@@ -1,5 +1,6 @@
 #include "foundation/quality/QualityManager.h"
 
+#include "camera/CameraManager.h"
 #include "foundation/profile/BaseProfile.h"
 #include "foundation/quality/WaitingPanelController.h"
 #include "platform/render/Camera.h"
@@ -39,7 +40,9 @@ int RankOf(int level) {
 }
 
 void SetCameraFarClip(int metres) {
-    if (const Ref<Camera> camera = Camera::Main()) camera->FarClip = static_cast<float>(metres);
+    if (const auto cameras = Character::CameraManager::Instance()) {
+        cameras->ViewCamera->FarClip = static_cast<float>(metres);
+    }
 }
 
 void SwitchPicture(int level, int farClip) {
