@@ -1,14 +1,24 @@
 #include "player/Register.h"
 
 #include "platform/content/Types.h"
-#include "player/entity/HitEntity.h"
+#include "player/body/Player.h"
+#include "player/guards/CharacterSource.h"
+#include "player/guards/DontGoThroughThings.h"
+#include "player/guards/DontGoTrowBuilding.h"
+#include "player/locomotion/AnimationController.h"
+#include "player/locomotion/Tweener.h"
+#include "player/manager/PlayerManager.h"
+#include "player/manager/PlayerSetuperHelper.h"
+#include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/PlayerSurfaceSensor.h"
 
 namespace Game {
 
 void RegisterPlayerTypes() {
-    Types::Register<HitEntity>();
-    Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor>();
+    Types::Register<HitEntity, Player, AnimationController, Tweener>();
+    Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
+    Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
+    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "platform/content/Types.h"
 #include "weapons/MeleeWeapon.h"
+#include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
 #include "weapons/effects/ExtendedVFX.h"
 #include "weapons/effects/ParticleSwitches.h"
@@ -10,16 +11,17 @@
 #include "weapons/effects/TracerVFX.h"
 #include "weapons/effects/TrailedVFX.h"
 #include "weapons/effects/TriggerableVFX.h"
+#include "weapons/effects/VFXTriggerableOnFly.h"
 #include "weapons/effects/VisualEffectsManager.h"
 
 namespace Game {
 
 void RegisterWeaponsTypes() {
     using namespace Effects;
-    Types::Register<MeleeWeapon, TargetManager>();
+    Types::Register<MeleeWeapon, WeaponController, TargetManager>();
     Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,
                     PhasedVFX>();
-    Types::Register<TriggerableVFX>();
+    Types::Register<TriggerableVFX, VFXTriggerableOnFly>();
     Types::Register<TurnOffIn10sec, DelayedDisableObject, EmitOnEnable, FadeOutParticles>();
 }
 

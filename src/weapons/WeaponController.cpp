@@ -2,6 +2,7 @@
 
 #include "city/audio/BaseSoundController.h"
 #include "interface/hud/UIGame.h"
+#include "items/progress/StatsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -81,9 +81,9 @@ TEST_F(FactionsTest, StoredRelationsWinExceptForThePoliceAndADamagedPair) {
 }
 
 TEST_F(FactionsTest, OnlyThePlayersKillsCountAndOnlyThoseOfFoesPay) {
+    LoadScene("Arena");
     EntityManager& registry = *EntityManager::Instance();
-    HitEntity& hero = Take(Faction::Player);
-    registry.RegisterPlayer(hero);
+    HitEntity& hero = *registry.Player();
     int kills = 0;
     registry.PlayerKillEvent.Add([&](HitEntity&) { ++kills; });
 

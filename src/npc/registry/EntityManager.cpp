@@ -3,6 +3,8 @@
 #include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "player/body/Player.h"
+#include "player/manager/PlayerManager.h"
 
 namespace Game {
 
@@ -20,9 +22,18 @@ void EntityManager::RegisterPlayer(HitEntity& player) {
     Include(players, player);
 }
 
+Ref<HitEntity> EntityManager::Player() const {
+    const auto found = std::ranges::find_if(players, [](const Ref<HitEntity>& player) {
+        const Ref<Human> human = player.As<Human>();
+        return human && !human->Remote;
+    });
+    return found == players.end() ? nullptr : *found;
+}
+
 void EntityManager::OnDeath(HitEntity& enemy) {
     const Ref<HitEntity> killer = enemy.LastHitOwner;
-    if (killer && std::ranges::count(players, killer)) {
+    const Ref<PlayerManager> heroes = PlayerManager::IfAny();
+    if (killer && heroes && killer.As<Character::Player>() == heroes->Player()) {
         if (FactionsManager::Instance()->GetRelations(killer->Faction, enemy.Faction) != Relations::Friendly) {
             LevelManager::Instance()->AddExperience(TruncateToInt(enemy.ExperienceForAKill), /*useVIPmult=*/true);
         }

@@ -16,6 +16,8 @@ public:
 
     void Register(HitEntity& enemy);
     void RegisterPlayer(HitEntity& player);
+    /// The first registered player who is a human under the player's control, if any.
+    Ref<HitEntity> Player() const;
 
     /// Books a death, and gives the player his experience for it.
     void OnDeath(HitEntity& enemy);

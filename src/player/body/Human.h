@@ -3,6 +3,7 @@
 #include "foundation/pool/IInitable.h"
 #include "player/entity/HitEntity.h"
 #include "weapons/AttackState.h"
+#include "weapons/WeaponTypes.h"
 
 namespace Platform {
 class AudioClip;
@@ -11,8 +12,9 @@ class RigidBody;
 }  // namespace Platform
 
 namespace Game::Weapons {
+class Weapon;
 class WeaponController;
-}
+}  // namespace Game::Weapons
 
 namespace Game::Character {
 
@@ -75,7 +77,13 @@ public:
     virtual Ref<SceneObject> BecomeRagdoll(bool canWakeUp, bool isDrowning);
     void ClearCurrentRagdoll();
 
+    /// Melee for a body that holds nothing.
+    WeaponArchetype GetWeaponType() const;
+    /// What the weapon in hand does in this step, if it is told to attack or not.
     const AttackState& UpdateAttackState(bool attack);
+    void Attack();
+    void Attack(HitEntity& target);
+    void Attack(Vec3 direction);
 
 protected:
     void OnCreated() override;
@@ -90,6 +98,10 @@ protected:
     virtual void OnCollisionSpecific(const Contact& contact);
     virtual void VelocityCheck();
 
+    /// Unless he is dead or immune.
+    void KnockDown();
+    /// How far the stick moves him, 0..1.
+    float MovementAmount() const;
     /// Gives `target`, and each object below it that has a namesake below `source`, that one's pose and this layer.
     void CopyTransformRecurse(const SceneObject& source, SceneObject& target, int layer);
 
@@ -100,23 +112,18 @@ protected:
 private:
     static constexpr float CheckSpeedTime = 2;  ///< s after being enabled in which no speed is too high
 
-    void FindParts();
-    Asset<AudioClip> CurrentStepSound() const;
-    void PoseRagdoll();
-    void FollowRagdollWithCamera(bool canWakeUp);
-    void KnockDown() { ReplaceOnRagdoll(/*canWakeUp=*/true); }
+    void SlowUpdate();
 
     Ref<RigidBody> mainRigidbody;
     Ref<SceneObject> currentRagdoll;
-    float destroyRagdollTime = 0;  ///< 0 while none is due
-    Vec3 velocityDamage;           ///< m/s with which the ragdoll is launched
+    Vec3 velocityDamage;  ///< m/s with which the ragdoll is launched
     int rdCollInvulCount = 0;
     int rdExpInvulCount = 0;
 
     float timeToClipEnd = 0;  ///< s of the clip that are left before the next footstep
-    size_t stepCount = 0;     ///< picks the clip from either list
+    int stepCount = 0;        ///< picks the clip from either list
 
-    SlowUpdateProc slowUpdateProc{this, &Human::VelocityCheck, 1};
+    SlowUpdateProc slowUpdateProc{this, &Human::SlowUpdate, 1};
     Vec3 lastPosition;
     float checkSpeedTimer = CheckSpeedTime;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "items/progress/StatsManager.h"
 #include "player/body/Human.h"
+
+namespace Game {
+class StatsManager;
+}
 
 namespace Game::Character {
 
@@ -15,7 +18,7 @@ public:
     static constexpr float FallVelocityTreshhold = 10;        ///< m/s above which a landing hurts
     static constexpr float StaminaRefillDelayTimeout = 1.5f;  ///< s after an effort before stamina returns
 
-    std::shared_ptr<StatsManager> stats = std::make_shared<StatsManager>();
+    std::shared_ptr<StatsManager> stats;
     Ref<Platform::AudioSource> StaminaAduioSource;  ///< optional: his panting
     bool WalkByDefault = false;                     ///< the walk input then makes him run
     // Per second, but for the jump.
@@ -32,6 +35,7 @@ public:
     Event<> PlayerEnableEvent;
     Event<> PlayerDisableEvent;
 
+    Player();
     static void Describe(Fields<Player>& fields);
 
     /// May be called any number of times.
@@ -44,6 +48,8 @@ public:
     bool ToHighToFly() const;
     bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
     Ref<Weapons::WeaponController> WeaponController() const;
+    bool CheckIsPlayerWeapon(Ref<Weapon> weapon) const;
+    void ShowWeapon();
     /// Where the camera looks, mirrored so that it never points behind him.
     Vec3 LookVector() const;
 
@@ -63,6 +69,10 @@ public:
     void OnFallImpactSuperhero(Vec3 velocity);
 
 private:
+    // The sub-panels of the character's controls.
+    static constexpr int GroundControls = 0;
+    static constexpr int FlightControls = 1;
+
     /// The controls, as of this step.
     struct Inputs {
         Vec2 moveInput;  ///< x sideways, y forward
@@ -88,19 +98,21 @@ private:
     void VelocityCheck() override;
     void Footsteps() override;
     void OnLevelUp();
+    void RestoreBody();
 
     // The surroundings
     void FaceDangers();
     bool CheckSwiming();
     void UpdateDangerBanner();
     void UpdateSwimEffect();
+    void StopSwimEffect();
     void PlayFlightSound();
-    void StopFlightSound();
 
     // Stamina
     void ProceedStamina();
     void WarnOfLowStamina();
-    void ChangeStaminaForJump();
+    void SpendStamina(float amount);
+    void ChangeStaminaForJump() { SpendStamina(StaminaPerJump); }
 
     // The controls
     void ReadInputs();
@@ -112,8 +124,9 @@ private:
     void OnMoveStateChanged(MoveState previous);
     std::string_view CameraConfigName() const;
     void FollowWallsWithCamera();
+    void SetCameraConfig(std::string_view name);
     void SetSprintShake(bool on);
-    void MoveBody(Vec3 move);
+    void MoveBody();
 
     Ref<SceneObject> cam;
     Inputs inputs;
@@ -122,7 +135,9 @@ private:
     float moveStateSwitchTime = 0;                ///< when flight was last toggled
     bool needToSwitchDefMoveState = false;        ///< a toggle waits for its button to be let go
     bool nearWalls = false;
+    bool stirsWater = false;
     bool flyingSound = false;
+    RandomStream soundChance;
     float staminaRefillDelay = StaminaRefillDelayTimeout;
 };
 

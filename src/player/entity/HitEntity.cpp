@@ -44,6 +44,8 @@ void HitEntity::Resurrect() {
 
 void HitEntity::OnHit(const Hit& hit) {
     ProceedHit(hit);
+    // Drowning, thin air and a plain death strike nowhere, and must not bleed at the world's origin.
+    if (hit.Position == Zero) return;
     if (const auto effects = Effects::VisualEffectsManager::Instance()) {
         effects->EmitHitEffect(HitVisualEffect, hit.Position, hit.Vector, hit.IsCritical);
     }

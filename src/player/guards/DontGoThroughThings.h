@@ -10,7 +10,8 @@ namespace Game::Character {
 
 class AnimationController;
 
-/// Keeps the airborne hero from passing through something thin between two steps. Whoever teleports him tells it.
+/// Keeps the airborne hero from passing through something thin between two steps. Whoever moves him through something
+/// tells it.
 class DontGoThroughThings final : public Component {
 public:
     LayerMask layerMask = LayerMask::All();  ///< what stops him; it must leave out his own colliders
@@ -25,6 +26,7 @@ public:
 private:
     static constexpr float MinDeltaTime = 0.3f;  ///< s; a longer gap between two steps is not checked
     static constexpr float SpeedAfterStop = 5;   ///< m/s, at most
+    static constexpr float LongestStep = 4;      ///< m; no flight is that fast, so he has been put there
     static constexpr Vec3 Offset{0, 1, 0};       ///< from his feet to the point that is followed
 
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "player/locomotion/AnimationController.h"
 
+#include "items/progress/StatsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"

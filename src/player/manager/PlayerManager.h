@@ -9,6 +9,7 @@ class WeaponController;
 namespace Game::Character {
 
 class AnimationController;
+class CameraMode;
 class HitEntity;
 class Player;
 class PlayerSetuperHelper;
@@ -58,10 +59,11 @@ private:
     void SetDefualtPlayer();
     /// Gives the place that he has left.
     Pose RetireCurrentHero();
-    void TakeOver(PlayerSetuperHelper& setup);
+    void TakeOver(PlayerSetuperHelper& setup, Ref<CameraMode> cameraMode, std::string_view collisionConfig);
 
     Ref<PlayerSetuperHelper> defaultHelper;
     Ref<PlayerSetuperHelper> currentHelper;
+    Ref<CameraMode> defaulCameraMode;
     Ref<SceneObject> defaultRagdollInstance;
     Ref<SceneObject> playerRagdollInstance;
 };

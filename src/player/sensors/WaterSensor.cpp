@@ -22,6 +22,10 @@ bool WaterSensor::IsWater(const Collider& collider) {
     return collider.Object().Layer() == waterLayerNumber;
 }
 
+void WaterSensor::CheckForThisStep() {
+    if (std::exchange(checkedInStep, Time::StepCount()) != Time::StepCount()) CheckSurface();
+}
+
 void WaterSensor::Reset() {
     ForgetTriggers();
     waterHeight = DefaultSurfaceHeight;

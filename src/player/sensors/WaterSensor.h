@@ -24,6 +24,8 @@ public:
 
     /// Brings the state up to date before the first step.
     virtual void Init() { CheckSurface(); }
+    /// Runs this step's check now, for a reader whose own step comes before the sensor's.
+    void CheckForThisStep();
     /// Forgets all contact with water.
     virtual void Reset();
 
@@ -36,7 +38,7 @@ protected:
 
     void OnEnabled() override;
     void OnDisabled() override { ForgetTriggers(); }
-    void OnPhysicsStep() override { CheckSurface(); }
+    void OnPhysicsStep() override { CheckForThisStep(); }
     virtual void CheckSurface() { currSurfaceStatePack.InWater = waterTriggersCount > 0; }
 
     float waterHeight = DefaultSurfaceHeight;
@@ -48,6 +50,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     void ForgetTriggers();
 
+    std::int64_t checkedInStep = -1;
     int waterTriggersCount = 0;
     Ref<Collider> lastEnteredTrigger;
 };

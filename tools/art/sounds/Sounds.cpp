@@ -58,6 +58,26 @@ Sound Wind() {
         .AsLoop(Period, 0.55f);
 }
 
+/// One breath in and a heavier one out, through the mouth.
+Sound Panting() {
+    constexpr float Period = 0.72f;  ///< s
+    const auto breath = [](int seed, float hertz, float attack, float peak) {
+        const Sound air = Sound::Noise(0.42f, seed);
+        return (air.Filtered(Band, Glide(hertz, 0.8f * hertz, 0.3f), 3) + air.Filtered(Band, Steady(2 * hertz), 5))
+            .Shaped(Swell(attack, 0.07f))
+            .AsEffect(peak);
+    };
+    return breath(1, 1150, 0.16f, 0.12f) + breath(2, 720, 0.05f, 0.26f).Delayed(Period - 0.42f);
+}
+
+/// With silence after it. The hero takes the pace of his steps and strokes from the length of their sounds.
+Sound Lasting(float seconds, const Sound& sound) {
+    return sound + Sound().Delayed(seconds);
+}
+
+// Seconds: 1.6 times the gap between two steps at a run, and between two strokes of the crawl.
+constexpr float StepLength = 0.54f, StrokeLength = 1.09f;
+
 /// A soft wooden note: the voice of the whole interface.
 Sound Note(float hertz, float decay) {
     return Sound::Tone(6 * decay, Steady(hertz)).Shaped(Swell(0.003f, decay)) +
@@ -70,13 +90,16 @@ constexpr float A4 = 440, D5 = 587.3f, A5 = 880;  ///< Hz
 
 std::vector<NamedSound> AllSounds() {
     return {
-        {"Footstep1", Footstep(1)},
-        {"Footstep2", Footstep(2)},
-        {"Footstep3", Footstep(3)},
-        {"Footstep4", Footstep(4)},
+        {"Footstep1", Lasting(StepLength, Footstep(1))},
+        {"Footstep2", Lasting(StepLength, Footstep(2))},
+        {"Footstep3", Lasting(StepLength, Footstep(3))},
+        {"Footstep4", Lasting(StepLength, Footstep(4))},
         {"Splash1", Splash(0, 1)},
         {"Splash2", Splash(0.5f, 2)},
         {"Splash3", Splash(1, 3)},
+        {"Stroke1", Lasting(StrokeLength, Splash(0, 4))},
+        {"Stroke2", Lasting(StrokeLength, Splash(0.15f, 5))},
+        {"Panting", Panting()},
         {"Wind", Wind(), true},
         {"Click", Note(A5, 0.012f).AsEffect(0.35f)},
         {"Confirm", (Note(D5, 0.04f) + Note(A5, 0.07f).Delayed(0.075f)).AsEffect(0.4f)},

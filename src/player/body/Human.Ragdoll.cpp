@@ -1,0 +1,122 @@
+// Knock-downs, and the swap of the living body for a ragdoll.
+
+#include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
+#include "player/body/Player.h"
+#include "player/locomotion/AnimationController.h"
+#include "player/manager/PlayerManager.h"
+
+namespace Game::Character {
+namespace {
+
+constexpr float OnBackCollisionRelativeForceCouter = 2;
+constexpr float OnBigDynamicCollisionForceCounter = 3;
+constexpr float FromBehind = 0.2f;  ///< the cosine above which what hits him is coming from behind
+
+constexpr float VelocityTreshold = 35;   ///< the most damage that counts toward a ragdoll's launch
+constexpr float VelocityReduction = 5;   ///< damage for each m/s of it
+constexpr float MinVelocityToFall = 22;  ///< m/s along the ground
+
+void ChangeHolds(int& count, bool hold) {
+    count = std::max(count + (hold ? 1 : -1), 0);
+}
+
+}  // namespace
+
+void Human::SetRDCollInvul(bool hold) {
+    ChangeHolds(rdCollInvulCount, hold);
+}
+
+void Human::SetRDExpInvul(bool hold) {
+    ChangeHolds(rdExpInvulCount, hold);
+}
+
+void Human::SetRDFullInvul(bool hold) {
+    SetRDCollInvul(hold);
+    SetRDExpInvul(hold);
+}
+
+void Human::OnContactEnter(const Contact& contact) {
+    if (!RagdollWakeUper || IsInWater) return;
+    float impact = std::abs(Dot(contact.RelativeVelocity, contact.Normal));
+    if (contact.Other->Object().Layer() == Layers::Named("BigDynamic") && !Get<Player>()) {
+        impact *= OnBigDynamicCollisionForceCounter;
+    }
+    if (Dot(Object().Forward(), Normalized(contact.RelativeVelocity)) > FromBehind) {
+        impact *= OnBackCollisionRelativeForceCouter;
+    }
+    if (impact < OnCollisionKnockingTreshold) return;
+    OnHit({.Type = DamageType::Collision, .Damage = impact, .Position = contact.Point, .Vector = contact.Normal});
+    OnCollisionSpecific(contact);
+}
+
+void Human::OnCollisionSpecific(const Contact& /*contact*/) {
+    KnockDown();
+}
+
+void Human::KnockDown() {
+    if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(/*canWakeUp=*/true);
+}
+
+void Human::SlowUpdate() {
+    VelocityCheck();
+    // Also when the check is skipped, or the next one would count all the way that he has come since.
+    lastPosition = Position();
+}
+
+void Human::VelocityCheck() {
+    const float elapsed = slowUpdateProc.DeltaTime();
+    if (checkSpeedTimer > 0) {
+        checkSpeedTimer -= elapsed;
+    } else if (Length(Flat(Position() - lastPosition)) > MinVelocityToFall * elapsed) {
+        KnockDown();
+    }
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning) {
+    ReplaceOnRagdoll(canWakeUp, Zero, isDrowning);
+}
+
+void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) {
+    if (IsTransformer && canWakeUp) return;
+    const Ref<SceneObject> hips = GetHipsTransform(BecomeRagdoll(canWakeUp, isDrowning));
+    if (hips) hips->Require<RigidBody>().AddImpulse(forceVector);
+}
+
+Ref<SceneObject> Human::BecomeRagdoll(bool canWakeUp, bool /*isDrowning*/) {
+    if (!currentRagdoll) currentRagdoll = PlayerManager::Instance()->PlayerRagdoll();
+    if (!currentRagdoll) return nullptr;
+
+    LastDamage = std::min(LastDamage, VelocityTreshold);
+    velocityDamage = LastHitVector * LastDamage / VelocityReduction;
+    currentRagdoll->SetActive(false);
+    currentRagdoll->SetParent(Object().Parent());
+    CopyTransformRecurse(*rootModel, *currentRagdoll, LayerNumber);
+    currentRagdoll->SetActive(true);
+
+    Object().SetActive(false);
+    animController->Reset();
+    MainRigidbody()->SetVelocity(Zero);
+    if (!canWakeUp && DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
+    return currentRagdoll;
+}
+
+void Human::CopyTransformRecurse(const SceneObject& source, SceneObject& target, int layer) {
+    target.SetWorldPose(source.WorldPose());
+    target.SetLocalScale(source.LocalScale());
+    target.SetLayer(layer);
+    if (const Ref<RigidBody> body = target.Get<RigidBody>()) body->SetVelocity(velocityDamage);
+    for (int i = 0; i < target.ChildCount(); ++i) {
+        SceneObject& child = target.Child(i);
+        if (const Ref<SceneObject> namesake = source.FindChild(child.Name())) {
+            CopyTransformRecurse(*namesake, child, layer);
+        }
+    }
+}
+
+void Human::ClearCurrentRagdoll() {
+    CancelCall(&Human::ClearCurrentRagdoll);
+    if (const Ref<SceneObject> ragdoll = std::exchange(currentRagdoll, nullptr)) ragdoll->SetActive(false);
+}
+
+}  // namespace Game::Character

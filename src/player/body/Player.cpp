@@ -1,0 +1,236 @@
+// The hero's life: how it begins, his stats, his falls, and how it ends and begins again.
+
+#include "player/body/Player.h"
+
+#include "camera/CameraManager.h"
+#include "camera/controls/Controls.h"
+#include "camera/modes/CameraMode.h"
+#include "camera/shakes/EffectManager.h"
+#include "camera/shakes/Shakes.h"
+#include "items/progress/LevelManager.h"
+#include "items/progress/StatsManager.h"
+#include "npc/registry/EntityManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "player/locomotion/AnimationController.h"
+#include "player/sensors/SurfaceSensor.h"
+#include "weapons/WeaponController.h"
+#include "weapons/effects/VisualEffectsManager.h"
+
+namespace Game::Character {
+namespace {
+
+constexpr float StandardMass = 75;  ///< kg, at which a fall hurts by the square of the excess speed
+
+// Seconds after loading in which the hero may still be dropping into place.
+constexpr float FallShakeDelay = 5;
+constexpr float SuperheroLandingDelay = 2;
+
+void PlayFallShake(float speed) {
+    const Ref<EffectManager> shakes = EffectManager::Instance();
+    if (!shakes) return;
+    const Ref<Fall> fall = shakes->Create<Fall>();
+    fall->ImpactVelocity = speed;
+    fall->Play();
+}
+
+}  // namespace
+
+Player::Player() : stats(std::make_shared<StatsManager>()) {}
+
+void Player::Describe(Fields<Player>& fields) {
+    fields.Extends<Human>();
+    fields.Add("stats", &Player::stats);
+    fields.Add("StaminaAduioSource", &Player::StaminaAduioSource);
+    fields.Add("WalkByDefault", &Player::WalkByDefault);
+    fields.Add("StaminaPerSprint", &Player::StaminaPerSprint);
+    fields.Add("StaminaPerSwim", &Player::StaminaPerSwim);
+    fields.Add("StaminaPerJump", &Player::StaminaPerJump);
+    fields.Add("TriggerSpeed", &Player::TriggerSpeed);
+    fields.Add("TriggerSpeedMults", &Player::TriggerSpeedMults);
+    fields.Add("FlySounds", &Player::FlySounds);
+    fields.Add("LevelUpVisualEffect", &Player::LevelUpVisualEffect);
+    fields.Watch("state", &Player::state);
+    fields.Watch("defMoveState", &Player::defMoveState);
+    fields.Method("AddHealth", &Player::AddHealth);
+}
+
+void Player::OnCreated() {
+    Human::OnCreated();
+    if (const Ref<LevelManager> levels = LevelManager::Instance()) {
+        levels->OnLevelUpAction.Add(this, &Player::OnLevelUp);
+    }
+}
+
+void Player::OnEnabled() {
+    Human::OnEnabled();
+    PlayerEnableEvent();
+    if (animController) animController->SetCapsuleToVertical();
+}
+
+void Player::OnDisabled() {
+    // Neither is under him, so they would go on without him.
+    StopSwimEffect();
+    if (state == MoveState::Sprint) SetSprintShake(false);
+    PlayerDisableEvent();
+}
+
+void Player::Initialization(bool setUpHealth) {
+    Human::Initialization(setUpHealth);
+    stats->Init();
+    UpdateStats(/*resetCurrent=*/true);
+    EntityManager::Instance()->RegisterPlayer(*this);
+    cam = CameraManager::Instance()->ViewCamera->Object();
+    UpdateOnFallImpact();
+    state = MoveState::Default;
+    animController->JumpEvent.Remove(this, &Player::ChangeStaminaForJump);
+    animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
+    StopSwimEffect();
+}
+
+Ref<WeaponController> Player::WeaponController() const {
+    return Get<Weapons::WeaponController>();
+}
+
+bool Player::CheckIsPlayerWeapon(Ref<Weapon> weapon) const {
+    return weaponController->CheckIsThisWeaponControllerWeapon(weapon);
+}
+
+void Player::ShowWeapon() {
+    weaponController->ShowWeapon();
+}
+
+void Player::UpdateStats(bool resetCurrent) {
+    const float health = stats->GetPlayerStat(StatsList::Health);
+    Health->Setup(resetCurrent ? health : Health->Current, health);
+    Health->RegenPerSecond = stats->GetPlayerStat(StatsList::HealthRegeneration);
+    StaminaPerFlySprint = stats->GetPlayerStat(StatsList::SuperFlySprintStaminaCost);
+    Defence->SetValue(DamageType::Bullet, stats->GetPlayerStat(StatsList::BulletsDefence));
+    Defence->SetValue(DamageType::Energy, stats->GetPlayerStat(StatsList::EnergyDefence));
+    Defence->SetValue(DamageType::Explosion, stats->GetPlayerStat(StatsList::ExplosionsDefence));
+    stats->UpdateStats(resetCurrent);
+    animController->UpdatePlayerStats();
+    weaponController->UpdatePlayerStats();
+}
+
+void Player::OnLevelUp() {
+    const auto effects = Effects::VisualEffectsManager::IfAny();
+    // The scene's own hero also hears of it while another has his place.
+    if (effects && IsLive() && GetHips()) effects->EmitParentedEffect(LevelUpVisualEffect, *GetHips());
+}
+
+void Player::ResetMoveState() {
+    defMoveState = MoveState::Default;
+    animController->ResetDrag();
+}
+
+void Player::ResetControlsPanel() {
+    Controls::SetControlsSubPanel(ControlsType::Character, GroundControls);
+}
+
+void Player::BakeRootModelOnPose(const SceneObject& newPose) {
+    CopyTransformRecurse(newPose, *rootModel, rootModel->Layer());
+}
+
+void Player::UpdateOnFallImpact() {
+    animController->OnFallImpactCallback = {
+        this, animController->useSuperheroLandings ? &Player::OnFallImpactSuperhero : &Player::OnFallImpact};
+}
+
+void Player::OnFallImpact(Vec3 velocity) {
+    const float speed = std::abs(velocity.y), excess = speed - FallVelocityTreshhold;
+    if (excess > 0 && !IsInWater) {
+        OnHit({.Type = DamageType::Collision,
+               .Damage = excess * excess * MainRigidbody()->Mass() / StandardMass,
+               .Position = Position(),
+               .Vector = Object().Up()});
+        KnockDown();
+    }
+    if (Time::SinceSceneLoad() > FallShakeDelay) PlayFallShake(speed);
+}
+
+void Player::OnFallImpactSuperhero(Vec3 velocity) {
+    const float speed = Length(velocity * TriggerSpeedMults);
+    if (Time::SinceSceneLoad() > SuperheroLandingDelay && speed >= TriggerSpeed && !IsInWater) PlayFallShake(speed);
+}
+
+void Player::OnContactEnter(const Contact& contact) {
+    const int layer = contact.Other->Object().Layer();
+    if (IsSwiming || layer == Layers::Named("SmallDynamic")) return;
+    if (animController->useSuperheroLandings && layer != Layers::Named("BigDynamic")) return;
+    Human::OnContactEnter(contact);
+}
+
+void Player::OnCollisionSpecific(const Contact& contact) {
+    if (animController->NeedCollisionCheckInCurrentState()) Human::OnCollisionSpecific(contact);
+}
+
+void Player::VelocityCheck() {
+    if (animController->NeedSpeedCheckInCurrentState()) Human::VelocityCheck();
+}
+
+Ref<SceneObject> Player::BecomeRagdoll(bool canWakeUp, bool isDrowning) {
+    if (!Ragdoll) return nullptr;
+    if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
+    const Ref<SceneObject> ragdoll = Human::BecomeRagdoll(canWakeUp, isDrowning);
+
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    camera->SetCameraTarget(GetRagdollHips());
+    if (canWakeUp) {
+        SetCameraConfig("Ragdoll");
+    } else {
+        camera->SetMode(Modes::Type::Dead);
+    }
+    return ragdoll;
+}
+
+// Dead is set first, which leaves out what the death of any other entity raises.
+void Player::OnDie() {
+    if (std::exchange(Dead, true)) return;
+    Human::OnDie();
+    // With no body to leave behind, he carries on where he is.
+    if (!Ragdoll) Resurrect();
+}
+
+void Player::OnDieSpecific() {
+    if (!CurrentRagdoll()) ReplaceOnRagdoll(/*canWakeUp=*/false, IsSwiming);
+}
+
+void Player::Resurrect() {
+    Human::Resurrect();
+    ClearCurrentRagdoll();
+    StopRoutines();
+    MoveToCar = false;
+    RestoreBody();
+    Health->Setup();
+    stats->stamina->Setup();
+
+    animController->MainAnimator->SetEnabled(true);
+    animController->MainAnimator->Rebind();
+    animController->SetEnabled(true);
+    animController->Reset();
+
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    camera->SetCameraTarget(Object());
+    camera->ResetCameraMode();
+    SetCameraConfig("Default");
+    camera->GetCurrentCameraMode()->Reset();
+
+    ResetMoveState();
+    ResetControlsPanel();
+    animController->SurfaceSensor->Reset();
+}
+
+void Player::RestoreBody() {
+    Object().SetParent(nullptr);
+    Object().SetActive(true);
+    Require<Collider>().SetEnabled(true);
+    MainRigidbody()->SetKinematic(false);
+    MainRigidbody()->SetVelocity(Zero);
+    SetEnabled(true);
+}
+
+}  // namespace Game::Character
