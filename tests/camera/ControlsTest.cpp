@@ -1,0 +1,110 @@
+#include "camera/controls/ControlsPanelManager.h"
+#include "camera/controls/JoyPad.h"
+#include "camera/input/GameInput.h"
+#include "camera/input/InputManager.h"
+#include "platform/ui/UiTest.h"
+#include "support/GameTest.h"
+#include "vehicles/VehicleType.h"
+
+namespace Game::Character {
+namespace {
+
+class ControlsTest : public UiTest {
+protected:
+    ControlsTest() { RegisterTypes(); }
+};
+
+TEST_F(ControlsTest, SlotsHoldTheFilteredStickAndReadAsTheDefaultWhileDisabled) {
+    InputManager& input = Build(R"({"ThirdPersonInput": {}, "InputManager": {}})").Require<InputManager>();
+    VirtualAxis forward;
+    forward.Register("Vertical");
+    forward.Set(1);
+    VirtualInput::Press("Jump");
+    Frames();
+    for (const float expected : {0.4041f, 0.6465f, 0.7920f}) {
+        input.GameUpdate();
+        EXPECT_NEAR(input.GetInput(InputType::Move, Vec2()).y, expected, 0.0001);
+    }
+
+    input.EnableInputGroup(InputGroup::CameraMove, false);
+    input.GameUpdate();
+    EXPECT_EQ(input.GetInput(InputType::Move, Vec2()), Vec2());
+    EXPECT_TRUE(input.GetInput(InputType::Jump, false));
+    EXPECT_THAT([&] { input.GetInput(InputType::Jump, Vec2()); }, Raises("another type"));
+}
+
+TEST_F(ControlsTest, APadKeepsItsFingerWhenAnotherLiftsAndDragsItsBaseAlong) {
+    Show(R"("/Pad": {"UiRect": {"Size": [900, 900]}, "/Base": {"UiRect": {}}, "/Thumb": {"UiRect": {}},
+                     "JoyPad": {"Thumb": "Thumb", "Base": "Base", "UsePad": false, "JoySensitivityLimit": 0.2}})");
+    Press(0, {10, 10});
+    Press(1, {800, 500});
+    Lift(0);
+    for (const auto& [pixels, value] : {std::pair{20.f, 0.f}, {60.f, 0.5f}, {-150.f, -1.f}}) {
+        Move(1, {800 + pixels, 500});
+        EXPECT_NEAR(Controls::GetAxis("Horizontal"), value, 0.001);
+        EXPECT_NEAR(Controls::GetAxis("Vertical"), 0, 0.001);
+    }
+    EXPECT_THAT(CenterOf("Pad/Base"), IsNear(Vec2(750, 500), 0.1f));
+    Lift(1);
+    EXPECT_EQ(Controls::GetAxis("Horizontal"), 0);
+    EXPECT_THAT(CenterOf("Pad/Base"), IsNear(Vec2(960, 540), 0.1f));
+}
+
+TEST_F(ControlsTest, TheFireButtonAimsWhileItIsHeldAndThenGivesTheLookAreaBack) {
+    Show(R"("/Controls": {"extends": "Controls", "/Character/Combat": {"active": true}})");
+    const Vec2 fire = CenterOf("Controls/Character/Combat/Fire");
+    Press(0, fire);
+    Move(0, fire + Vec2(96, 0));
+    EXPECT_TRUE(Controls::GetButton("Fire") && Controls::GetButton("Aim"));
+    EXPECT_THAT(Controls::GetLook(), IsNear(Vec2(0.05f, 0), 1e-4f));
+    Lift(0);
+
+    Press(0, {1000, 700});
+    Move(0, {1000, 796});
+    EXPECT_FALSE(Controls::GetButton("Fire"));
+    EXPECT_THAT(Controls::GetLook(), IsNear(Vec2(0, 0.05f), 1e-4f));
+}
+
+TEST_F(ControlsTest, AWheelCountsWholeTurnsUpToItsLimitAndCentresItself) {
+    Show(R"("/Area": {"UiRect": {"Size": [900, 900]}, "/Wheel": {"UiRect": {"Size": [400, 400]}},
+                      "SteeringWheel": {"WheelImage": "Wheel"}})");
+    const auto rim = [](float degrees) {
+        return Vec2(960, 540) + 200.f * Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
+    };
+    Press(0, rim(0));
+    for (float degrees = 30; degrees <= 720; degrees += 30) {
+        Move(0, rim(degrees));
+        EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::min(degrees / 540, 1.f), 0.001);
+    }
+    Lift(0);
+    Play(1);
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::exp(-1), 0.02);
+}
+
+TEST_F(ControlsTest, OnePanelIsOpenAtATimeAndAThumbKeepsItsHoldThroughATakeOff) {
+    Show(R"("/Controls": {"extends": "Controls", "/Tank": {
+        "active": false, "CanvasGroup": {}, "Animator": {"Graph": "FadeIn"},
+        "TankControlPanel": {"ControlsType": "Tank", "Joysticks": ["Stick"], "GetOutButton": "Out", "GetInAnimationLength": 1},
+        "/Stick": {"Stick": {"enabled": false, "HorizontalAxis": "Lean"}}, "/Out": {}}})");
+    const auto shown = [&](std::string_view path) { return ObjectAt(fmt::format("Controls/{}", path)).IsActive(); };
+
+    Controls::SetControlsByVehicle(Vehicle::VehicleType::Tank);
+    Controls::SetControlsByVehicle(Vehicle::VehicleType::Boat);
+    EXPECT_TRUE(VirtualInput::HasAxisOwner("Lean"));
+    EXPECT_FALSE(shown("Character") || shown("Tank/Out"));
+    Play(1.1);
+    EXPECT_TRUE(shown("Tank/Out"));
+
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    Press(0, {200, 200});
+    Move(0, {200, 400});
+    Controls::SetControlsSubPanel(ControlsType::Character, 1);
+    Controls::SetControlsSubPanel(ControlsType::Character, 2);
+    Frames();
+    EXPECT_TRUE(shown("Character/OnFlyControls"));
+    EXPECT_FALSE(shown("Tank") || shown("Character/OnGroundControls"));
+    EXPECT_NEAR(Controls::GetAxis("Vertical"), 1, 0.001);
+}
+
+}  // namespace
+}  // namespace Game::Character
