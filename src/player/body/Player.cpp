@@ -74,7 +74,7 @@ void Player::OnEnabled() {
 void Player::OnDisabled() {
     // Neither is under him, so they would go on without him.
     StopSwimEffect();
-    if (state == MoveState::Sprint) SetSprintShake(false);
+    if (std::exchange(state, MoveState::Default) == MoveState::Sprint) SetSprintShake(false);
     PlayerDisableEvent();
 }
 
