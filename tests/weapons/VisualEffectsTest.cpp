@@ -65,6 +65,8 @@ TEST_F(VisualEffectsTest, EveryHitSpraysFromTheOneInstanceMadeAtTheStart) {
     HitEntity& victim = SceneObject::Create("Victim").Add<HitEntity>();
     victim.Immortal = true;
 
+    victim.OnHit({.Type = DamageType::Water});
+    EXPECT_EQ(ParticlesUnder(blood), 0);
     victim.OnHit({.Position = {1, 2, 3}, .Vector = Right});
     const int ofOneHit = ParticlesUnder(blood);
     EXPECT_GT(ofOneHit, 0);
@@ -73,7 +75,7 @@ TEST_F(VisualEffectsTest, EveryHitSpraysFromTheOneInstanceMadeAtTheStart) {
     EXPECT_THAT(blood.Position(), IsNear(Vec3(4, 5, 6), 1e-4f));
     EXPECT_THAT(blood.Forward(), IsNear(Left, 1e-4f));
 
-    victim.OnHit({.IsCritical = true});
+    victim.OnHit({.Position = One, .IsCritical = true});
     EXPECT_GT(ParticlesUnder(*blood.FindChild("Critical")), ofOneHit);
 }
 
