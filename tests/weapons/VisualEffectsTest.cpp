@@ -1,6 +1,8 @@
 #include "foundation/pool/PoolManager.h"
 #include "platform/content/Template.h"
 #include "player/entity/HitEntity.h"
+#include "player/locomotion/AnimationController.h"
+#include "player/manager/PlayerManager.h"
 #include "support/GameTest.h"
 #include "weapons/effects/PhasedVFX.h"
 #include "weapons/effects/TracerVFX.h"
@@ -33,6 +35,7 @@ protected:
             {"Trail.template.json", R"({"extends": "Pack",
                 "TrailedVFX": {"EffectType": "Trail", "ParticleSystemsPacks": ["."], "TrailIndependentLifetime": 1}})"},
             {"Boot.template.json", R"({"TriggerableVFX": {"VisualEffect": "Trail"}})"},
+            {"Jet.template.json", R"({"VFXTriggerableOnFly": {"VisualEffect": "Trail"}})"},
             {"Fire.template.json", R"({"/Low": {"extends": "Pack"}, "/High": {"extends": "Pack"}, "PhasedVFX": {
                 "EffectType": "Fire", "Phases": ["Low", "High"], "ParticleSystemsPacks": ["Low", "High"],
                 "QueueInstedOfRandom": true}})"},
@@ -40,7 +43,11 @@ protected:
                 {"InitiatingObject": "template:Tracer"}, {"InitiatingObject": "template:Trail"},
                 {"InitiatingObject": "template:Fire"}]}})"},
         });
-        LoadScene("Managers");
+        Enter("Managers");
+    }
+
+    void Enter(std::string_view scene) {
+        LoadScene(scene);
         effects = VisualEffectsManager::Instance();
         pool = PoolManager::Instance();
         for (const auto& package : Spawn("More").Require<VisualEffectsManager>().VisualEffects) {
@@ -131,6 +138,7 @@ TEST_F(VisualEffectsTest, EffectsOutlastADeactivationButNotTheEndOfTheirOwner) {
     Play(1);
     EXPECT_FALSE(wake->Object().IsActive());
     EXPECT_EQ(effects->InitedCount(), 1);
+    EXPECT_EQ(pool->ItemInUseCount(), 1);
 }
 
 TEST_F(VisualEffectsTest, ALevelUpEndsByItselfAndCanBePlayedAgain) {
@@ -187,6 +195,21 @@ TEST_F(VisualEffectsTest, ATrailFadesWhereItWasStoppedWhileTheNextOneStarts) {
     EXPECT_EQ(pool->ItemInUseCount(), 3);
     Play(0.2);
     EXPECT_EQ(pool->ItemInUseCount(), 1);
+}
+
+TEST_F(VisualEffectsTest, AJetBurnsWhileTheHeroFliesUntilItIsPutAway) {
+    Enter("Arena");
+    const AnimationController& body = *PlayerManager::Instance()->AnimationController();
+    SceneObject& jet = Take("Jet");
+    Frames();
+    body.StartSuperFlyEvent();
+    EXPECT_TRUE(Live("Trail", jet));
+    body.StopSuperFlyEvent();
+    EXPECT_FALSE(Live("Trail", jet));
+
+    pool->ReturnToPool(jet);
+    body.StartSuperFlyEvent();
+    EXPECT_FALSE(Live("Trail", jet));
 }
 
 TEST_F(VisualEffectsTest, TimedHelpersStartAfreshWhenTheyAreEnabled) {

@@ -77,7 +77,16 @@ void PoolManager::InitObject(Pool& pool) {
     pool.Vacant.push_back(&item);
 }
 
+/// What was destroyed on loan, along with the object that it hung on, will never come back.
+void PoolManager::WriteOffDestroyed() {
+    std::erase_if(activeItems, [](const Item* item) {
+        if (!item->Object) --item->Home->Config.ItemsInUse;
+        return !item->Object;
+    });
+}
+
 void PoolManager::AutoFillSlowUpdate() {
+    WriteOffDestroyed();
     if (fillRequests.empty()) return;
     Pool& pool = *fillRequests.front().Target;
     WarnIfAtMaximum(pool.Config);

@@ -130,6 +130,7 @@ private:
     Item* FindTaken(const Ref<SceneMember>& member);
     void Return(Item& item);
     Routine ReturnLater(Item* item, float seconds);
+    void WriteOffDestroyed();
     void AutoFillSlowUpdate();
     void DebugSlowUpdate();
 

@@ -119,7 +119,7 @@ void Player::UpdateStats(bool resetCurrent) {
 void Player::OnLevelUp() {
     const auto effects = Effects::VisualEffectsManager::IfAny();
     // The scene's own hero also hears of it while another has his place.
-    if (effects && IsLive() && GetHips()) effects->EmitParentedEffect(LevelUpVisualEffect, *GetHips());
+    if (effects && IsLive() && GetHips()) effects->PlayParentedEffect(LevelUpVisualEffect, *GetHips());
 }
 
 void Player::ResetMoveState() {
