@@ -65,6 +65,7 @@ TEST_F(CameraTest, BlendsBetweenModesWithoutAJumpEvenAcrossAPause) {
     manager->RegisterTransitionCallback({&*manager, [&] { ++finished; }});
     for (int frame = 0; frame < 90; ++frame) {
         const Pose before = view->WorldPose();
+        if (frame == 0) manager->SetMode(Modes::Type::Fly);
         if (frame == 0) manager->SetMode(Modes::Type::Dead);
         if (frame == 5 || frame == 15) Time::SetScale(frame == 5 ? 0 : 1);
         if (frame == 30) manager->ResetCameraMode();

@@ -32,16 +32,12 @@ void CameraMode::Init() {
     viewCamera = manager->ViewCamera;
     inputManager = InputManager::Instance();
     collision = CameraCollision::Instance();
+    config = Get<Config>();
     headOffset = WantedHeadOffset();
     if (!Target) Target = manager->CameraTarget;
     if (!Target) return;
     cameraTarget = Target->Position();
     targetDistance = Distance(viewCamera->Position(), cameraTarget);
-}
-
-void CameraMode::TakeConfig() {
-    config = &Require<Config>();
-    viewCamera->Object().LookAt(cameraTarget);
 }
 
 void CameraMode::GameUpdate() {

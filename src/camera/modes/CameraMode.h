@@ -43,8 +43,6 @@ public:
     Vec3 GetTargetHeadPos() const;
 
 protected:
-    /// Takes the parameter set from the mode's object, and turns the camera to the target.
-    void TakeConfig();
     /// Where the target is, or else the point looked at.
     Vec3 TargetPosition() const { return Target ? Target->Position() : cameraTarget; }
     /// The parameter "TargetOffset", which is to the right of, above and ahead of a level camera.

@@ -7,11 +7,6 @@
 
 namespace Game::Character {
 
-void DeadCameraMode::Init() {
-    CameraMode::Init();
-    TakeConfig();
-}
-
 void DeadCameraMode::PostUpdate() {
     viewCamera->FieldOfView = config->GetFloat("FOV");
     const float yaw = ToSpherical(ViewDirection()).Yaw + config->GetFloat("RotationSpeed") * Time::Delta();

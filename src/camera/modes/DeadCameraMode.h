@@ -8,7 +8,6 @@ namespace Game::Character {
 class DeadCameraMode final : public CameraMode {
 public:
     Modes::Type ModeType() const override { return Modes::Type::Dead; }
-    void Init() override;
     void PostUpdate() override;
 };
 

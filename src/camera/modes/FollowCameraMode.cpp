@@ -25,7 +25,6 @@ void FollowCameraMode::Describe(Fields<FollowCameraMode>& fields) {
 
 void FollowCameraMode::Init() {
     CameraMode::Init();
-    TakeConfig();
     if (LerpFromLastPos) targetPos = TargetPosition();
     lastTargetPos = TargetPosition();
     targetFilter.Reset(TargetPosition());
