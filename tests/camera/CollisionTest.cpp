@@ -21,6 +21,7 @@ TEST_F(CameraTest, NeverShowsTheInsideOfAWallOrOfTheBodyInADeadEnd) {
     for (int frame = 0; frame < 6000; ++frame) {
         if (frame % 40 == 0) body->SetVelocity({random.Range(-8.f, 8.f), 0, random.Range(-8.f, 3.f)});
         if (frame % 500 == 0) manager->SetMode(frame % 1500 == 1000 ? Modes::Type::Fly : Modes::Type::ThirdPersonBig);
+        frame / 700 % 2 ? VirtualInput::Press("Crouch") : VirtualInput::Release("Crouch");
         random.Chance(0.1f) ? Turn(random.Range(-120.f, 120.f), random.Range(-50.f, 50.f)) : Frames();
 
         for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
@@ -31,6 +32,17 @@ TEST_F(CameraTest, NeverShowsTheInsideOfAWallOrOfTheBodyInADeadEnd) {
         cornered += DistanceFromHead() < 0.7f;
     }
     EXPECT_GT(cornered, 100);
+}
+
+TEST_F(CameraTest, TheBodyIsNotDrawnWhileALowCeilingKeepsTheCameraInIt) {
+    const auto drawn = [&] { return manager->ViewCamera->VisibleLayers.Contains(Layers::Named("Character")); };
+    Block({0, 0, -0.85f}, {9, 9, 1});
+    SceneObject& ceiling = Block({0, 2.4f, 0}, {9, 1, 9});
+    Play(1);
+    EXPECT_FALSE(drawn());
+    ceiling.Destroy();
+    Frames(2);
+    EXPECT_TRUE(drawn());
 }
 
 TEST_F(CameraTest, OnlySolidThingsPushItInAndItBacksOutGently) {

@@ -18,6 +18,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add(
         "GuardedLayers", [](CameraCollision& self) { return self.guard.Layers; },
         [](CameraCollision& self, LayerMask layers) { self.guard.Layers = layers; });
+    fields.Add("BodyLayers", &CameraCollision::BodyLayers);
     fields.Watch("freeDistance", &CameraCollision::freeDistance);
 }
 
@@ -41,7 +42,11 @@ CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 
 
 void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     Camera& camera = *CameraManager::Instance()->ViewCamera;
-    if (colliding) camera.Object().SetPosition(guard.Clear(*config, targetFeet, targetHead, camera.Position()));
+    // The crouch input lowers the head point also while the body runs or jumps upright.
+    const Vec3 upright = targetFeet + Normalized(targetHead - targetFeet) * GetHeadOffset();
+    if (colliding) camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position()));
+    const bool caught = ViewGuard::IsInBody(camera.Position(), targetFeet, upright);
+    camera.VisibleLayers = caught ? camera.VisibleLayers & ~BodyLayers : camera.VisibleLayers | BodyLayers;
 
     const float usual = config->GetFloat("NearClipPlane");
     const bool close = std::min(freeDistance, Distance(camera.Position(), targetHead)) < DistanceToSwitchNearClipPlanes;

@@ -14,6 +14,8 @@ public:
         float Distance = 0;  ///< m that the camera may stand behind that point
     };
 
+    LayerMask BodyLayers;  ///< not drawn while the camera is caught inside its target
+
     static void Describe(Fields<CameraCollision>& fields);
 
     Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);

@@ -13,6 +13,7 @@ constexpr float Clearance = 0.16f;   ///< more than the corners of the lowered n
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
 constexpr float BodyRadius = 0.5f;   ///< with shoulders and cape
+constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
 constexpr float RisesWithin = 1.3f;  ///< of the body's axis
 constexpr float Overhead = 0.55f;    ///< above the head point
 
@@ -56,6 +57,10 @@ float ViewGuard::Reach(const Config& config, Vec3 from, Vec3 to) {
     Physics::RaycastAll(hits, from, to - from, length + Clearance, solids);
     const float ray = ViewCollision::NearestSolid(hits, config) - Clearance;
     return std::max(std::min(sphere, ray) - Skin, 0.f);
+}
+
+bool ViewGuard::IsInBody(Vec3 point, Vec3 feet, Vec3 head) {
+    return DistanceToSegment(point, feet, head) < HeadRadius;
 }
 
 bool ViewGuard::IsCramped(const Config& config, const Camera& camera, float nearClip) {

@@ -19,6 +19,8 @@ public:
 
     /// Where a camera that is meant for `wanted` may be.
     Vec3 Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted);
+    /// Under a low ceiling there may be nowhere else.
+    static bool IsInBody(Vec3 point, Vec3 feet, Vec3 head);
     /// Whether a near plane at that distance could cut into something solid.
     bool IsCramped(const Config& config, const Camera& camera, float nearClip);
 
