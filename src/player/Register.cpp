@@ -2,6 +2,7 @@
 
 #include "platform/content/Types.h"
 #include "player/body/Player.h"
+#include "player/death/PlayerDieManager.h"
 #include "player/guards/CharacterSource.h"
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
@@ -18,6 +19,7 @@ void RegisterPlayerTypes() {
     Types::Register<HitEntity, Player, AnimationController, Tweener>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
+    Types::Register<PlayerDieManager>();
     Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
 }
 

@@ -3,6 +3,10 @@
 #include "foundation/Single.h"
 #include "player/entity/HitEntity.h"
 
+namespace Game::Enemy {
+class RagdollStatus;
+}
+
 namespace Game {
 
 /// The book of everything that can be hurt: who lives, who was killed, and who has last raised an alarm. It outlives
@@ -18,6 +22,17 @@ public:
     void RegisterPlayer(HitEntity& player);
     /// The first registered player who is a human under the player's control, if any.
     Ref<HitEntity> Player() const;
+
+    // Knocked-down bodies that may still get up.
+    void RegisterLivingRagdoll(Enemy::RagdollStatus& ragdoll);
+    void UnregisterRagdoll(Enemy::RagdollStatus& ragdoll);
+
+    /// Clears an area for the hero to wake in.
+    void ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {
+        ReturnAllLivingRagdollsAroundPoint(point, radius);
+    }
+    /// Each dies where it lies, a moment later; but never the hero's own.
+    void ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius);
 
     /// Books a death, and gives the player his experience for it.
     void OnDeath(HitEntity& enemy);
@@ -40,6 +55,7 @@ private:
     Entities enemies;
     Entities players;
     Entities killedEntities;
+    std::vector<Ref<Enemy::RagdollStatus>> livingRagdolls;
     /// When each disturber last raised the alarm.
     std::vector<std::pair<Ref<HitEntity>, float>> overallCallers;
 };

@@ -1,10 +1,15 @@
 // Knock-downs, and the swap of the living body for a ragdoll.
 
+#include "foundation/pool/PoolManager.h"
+#include "npc/ragdoll/RagdollDrowning.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Player.h"
+#include "player/death/PlayerDieManager.h"
 #include "player/locomotion/AnimationController.h"
 #include "player/manager/PlayerManager.h"
+#include "player/sensors/SurfaceSensor.h"
 
 namespace Game::Character {
 namespace {
@@ -16,6 +21,16 @@ constexpr float FromBehind = 0.2f;  ///< the cosine above which what hits him is
 constexpr float VelocityTreshold = 35;   ///< the most damage that counts toward a ragdoll's launch
 constexpr float VelocityReduction = 5;   ///< damage for each m/s of it
 constexpr float MinVelocityToFall = 22;  ///< m/s along the ground
+
+constexpr float TumblePerSpeed = 0.22f;  ///< rad/s for each m/s of a launch
+
+/// Adds a turn about the hips, since a body that flies off without one looks like a statue.
+void Tumble(const SceneObject& hips, Vec3 spin) {
+    for (const Ref<RigidBody>& bone : hips.GetAllInChildren<RigidBody>()) {
+        bone->SetVelocity(bone->Velocity() + Cross(spin, bone->Position() - hips.Position()));
+        bone->SetAngularVelocity(spin);
+    }
+}
 
 void ChangeHolds(int& count, bool hold) {
     count = std::max(count + (hold ? 1 : -1), 0);
@@ -83,7 +98,14 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Vec3 forceVector, bool isDrowning) 
     if (hips) hips->Require<RigidBody>().AddImpulse(forceVector);
 }
 
-Ref<SceneObject> Human::BecomeRagdoll(bool canWakeUp, bool /*isDrowning*/) {
+Ref<SceneObject> Human::BecomeRagdoll(bool canWakeUp, bool isDrowning) {
+    if (currentRagdoll && !Object().IsActive()) return currentRagdoll;
+    const Ref<PlayerDieManager> deaths = canWakeUp || IsTransformer ? nullptr : PlayerDieManager::Instance();
+    if (const Ref<SceneObject> specific = deaths ? deaths->GetSpecificRagdoll(LastDamageType) : nullptr) {
+        ClearCurrentRagdoll();
+        currentRagdoll = PoolManager::Instance()->GetFromPool(specific);
+        ragdollIsPooled = true;
+    }
     if (!currentRagdoll) currentRagdoll = PlayerManager::Instance()->PlayerRagdoll();
     if (!currentRagdoll) return nullptr;
 
@@ -92,13 +114,31 @@ Ref<SceneObject> Human::BecomeRagdoll(bool canWakeUp, bool /*isDrowning*/) {
     currentRagdoll->SetActive(false);
     currentRagdoll->SetParent(Object().Parent());
     CopyTransformRecurse(*rootModel, *currentRagdoll, LayerNumber);
+    Tumble(*GetRagdollHips(), Object().Right() * -Length(velocityDamage) * TumblePerSpeed);
     currentRagdoll->SetActive(true);
 
+    const float waterHeight = animController->SurfaceSensor->CurrWaterSurfaceHeight();
     Object().SetActive(false);
     animController->Reset();
     MainRigidbody()->SetVelocity(Zero);
-    if (!canWakeUp && DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
+    if (isDrowning) Enemy::RagdollDrowning::Float(*currentRagdoll, *GetRagdollHips(), waterHeight);
+    if (!canWakeUp) {
+        ClearRagdollInTime();
+    } else if (RagdollWakeUper) {
+        const auto wakeUper = PoolManager::Instance()->GetFromPool<Enemy::RagdollWakeUper>(RagdollWakeUper);
+        wakeUper->Object().SetParent(GetRagdollHips(), Keep::LocalPose);
+        wakeUper->Init(*this);
+    }
     return currentRagdoll;
+}
+
+void Human::ClearRagdollInTime() {
+    if (DestroyTime > 0) CallAfter(DestroyTime, &Human::ClearCurrentRagdoll);
+}
+
+void Human::EndKnockDown(bool instantly) {
+    const auto wakeUper = currentRagdoll ? currentRagdoll->GetInChildren<Enemy::RagdollWakeUper>() : nullptr;
+    if (wakeUper) wakeUper->DeInitRagdoll(Dead, /*callOnDieEvent=*/false, instantly);
 }
 
 void Human::CopyTransformRecurse(const SceneObject& source, SceneObject& target, int layer) {
@@ -116,7 +156,9 @@ void Human::CopyTransformRecurse(const SceneObject& source, SceneObject& target,
 
 void Human::ClearCurrentRagdoll() {
     CancelCall(&Human::ClearCurrentRagdoll);
-    if (const Ref<SceneObject> ragdoll = std::exchange(currentRagdoll, nullptr)) ragdoll->SetActive(false);
+    const Ref<SceneObject> ragdoll = std::exchange(currentRagdoll, nullptr);
+    if (std::exchange(ragdollIsPooled, false)) PoolManager::Instance()->ReturnToPool(ragdoll);
+    if (ragdoll) ragdoll->SetActive(false);
 }
 
 }  // namespace Game::Character

@@ -76,6 +76,10 @@ public:
     /// Switches the body off, and gives the ragdoll that lies in its place: none if it has no ragdoll.
     virtual Ref<SceneObject> BecomeRagdoll(bool canWakeUp, bool isDrowning);
     void ClearCurrentRagdoll();
+    /// After DestroyTime, if there is one.
+    void ClearRagdollInTime();
+    /// Ends a knock-down at once: alive he stands where he lay, and dead he stays down.
+    void ResetRagdoll() { EndKnockDown(/*instantly=*/true); }
 
     /// Melee for a body that holds nothing.
     WeaponArchetype GetWeaponType() const;
@@ -95,6 +99,7 @@ protected:
     virtual void Footsteps();
     virtual void Swim();
     virtual void OnDieSpecific();
+    void EndKnockDown(bool instantly);
     virtual void OnCollisionSpecific(const Contact& contact);
     virtual void VelocityCheck();
 
@@ -116,7 +121,8 @@ private:
 
     Ref<RigidBody> mainRigidbody;
     Ref<SceneObject> currentRagdoll;
-    Vec3 velocityDamage;  ///< m/s with which the ragdoll is launched
+    bool ragdollIsPooled = false;  ///< it is one for a particular kind of death, not his own
+    Vec3 velocityDamage;           ///< m/s with which the ragdoll is launched
     int rdCollInvulCount = 0;
     int rdExpInvulCount = 0;
 

@@ -15,6 +15,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "player/death/PlayerDieManager.h"
 #include "player/locomotion/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/WeaponController.h"
@@ -191,15 +192,17 @@ Ref<SceneObject> Player::BecomeRagdoll(bool canWakeUp, bool isDrowning) {
 void Player::OnDie() {
     if (std::exchange(Dead, true)) return;
     Human::OnDie();
-    // With no body to leave behind, he carries on where he is.
-    if (!Ragdoll) Resurrect();
+    PlayerDieManager::Instance()->OnPlayerDie();
 }
 
 void Player::OnDieSpecific() {
-    if (!CurrentRagdoll()) ReplaceOnRagdoll(/*canWakeUp=*/false, IsSwiming);
+    if (!CurrentRagdoll()) return ReplaceOnRagdoll(/*canWakeUp=*/false, IsSwiming);
+    EndKnockDown(/*instantly=*/false);
+    CameraManager::Instance()->SetMode(Modes::Type::Dead);
 }
 
 void Player::Resurrect() {
+    ResetRagdoll();
     Human::Resurrect();
     ClearCurrentRagdoll();
     StopRoutines();

@@ -3,6 +3,7 @@
 #include "camera/CameraManager.h"
 #include "camera/collision/CameraCollision.h"
 #include "camera/modes/CameraMode.h"
+#include "npc/ragdoll/RagdollStatus.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Instantiate.h"
 #include "player/body/Player.h"
@@ -52,7 +53,7 @@ bool PlayerManager::IsGettingInOrOut() const {
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {
     const Ref<SceneObject> ragdoll = Player()->CurrentRagdoll();
-    const Ref<HitEntity> standIn = ragdoll ? ragdoll->GetInChildren<HitEntity>() : nullptr;
+    const Ref<HitEntity> standIn = ragdoll ? ragdoll->GetInChildren<Enemy::RagdollStatus>() : nullptr;
     return standIn ? standIn : Ref<HitEntity>(Player());
 }
 
@@ -112,6 +113,7 @@ void PlayerManager::ResetPlayer() {
 
 Pose PlayerManager::RetireCurrentHero() {
     SceneObject& hero = Player()->Object();
+    Player()->ResetRagdoll();
     Player()->ClearCurrentRagdoll();
     Player()->ResetMoveState();
     if (const Ref<Weapon> weapon = WeaponController()->CurrentWeapon()) weapon->ResetVisualEffects();
