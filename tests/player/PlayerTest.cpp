@@ -1,40 +1,15 @@
-#include "player/body/Player.h"
+#include "PlayerTest.h"
 
 #include "camera/CameraManager.h"
 #include "camera/modes/CameraMode.h"
 #include "platform/physics/RigidBody.h"
-#include "player/locomotion/AnimationController.h"
-#include "player/manager/PlayerManager.h"
 #include "player/manager/PlayerSetuper.h"
 #include "player/manager/PlayerSetuperHelper.h"
 #include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/SurfaceSensor.h"
-#include "support/GameTest.h"
 
 namespace Game {
 namespace {
-
-class PlayerTest : public GameTest {
-protected:
-    PlayerTest() {
-        LoadScene("Arena");
-        // Whatever the template has, these tests are about a hero who can be hurt by a fall.
-        Body().useSuperheroLandings = false;
-        Hero().UpdateOnFallImpact();
-        Hero().Ragdoll = Template::Load("HumanRagdoll");
-        Play(0.2);
-    }
-
-    static PlayerManager& Heroes() { return *PlayerManager::Instance(); }
-    static Player& Hero() { return *Heroes().Player(); }
-    static AnimationController& Body() { return *Heroes().AnimationController(); }
-
-    /// He stands again, as if nothing had happened.
-    void Revive() {
-        Hero().Resurrect();
-        Play(0.2);
-    }
-};
 
 TEST_F(PlayerTest, AFallHurtsByTheSquareOfItsExcessAndKnocksHimDownUnlessHeIsImmune) {
     Hero().OnFallImpact({30, -10, 0});
@@ -88,7 +63,6 @@ TEST_F(PlayerTest, EveryHardLandingIsFelt) {
 }
 
 TEST_F(PlayerTest, WhatHitsHimFromBehindCountsDouble) {
-    Hero().RagdollWakeUper = Template::Load("TestCrate");
     const auto ram = [&](Vec3 velocity) {
         SceneObject& block = Build(R"({"layer": "BigDynamic", "BoxCollider": {"Size": [1, 1, 1]},
                                      "RigidBody": {"Mass": 1000, "UsesGravity": false}})");
