@@ -44,8 +44,6 @@ void HitEntity::Resurrect() {
 
 void HitEntity::OnHit(const Hit& hit) {
     ProceedHit(hit);
-    // Harm that strikes nowhere, such as drowning, would bleed at the middle of the world.
-    if (hit.Position == Zero) return;
     // Drowning, thin air and a plain death strike nowhere, and must not bleed at the world's origin.
     if (hit.Position == Zero) return;
     if (const auto effects = Effects::VisualEffectsManager::Instance()) {
