@@ -106,6 +106,8 @@ void Audio::Cut(Sound& sound) {
 float Audio::GainOf(const Sound& sound, const Pose& ears) const {
     const AudioSource& source = *sound.Source;
     if (source.Muted || source.paused || !(source.Pitch > 0) || sound.Delay > 0) return 0;
+    // The device would take a start at the very end for one at the beginning.
+    if (sound.Time >= sound.Clip->Length()) return 0;
     const float groups = GroupVolume("") * (source.Group.empty() ? 1 : GroupVolume(source.Group));
     const float falloff = source.Spatial ? Falloff(source, Distance(source.Position(), ears.Position)) : 1;
     return Clamp01(source.Volume * sound.Volume) * groups * falloff;

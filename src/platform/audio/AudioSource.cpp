@@ -37,8 +37,11 @@ void AudioSource::PlayAfter(float realSeconds) {
 }
 
 void AudioSource::PlayOnce(const Asset<AudioClip>& clip, float volume) {
-    if (IsLive() && clip)
-        Audio::Current().sounds.push_back({.Source = this, .Clip = clip, .OneShot = true, .Volume = volume});
+    if (!IsLive() || !clip) return;
+    std::vector<Audio::Sound>& sounds = Audio::Current().sounds;
+    // A pause that holds nothing back is over, or one-shots would pile up unheard.
+    if (paused) paused = std::ranges::count(sounds, this, &Audio::Sound::Source) > 0;
+    sounds.push_back({.Source = this, .Clip = clip, .OneShot = true, .Volume = volume});
 }
 
 void AudioSource::Stop() {

@@ -25,6 +25,11 @@ AudioSource& AddSource(float seconds, std::optional<Vec3> at = {}) {
     return source;
 }
 
+/// Seeks in the middle of a frame, as the game would.
+class Skipper final : public Component {
+    void OnStart() override { Get<AudioSource>()->Seek(Infinity); }
+};
+
 class Heard : public EngineTest {
 protected:
     Heard() {
@@ -80,6 +85,17 @@ TEST_F(Heard, GroupsScaleOneShotsOverlapAndPauseOrDisablingSilences) {
     EXPECT_GT(Listen().x, one / 2);
     source.Object().SetActive(false);
     EXPECT_LT(Listen().x, Silent);
+}
+
+TEST_F(Heard, NotAgainAfterASeekToTheEndButAfterAPauseOfNothing) {
+    AudioSource& source = AddSource(5);
+    source.Object().Add<Skipper>();
+    source.Play();
+    EXPECT_LT(Listen().x, Silent);
+
+    source.Pause();
+    source.PlayOnce(source.Clip);
+    EXPECT_GT(Listen().x, Silent);
 }
 
 TEST_F(Heard, VoicesGoToPriorityThenToTheNearest) {
