@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/system/Screen.h"
 
@@ -24,6 +26,20 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+/// Loading a scene and drawing it without a GPU touch a hundred megabytes for the first time, and faulting those in
+/// page by page is a third of the wait. So the heap grows in one step, and asks for large pages. Untouched, it is free.
+void UseLargePages() {
+#ifdef __GLIBC__
+    constexpr std::uintptr_t LargePage = 2 << 20;
+    const auto heapEnd = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)) / LargePage * LargePage; };
+    const std::uintptr_t start = heapEnd();
+    mallopt(M_TOP_PAD, 192 << 20);
+    void* volatile growth = std::malloc(16 << 20);
+    madvise(reinterpret_cast<void*>(start), heapEnd() - start, MADV_HUGEPAGE);
+    std::free(growth);
 #endif
 }
 
@@ -67,6 +83,7 @@ Window::~Window() {
 void Window::Open() {
     if (IsOpen()) return;
     KeepFreedMemory();
+    UseLargePages();
     StartVideo();
     AskForContext();
     window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
