@@ -25,7 +25,8 @@ out vec4 color;
 
 void main() {
 #ifdef TEXTURED
-    color = texture(picture, uv) * tint;
+    // Biased, or a sprite shown at two thirds of its size would already be drawn from its half-size copy.
+    color = texture(picture, uv, -0.5) * tint;
 #else
     color = tint;
 #endif

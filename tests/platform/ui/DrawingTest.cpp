@@ -72,6 +72,8 @@ TEST_F(DrawingTest, SpritesAreUprightSlicedAndFilled) {
     EXPECT_THAT(PixelAt(190, -30), Is(Light));
     EXPECT_THAT(PixelAt(170, -10), Is(Dark));
     EXPECT_THAT(PixelAt(175, 25), Is(Dark));
+    EXPECT_GT(CountPixels({150, -50}, {200, 0}, 30, 220), 30) << "the dial's hand is not smooth";
+    EXPECT_EQ(CountPixels({195, -50}, {250, -10}, 0, 254), 0) << "its halves leave a seam";
 }
 
 TEST_F(DrawingTest, TextIsUprightAndAsSharpInALargerPicture) {

@@ -11,17 +11,22 @@ struct FlatBatch::Gpu {
     GpuName VertexArray = Gl::MakeVertexArray();
     Gl::Buffer Corners;
     Gl::Buffer Indices{GL_ELEMENT_ARRAY_BUFFER};
+    GpuName Unfiltered = Gl::MakeSampler();
+    // One of each kind, for warming up.
+    Texture AnyCoverage{{2, 2}, Texture::Format::Alpha};
+    Asset<Texture> AnyPicture = Content::Load<Texture>("particles/Glow");
 };
 
 FlatBatch::FlatBatch() = default;
 FlatBatch::~FlatBatch() = default;
 
-void FlatBatch::Add(std::span<const Corner> polygon, const Texture* texture, const Rect& clip) {
+void FlatBatch::Add(std::span<const Corner> polygon, const Texture* texture, const Rect& clip, bool exact) {
     if (polygon.size() < 3) return;
     const bool blends =
         texture || std::ranges::any_of(polygon, [](const Corner& corner) { return corner.Tint.a < 255; });
-    if (runs.empty() || runs.back().Picture != texture || runs.back().Clip != clip || runs.back().Blends != blends) {
-        runs.push_back({texture, clip, blends, indices.size(), 0});
+    if (runs.empty() || runs.back().Picture != texture || runs.back().Clip != clip || runs.back().Blends != blends ||
+        runs.back().IsExact != exact) {
+        runs.push_back({texture, clip, blends, exact, indices.size(), 0});
     }
     const auto first = static_cast<std::uint32_t>(corners.size());
     corners.insert(corners.end(), polygon.begin(), polygon.end());
@@ -30,15 +35,27 @@ void FlatBatch::Add(std::span<const Corner> polygon, const Texture* texture, con
     runs.back().Count = indices.size() - runs.back().First;
 }
 
+// Drivers finish a shader when it is first used, for the state that it is used in, which must not be when a panel
+// opens in play.
+void FlatBatch::WarmUp(const Rect& clip) {
+    const auto addSpeck = [&](std::uint8_t alpha, const Texture* texture, bool exact) {
+        const Corner point{.Tint{0, 0, 0, alpha}};
+        Add(std::array{point, point, point}, texture, clip, exact);
+    };
+    addSpeck(0, nullptr, false);
+    addSpeck(255, nullptr, false);
+    addSpeck(0, &gpu->AnyCoverage, false);
+    addSpeck(0, &gpu->AnyCoverage, true);
+    addSpeck(0, gpu->AnyPicture.Get(), false);
+}
+
 int FlatBatch::Flush(glm::ivec2 targetSize) {
     if (runs.empty()) return 0;
     if (!gpu || !gpu->VertexArray) {
         gpu = std::make_unique<Gpu>();
-        // Drivers finish a shader when it is first used, which must not be when a panel opens in play.
-        for (const std::uint8_t alpha : {0, 255}) {
-            const Corner point{.Tint{0, 0, 0, alpha}};
-            Add(std::array{point, point, point}, nullptr, {{}, targetSize});
-        }
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(*gpu->Unfiltered, filter, GL_NEAREST);
+        WarmUp({{}, targetSize});
     }
 
     for (Corner& corner : corners) corner.Position = corner.Position * 2.f / Vec2(targetSize) - 1.f;
@@ -56,6 +73,7 @@ int FlatBatch::Flush(glm::ivec2 targetSize) {
             (run.Picture ? gpu->Textured : gpu->Plain).Use();
             if (run.Picture) run.Picture->Bind();
         }
+        if (run.Picture) glBindSampler(0, run.IsExact ? *gpu->Unfiltered : 0);
         const glm::ivec2 low = glm::round(run.Clip.Position), size = glm::ivec2(glm::round(run.Clip.Max())) - low;
         Gl::Switch(GL_SCISSOR_TEST, size != targetSize);
         glScissor(low.x, low.y, size.x, size.y);
@@ -65,6 +83,7 @@ int FlatBatch::Flush(glm::ivec2 targetSize) {
         last = &run;
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
 
     const int triangles = static_cast<int>(indices.size() / 3);
     corners.clear();

@@ -23,7 +23,8 @@ public:
     ~FlatBatch();
 
     /// A convex polygon. The texture, which is none for plain colour, must live until the next Flush.
-    void Add(std::span<const Corner> polygon, const Texture* texture, const Rect& clip);
+    /// It is `exact` if every pixel lies on the middle of a texel, so that no filtering is needed.
+    void Add(std::span<const Corner> polygon, const Texture* texture, const Rect& clip, bool exact = false);
     /// Draws into the bound target, which has that many pixels, and returns the number of triangles.
     int Flush(glm::ivec2 targetSize);
 
@@ -31,10 +32,12 @@ private:
     struct Run {
         const Texture* Picture;
         Rect Clip;
-        bool Blends;
+        bool Blends, IsExact;
         size_t First, Count;  ///< of the indices
     };
     struct Gpu;
+
+    void WarmUp(const Rect& clip);
 
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;

@@ -13,9 +13,9 @@ constexpr int ShiftsPerPixel = 4;
 /// From this many dots, the plain middle of a shape is worth a draw call of its own, which reads no texture.
 constexpr float SmallestPlainArea = 80 * 80;
 
-/// A convex outline with a corner to spare for each cut.
+/// A convex outline with a corner to spare for each cut, and two for a soft one.
 struct Polygon {
-    std::array<Vec4, 6> Corners;  ///< position and texture coordinates
+    std::array<Vec4, 8> Corners;  ///< position and texture coordinates
     size_t Count;
 
     Polygon Cut(Vec3 plane) const {
@@ -33,6 +33,16 @@ struct Polygon {
         if (Count < Corners.size()) Corners[Count++] = corner;
     }
 };
+
+/// Whether a part of the atlas is shown at its own size, or drawn out from a single row or column.
+bool IsUnscaled(const Rect& dots, const Rect& coordinates) {
+    constexpr float Tolerance = 0.01f;  // dots
+    const auto holds = [&](int axis) {
+        return coordinates.Size[axis] == 0 ||
+               std::abs(coordinates.Size[axis] * AtlasSide - dots.Size[axis]) < Tolerance;
+    };
+    return holds(0) && holds(1);
+}
 
 }  // namespace
 
@@ -140,14 +150,34 @@ void Painter::DrawRounded(RoundedShape::Part part, const Rect& rect, float radiu
     };
     const Slices across = slice(0), up = slice(1);
     const Wash wash = MakeWash(ink, dots.Position.y, dots.Max().y);
-    const bool hasMiddle = across.Count == 3 && up.Count == 3;
-    if (hasMiddle && part == RoundedShape::Part::Face) {
-        const Vec2 middle = dots.Size - 2 * corner * magnified;
-        DrawCell(across, 1, up, 1, wash, middle.x * middle.y >= SmallestPlainArea ? nullptr : &atlas.Picture());
+    if (part == RoundedShape::Part::Face) return DrawFace(across, up, wash);
+
+    // Along the straight sides, an outline or a shadow is only a narrow band.
+    const auto bands = [&](const Slices& whole, int axis) -> Slices {
+        const float inward = std::min<float>(shape.Depth(), shape.Size[axis] / 2.f);
+        const Vec2 step = Vec2(magnified, 1.f / AtlasSide) * (inward - tile.Box.Position[axis]);
+        const Vec2 first = whole.Stops[0], last = whole.Stops[whole.Count];
+        return {{first, first + step, last - step, last}, 3};
+    };
+    for (int row = 0; row < up.Count; row += 2) {
+        for (int column = 0; column < across.Count; column += 2)
+            DrawCell(across, column, up, row, wash, &atlas.Picture());
     }
+    for (const int side : {0, 2}) {
+        if (across.Count == 3) DrawCell(across, 1, bands(up, 1), side, wash, &atlas.Picture());
+        if (up.Count == 3) DrawCell(bands(across, 0), side, up, 1, wash, &atlas.Picture());
+    }
+}
+
+void Painter::DrawFace(const Slices& across, const Slices& up, const Wash& wash) {
+    const auto middleOf = [](const Slices& slices) {
+        return slices.Count == 3 ? slices.Stops[2][0] - slices.Stops[1][0] : 0;
+    };
+    const bool hasPlainMiddle = middleOf(across) * middleOf(up) >= SmallestPlainArea;
+    if (hasPlainMiddle) DrawCell(across, 1, up, 1, wash, nullptr);
     for (int row = 0; row < up.Count; ++row) {
         for (int column = 0; column < across.Count; ++column) {
-            if (!hasMiddle || row != 1 || column != 1) DrawCell(across, column, up, row, wash, &atlas.Picture());
+            if (!hasPlainMiddle || row != 1 || column != 1) DrawCell(across, column, up, row, wash, &atlas.Picture());
         }
     }
 }
@@ -228,14 +258,31 @@ void Painter::DrawQuad(const Rect& dots, const Rect& coordinates, const Wash& wa
     if (!IsInView(dots)) return;
     const Vec4 low(dots.Position, coordinates.Position), high(dots.Max(), coordinates.Max());
     Polygon polygon{{low, Vec4(high.x, low.y, high.z, low.w), high, Vec4(low.x, high.y, low.z, high.w)}, 4};
-    for (const Vec3& cut : cuts) polygon = polygon.Cut({cut.x, cut.y, cut.z * dotsPerUnit});
+    const bool exact = dotsArePixels && texture == &atlas.Picture() && IsUnscaled(dots, coordinates);
+    const auto add = [&](const Polygon& piece, Vec3 opacity) {
+        std::array<FlatBatch::Corner, std::tuple_size_v<decltype(piece.Corners)>> corners;
+        for (size_t index = 0; index < piece.Count; ++index) {
+            const Vec4 corner = piece.Corners[index];
+            corners[index] = {dotsToPixels * Vec2(corner), {corner.z, corner.w}, wash.At(corner.y)};
+            corners[index].Tint.a = RoundToInt(corners[index].Tint.a * Clamp01(Dot(opacity, Vec3(Vec2(corner), 1))));
+        }
+        batch.Add(std::span(corners).first(piece.Count), texture, clip, exact);
+    };
 
-    std::array<FlatBatch::Corner, std::tuple_size_v<decltype(polygon.Corners)>> corners;
-    for (size_t index = 0; index < polygon.Count; ++index) {
-        const Vec4 corner = polygon.Corners[index];
-        corners[index] = {dotsToPixels * Vec2(corner), {corner.z, corner.w}, wash.At(corner.y)};
+    constexpr Vec3 Opaque{0, 0, 1}, HalfDot{0, 0, 0.5f};
+    std::optional<Vec3> slanted;
+    for (const Vec3& cut : cuts) {
+        const Vec3 plane(cut.x, cut.y, cut.z * dotsPerUnit);
+        if (plane.x != 0 && plane.y != 0 && !slanted) {
+            slanted = plane;
+        } else {
+            polygon = polygon.Cut(plane);
+        }
     }
-    batch.Add(std::span(corners).first(polygon.Count), texture, clip);
+    if (!slanted) return add(polygon, Opaque);
+    // It fades out over one dot, or its edge would be a staircase.
+    add(polygon.Cut(*slanted - HalfDot), Opaque);
+    add(polygon.Cut(HalfDot - *slanted).Cut(*slanted + HalfDot), *slanted + HalfDot);
 }
 
 }  // namespace Platform

@@ -26,7 +26,8 @@ public:
     void SetClip(const Rect& rect) { clip = rect.Intersection({{}, target}); }
     /// Multiplies every colour.
     void SetTint(Color color) { tint = color; }
-    /// Keeps only the points for which Dot(cut, {x, y, 1}) is not negative. Two at most.
+    /// Keeps only the points for which Dot(cut, {x, y, 1}) is not negative. Two at most, with x and y
+    /// of unit length.
     void SetCuts(std::span<const Vec3> halfPlanes) { cuts = halfPlanes; }
 
     void DrawShape(const Rect& rect, float radius, const Ink& ink);
@@ -67,6 +68,7 @@ private:
     const Atlas::Tile& FindTile(const Atlas::Key& key, FunctionRef<Coverage()> make);
 
     void DrawRounded(RoundedShape::Part part, const Rect& rect, float radius, float width, Vec2 offset, const Ink& ink);
+    void DrawFace(const Slices& across, const Slices& up, const Wash& wash);
     void DrawGlyph(const Font& font, std::uint32_t glyph, Vec2 pen, float size, float grownBy, const Wash& wash);
     void DrawCell(const Slices& across, int column, const Slices& up, int row, const Wash& wash,
                   const Texture* texture);

@@ -19,6 +19,10 @@ int RoundedShape::Reach() const {
     return Which == Part::Shadow ? CeilToInt(Width) + std::max(std::abs(Offset.x), std::abs(Offset.y)) : 0;
 }
 
+int RoundedShape::Depth() const {
+    return (Which == Part::Outline ? CeilToInt(Width) : 0) + 1;
+}
+
 Atlas::Key RoundedShape::Key() const {
     // Fonts have the positive numbers.
     return {-static_cast<int>(Which), Size.x,   Size.y,  RoundToInt(Radius * 4),

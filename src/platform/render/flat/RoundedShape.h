@@ -18,6 +18,8 @@ struct RoundedShape {
     int CornerLength() const;
     /// How far it reaches beyond the rectangle.
     int Reach() const;
+    /// How far in from a straight side an outline or a shadow shows.
+    int Depth() const;
 
     Atlas::Key Key() const;
     Coverage Rasterize() const;
