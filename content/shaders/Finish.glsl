@@ -4,10 +4,10 @@ uniform highp sampler2DArrayShadow ShadowMaps;
 out vec4 result;
 
 // 0 in shadow, 1 in the sun.
-float Sunlit(vec3 fromEye) {
-    vec3 place = (EyeToShadow * vec4(fromEye, 1.0)).xyz;
+float Sunlit(vec4 inShadowMap) {
+    vec3 place = inShadowMap.xyz;
     bool isFar = max(abs(place.x), abs(place.y)) > 0.495;
-    if (isFar) place = vec3(place.xy * NearToFarShadow.w, place.z) + NearToFarShadow.xyz;
+    place = mix(place, vec3(place.xy * inShadowMap.w, place.z) + NearToFarShadow.xyz, bvec3(isFar));
     vec4 at = vec4(place.xy + 0.5, isFar ? 1.0 : 0.0, place.z + 0.5);
 #ifdef SOFT_SHADOWS
     vec4 aside = vec4(0.5, 0.35, 0.0, 0.0) * TowardsSun.w;

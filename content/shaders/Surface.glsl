@@ -6,6 +6,7 @@
 VARYING vec4 litAndAlpha;
 VARYING vec4 shadedAndU;
 VARYING vec4 fromEyeAndV;
+VARYING vec4 inShadowMap;
 
 #ifdef VERTEX
 
@@ -39,25 +40,24 @@ void main() {
     // The sun rises quickly with the angle, so that every face which sees it looks sunny.
     vec3 sun = albedo * SunLight.rgb * facing * (1.5 - 0.5 * facing);
 
-    if (Metallic + Shine + Rim > 0.0) {
-        vec3 view = normalize(fromEye);
-        vec3 mirrored = reflect(view, n);
-        float grazing = 1.0 - abs(dot(view, n));
-        grazing *= grazing * grazing;
-        vec3 sky = SkyColor(mirrored);
-        vec3 seen = mix(GroundLight.rgb, sky * sky, clamp(mirrored.y * 3.0 + 0.8, 0.0, 1.0));
-        ambient = mix(ambient, seen * albedo * 1.2, Metallic * 0.6);
-        ambient = mix(ambient, seen, Shine * (0.1 + 0.5 * grazing));
-        // With a little light from the camera, so that a face in the shade can be read.
-        ambient += Rim * ((albedo + 0.2) * grazing * 1.5 + albedo * 0.4 * (1.0 - facing));
+    // This changes nothing on a matt surface, but a software rasteriser would only be slower for a branch.
+    vec3 view = normalize(fromEye);
+    vec3 mirrored = reflect(view, n);
+    float grazing = 1.0 - abs(dot(view, n));
+    grazing *= grazing * grazing;
+    vec3 sky = SkyColor(mirrored);
+    vec3 seen = mix(GroundLight.rgb, sky * sky, clamp(mirrored.y * 3.0 + 0.8, 0.0, 1.0));
+    ambient = mix(ambient, seen * albedo * 1.2, Metallic * 0.6);
+    ambient = mix(ambient, seen, Shine * (0.1 + 0.5 * grazing));
+    // With a little light from the camera, so that a face in the shade can be read.
+    ambient += Rim * ((albedo + 0.2) * grazing * 1.5 + albedo * 0.4 * (1.0 - facing));
 
-        float glint = max(dot(mirrored, TowardsSun.xyz), 0.0);
-        glint *= glint;
-        glint *= glint;
-        glint *= glint;
-        sun = sun * (1.0 - Metallic * 0.4) + SunLight.rgb * glint * glint * Shine * 0.5;
-        paint.a += (Tint.a > 0.0 ? 1.0 - IgnoresOwnAlpha : 0.0) * (1.0 - paint.a) * Shine * grazing;
-    }
+    float glint = max(dot(mirrored, TowardsSun.xyz), 0.0);
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    sun = sun * (1.0 - Metallic * 0.4) + SunLight.rgb * glint * glint * Shine * 0.5;
+    paint.a += (Tint.a > 0.0 ? 1.0 - IgnoresOwnAlpha : 0.0) * (1.0 - paint.a) * Shine * grazing;
     if (IsUnlit == 0.0) {
         ambient += Emissive * Emissive;
         shaded = Tone(ambient);
@@ -70,6 +70,7 @@ void main() {
     litAndAlpha = vec4(lit, paint.a);
     shadedAndU = vec4(shaded, PictureUv().x);
     fromEyeAndV = vec4(fromEye, PictureUv().y);
+    inShadowMap = InShadowMap(fromEye);
 }
 
 #else
@@ -82,7 +83,7 @@ const float Sharpening = -0.5;
 void main() {
     vec4 surface = litAndAlpha;
 #ifndef UNLIT
-    surface.rgb = mix(shadedAndU.rgb, surface.rgb, Sunlit(fromEyeAndV.xyz));
+    surface.rgb = mix(shadedAndU.rgb, surface.rgb, Sunlit(inShadowMap));
 #endif
 #ifdef TEXTURED
     surface *= texture(Picture, vec2(shadedAndU.w, fromEyeAndV.w), Sharpening);

@@ -4,6 +4,9 @@
 
 VARYING vec4 depths;
 VARYING vec3 fromEye;
+VARYING vec4 inShadowMap;
+flat VARYING vec4 eye;
+flat VARYING vec3 towardsSun, lightInShade, lightInSun;
 
 #ifdef VERTEX
 
@@ -11,6 +14,11 @@ void main() {
     vec3 world = ToWorld(vec4(position, 1.0));
     depths = color * Tint;
     fromEye = world - Eye.xyz;
+    inShadowMap = InShadowMap(fromEye);
+    eye = Eye;
+    towardsSun = TowardsSun.xyz;
+    lightInShade = sqrt(SkyLight.rgb);
+    lightInSun = sqrt(SkyLight.rgb + SunLight.rgb * max(TowardsSun.y, 0.0));
     gl_Position = WorldToClip * vec4(world, 1.0);
 }
 
@@ -29,20 +37,20 @@ vec4 Wave(vec4 turns) {
 }
 
 void main() {
-    vec2 place = fromEye.xz + Eye.xz;
+    vec2 place = fromEye.xz + eye.xz;
     float range = length(fromEye);
     vec3 view = fromEye / range;
 
     // Each train is bent by the others, which hides that they repeat. Far away they calm down, or they would glitter.
     vec4 turns = place.x * AlongX + place.y * AlongZ;
-    vec4 bend = Wave(turns.yzwx * 0.37 + Eye.w * 0.05);
-    vec4 swell = Wave(turns + bend * 0.3 + Eye.w * Pace);
+    vec4 bend = Wave(turns.yzwx * 0.37 + eye.w * 0.05);
+    vec4 swell = Wave(turns + bend * 0.3 + eye.w * Pace);
     float steepness = abs(view.y) / range;
     float nearness = clamp(steepness * 900.0, 0.0, 1.0);
     vec2 slope = vec2(dot(swell, AlongX), dot(swell, AlongZ)) * 0.3 * nearness;
     float crest = dot(swell, vec4(0.25)) * nearness;
 #ifdef RIPPLES
-    vec4 ripples = Wave(turns.wxyz * 4.3 + swell * 0.3 - Eye.w * Pace * 1.5) * clamp(steepness * 220.0, 0.0, 1.0);
+    vec4 ripples = Wave(turns.wxyz * 4.3 + swell * 0.3 - eye.w * Pace * 1.5) * clamp(steepness * 220.0, 0.0, 1.0);
     slope += vec2(dot(ripples, AlongZ), dot(ripples, AlongX)) * 0.22;
     crest += dot(ripples, vec4(0.07));
 #endif
@@ -52,14 +60,14 @@ void main() {
     mirrored.y = abs(mirrored.y);
     float grazing = 1.0 - abs(dot(view, n));
     grazing *= grazing;
-    float sunlit = Sunlit(fromEye);
+    float sunlit = Sunlit(inShadowMap);
 
-    vec3 light = sqrt(SkyLight.rgb + SunLight.rgb * TowardsSun.y * sunlit);
+    vec3 light = mix(lightInShade, lightInSun, sunlit);
     vec3 water = depths.rgb * light * (1.0 + crest * 0.1);
     water = mix(water, SkyColor(mirrored), 0.06 + 0.55 * grazing * grazing);
     // Thin bright lines round the crests.
     water += light * smoothstep(0.09, 0.0, abs(crest - 0.38)) * (0.07 + 0.06 * bend.x);
-    water += SunGlow.rgb * smoothstep(0.992, 0.997, dot(mirrored, TowardsSun.xyz)) * sunlit * 0.7;
+    water += SunGlow.rgb * smoothstep(0.992, 0.997, dot(mirrored, towardsSun)) * sunlit * 0.7;
     Finish(vec4(water, mix(depths.a, 1.0, grazing * grazing * depths.a)), fromEye);
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/render/detail/FilterPass.h"
 #include "platform/system/Screen.h"
 
 namespace Platform {
@@ -15,7 +16,12 @@ constexpr float WidestDepthRatio = 6000;
 }  // namespace
 
 void ScreenPass::Describe(Fields<ScreenPass>& fields) {
-    fields.Add("Filter", &ScreenPass::Filter);
+    fields.Add(
+        "Filter", [](ScreenPass& pass) { return pass.Filter; },
+        [](ScreenPass& pass, Asset<Shader> filter) {
+            FilterPass::Expect(filter);
+            pass.Filter = std::move(filter);
+        });
     fields.Add("Values", &ScreenPass::Values);
 }
 

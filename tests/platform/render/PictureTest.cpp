@@ -184,9 +184,9 @@ TEST_F(PictureTest, ParticlesShowTheirColourOverLifeAndATexturesChanges) {
     EXPECT_THAT(ColorAt(Forward), Shows(0, 0, 0.25f));
 }
 
-TEST_F(PictureTest, ABrokenPassIsAnErrorThatNamesItsFile) {
+TEST_F(PictureTest, APassIsCompiledBeforeItsCameraIsOnAndABrokenOneNamesItsFile) {
     WriteContent({{"Broken.glsl", "#include \"Filter\"\nnonsense"}});
-    Build(R"({"Camera": {"Pass": {"Filter": "Broken"}}})");
+    Build(R"({"active": false, "Camera": {"Pass": {"Filter": "Broken"}}})");
     EXPECT_FALSE(Window::Current().IsOpen());
     Renderer::Capture();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken.glsl")));

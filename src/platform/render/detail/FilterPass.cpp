@@ -1,6 +1,25 @@
 #include "platform/render/detail/FilterPass.h"
 
+#include "platform/core/PerEngine.h"
+
 namespace Platform {
+namespace {
+
+PerEngine<std::vector<Asset<Shader>>> expected;
+
+}  // namespace
+
+void FilterPass::Expect(const Asset<Shader>& filter) {
+    if (filter && std::ranges::count(*expected, filter) == 0) expected->push_back(filter);
+}
+
+bool FilterPass::HasUnrehearsed() const {
+    return rehearsed < expected->size();
+}
+
+void FilterPass::Rehearse(GLuint source) {
+    while (HasUnrehearsed()) Guarded(nullptr, [&] { Draw({(*expected)[rehearsed++]}, source, {}); });
+}
 
 void FilterPass::Draw(const ScreenPass& pass, GLuint source, Rect area) {
     Gl::Program& program = programs[pass.Filter];

@@ -1,12 +1,19 @@
 #include "platform/render/detail/FrameValues.h"
 
+#include <glm/gtc/packing.hpp>
+
 namespace Platform {
 namespace {
 
-/// The scale and offset that take `start` to 0 and `end` to 1.
-Vec2 Ramp(float start, float end) {
-    constexpr float Shortest = 0.01f;
-    return Vec2(1, -start) / std::max(end - start, Shortest);
+/// The scale and offset that take `start` to 0 and `end` to 1, packed.
+std::uint32_t Ramp(float start, float end) {
+    constexpr float Shortest = 0.5f;  // m; keeps the offset within the range of a half
+    return glm::packHalf2x16(Vec2(1, -start) / std::max(end - start, Shortest));
+}
+
+glm::uvec4 PackSky(Color horizon, Color zenith, Color sunGlow, Vec3 towardsSun) {
+    return {glm::packUnorm4x8(horizon.ToVec4()), glm::packUnorm4x8(zenith.ToVec4()),
+            glm::packUnorm4x8(sunGlow.ToVec4()), glm::packUnorm3x10_1x2(Vec4(towardsSun / 2.f + 0.5f, 0))};
 }
 
 /// The shaders treat a colour as the square root of its light.
@@ -26,15 +33,15 @@ FrameValues FrameValues::For(const Camera& camera, const Atmosphere& air) {
         .SunLight = LightOf(air.SunColor, air.SunStrength),
         .SkyLight = LightOf(air.SkyLight),
         .GroundLight = LightOf(air.GroundLight),
-        .Horizon = air.FogColor.WithAlpha(air.FogStrength).ToVec4(),
-        .Zenith = air.Zenith.ToVec4(),
-        .SunGlow = air.SunGlow.ToVec4(),
+        .SkyBits = PackSky(air.FogColor.WithAlpha(air.FogStrength), air.Zenith, air.SunGlow, air.TowardsSun()),
     };
-    if (camera.Clear == Camera::Clearing::Solid)
-        values.Horizon = values.Zenith = values.SunGlow = camera.Background.WithAlpha(1).ToVec4();
+    if (camera.Clear == Camera::Clearing::Solid) {
+        const Color plain = camera.Background.WithAlpha(1);
+        values.SkyBits = PackSky(plain, plain, plain, air.TowardsSun());
+    }
     if (!camera.Orthographic) {
-        values.HazeRamps = {air.Fog ? Ramp(air.FogStart, air.FogEnd) : Vec2(),
-                            Ramp(camera.FarClip * DissolveStart, camera.FarClip * DissolveEnd)};
+        if (air.Fog) values.HazeBits.x = Ramp(air.FogStart, air.FogEnd);
+        values.HazeBits.y = Ramp(camera.FarClip * DissolveStart, camera.FarClip * DissolveEnd);
     }
     return values;
 }

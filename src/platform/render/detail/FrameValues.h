@@ -17,10 +17,8 @@ struct FrameValues {
     Vec4 SunLight;
     Vec4 SkyLight;
     Vec4 GroundLight;
-    Vec4 Horizon;
-    Vec4 Zenith;
-    Vec4 SunGlow;
-    Vec4 HazeRamps;
+    glm::uvec4 SkyBits;
+    glm::uvec4 HazeBits;
 
     /// With no shadows anywhere.
     static FrameValues For(const Camera& camera, const Atmosphere& air);

@@ -63,6 +63,11 @@ void Pipeline::DrawCameras(GLuint output, glm::ivec2 size) {
 
     EndWorld();
     if (!cameras.empty() && !std::exchange(warm, true)) WarmUp(*cameras.front(), output, size);
+    if (filter.HasUnrehearsed()) {
+        filtered.Prepare(size);
+        Target(output, {0, 0, 1, 1});
+        filter.Rehearse(filtered.ColorTexture());
+    }
     const glm::ivec4 whole(0, 0, size);
     if (cameras.empty() || cameras.front()->Clear == Camera::Clearing::DepthOnly ||
         PixelsOf(*cameras.front(), size) != whole) {
