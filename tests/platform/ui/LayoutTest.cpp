@@ -120,9 +120,12 @@ TEST_F(LayoutTest, ClipsMoveAndTintItWhileTheGameIsPaused) {
 
 TEST_F(LayoutTest, StylesAndColoursComeFromTheThemeAndMistakesAreNamed) {
     const std::string font = Content::Load<Font>(Font::DefaultName)->Bytes();
+    std::string spoilt = font;
+    spoilt[font.size() / 2] ^= 1;
     WriteContent({{"interface/Theme.theme.json", R"({"Colors": {"Red": "#ff0000"}, "Styles": {
                       "Base": {"Color": "Red/0.5", "Radius": 5}, "Round": {"Style": "Base", "Radius": 9, "Outline": 1}}})"},
-                  {"Cut.ttf", std::string_view(font).substr(0, font.size() / 2)}});
+                  {"Cut.ttf", std::string_view(font).substr(0, font.size() / 2)},
+                  {"Spoilt.ttf", spoilt}});
     Show(R"("/Box": {"Image": {"Style": "Round", "Outline": 2}})");
     const Image& copy = Instantiate(At<Image>("Box"));
     EXPECT_EQ(std::tuple(copy.Color, copy.Radius, copy.Outline), std::tuple(Color{1, 0, 0, 0.5f}, 9, 2));
@@ -130,6 +133,7 @@ TEST_F(LayoutTest, StylesAndColoursComeFromTheThemeAndMistakesAreNamed) {
     EXPECT_THAT([&] { Build(R"({"Image": {"Style": "Square"}})"); }, Raises("no style Square"));
     EXPECT_THAT([&] { Build(R"({"Image": {"Sprite": "Icons#paus"}})"); }, Raises("no icon paus"));
     EXPECT_THAT([&] { Build(R"({"Label": {"Font": "Cut"}})"); }, Raises("Cut.ttf"));
+    EXPECT_THAT([&] { Build(R"({"Label": {"Font": "Spoilt"}})"); }, Raises("Spoilt.ttf"));
 }
 
 }  // namespace

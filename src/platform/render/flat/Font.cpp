@@ -23,18 +23,24 @@ Coverage FromRows(const std::uint8_t* rows, glm::ivec2 size, int pitch, glm::ive
     return coverage;
 }
 
-/// FreeType passes over tables that are cut short, but stb would read past the end of the file.
-bool HasWholeTables(std::string_view file) {
-    constexpr size_t CountAt = 4, FirstEntry = 12, EntrySize = 16, StartAt = 8, LengthAt = 12;
-    const auto number = [&](size_t at, size_t length) {
+/// FreeType passes over tables that are cut short or spoilt, but stb would follow them past the end of the file.
+bool HasSoundTables(std::string_view file) {
+    constexpr size_t CountAt = 4, FirstEntry = 12, EntrySize = 16, SumAt = 4, StartAt = 8, LengthAt = 12;
+    // With the high byte first, and zeros beyond the end.
+    const auto number = [](std::string_view bytes, size_t at, size_t length = 4) {
         size_t value = 0;
-        for (const char byte : file.substr(at, length)) value = value << 8 | static_cast<std::uint8_t>(byte);
+        for (size_t i = at; i < at + length; ++i) value = value << 8 | (i < bytes.size() ? std::uint8_t(bytes[i]) : 0);
         return value;
     };
-    const size_t end = FirstEntry + number(CountAt, 2) * EntrySize;
+    const size_t end = FirstEntry + number(file, CountAt, 2) * EntrySize;
     if (end > file.size()) return false;
     for (size_t entry = FirstEntry; entry < end; entry += EntrySize) {
-        if (number(entry + StartAt, 4) + number(entry + LengthAt, 4) > file.size()) return false;
+        const size_t start = number(file, entry + StartAt), length = number(file, entry + LengthAt);
+        if (start + length > file.size()) return false;
+        std::uint32_t sum = 0;
+        for (size_t at = 0; at < length; at += 4) sum += number(file.substr(start, length), at);
+        // The head holds a number that is put in after its sum is taken.
+        if (sum != number(file, entry + SumAt) && file.substr(entry, 4) != "head") return false;
     }
     return true;
 }
@@ -65,7 +71,7 @@ std::shared_ptr<Font> Font::Load(const AssetFile& file) {
 Font::Font(std::string fileBytes) : id(nextId++), bytes(std::move(fileBytes)), face(std::make_unique<Face>()) {
     const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
     if (FT_Init_FreeType(&face->Library) || FT_New_Memory_Face(face->Library, data, bytes.size(), 0, &face->Outlines) ||
-        !FT_IS_SFNT(face->Outlines) || !HasWholeTables(bytes) || !stbtt_InitFont(&face->Tables, data, 0)) {
+        !FT_IS_SFNT(face->Outlines) || !HasSoundTables(bytes) || !stbtt_InitFont(&face->Tables, data, 0)) {
         throw Error("this is no font, or a damaged one");
     }
     constexpr float UsualCapitalHeight = 0.7f;
