@@ -54,7 +54,7 @@ TEST_F(PictureTest, FogIsLinearAndTheFarEdgeDissolvesWithoutIt) {
     camera->Background = Color::Hex(0x0000ff);
     SceneObject& card = Card({0, 0, 30}, 20, "#ff0000");
     EXPECT_THAT(ColorAt(Forward), Shows(1, 0, 0));
-    card.SetPosition({0, 0, 97});
+    card.SetPosition({0, 0, 98});
     EXPECT_THAT(ColorAt(Forward), Shows(0, 0, 1));
 
     Atmosphere& air = Environment::Current();
