@@ -34,6 +34,9 @@ struct AdvancedSettings {
     float runCycleLegOffset = 0.2f;               ///< of a stride: shifts which leg counts as leading
     LayerMask GroundLayerMask;
     float groundStickyEffect = 1;  ///< gain of the pull toward the ground
+    // Physics steps of smoothing in a vault, so larger is slower.
+    float climbVelocityLow = 1;
+    float climbVelocityMedium = 1;
 
     LookAtWeights IdlelookAtWeights;
     LookAtWeights AimlookAtWeights;

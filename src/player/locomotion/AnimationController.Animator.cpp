@@ -59,6 +59,8 @@ void AnimationController::UpdateAirParameters() {
     Animator& animator = *MainAnimator;
     animator.SetBool(Body::OnGround, AnimOnGround);
     animator.SetBool(Body::IsFlying, IsSuperFlying);
+    animator.SetBool(Body::Gliding, gliding);
+    animator.SetBool(Body::NearWall, hasWall);
     animator.SetBool(Body::UseSuperheroLandings, useSuperheroLandings);
     if (AnimOnGround) {
         const float phase = Repeat(animator.State().NormalizedTime + advancedSettings.runCycleLegOffset, 1);

@@ -25,6 +25,8 @@ void AdvancedSettings::Describe(Fields<AdvancedSettings>& fields) {
     fields.Add("runCycleLegOffset", &AdvancedSettings::runCycleLegOffset);
     fields.Add("GroundLayerMask", &AdvancedSettings::GroundLayerMask);
     fields.Add("groundStickyEffect", &AdvancedSettings::groundStickyEffect);
+    fields.Add("climbVelocityLow", &AdvancedSettings::climbVelocityLow);
+    fields.Add("climbVelocityMedium", &AdvancedSettings::climbVelocityMedium);
     fields.Add("IdlelookAtWeights", &AdvancedSettings::IdlelookAtWeights);
     fields.Add("AimlookAtWeights", &AdvancedSettings::AimlookAtWeights);
     fields.Add("FlyAimlookAtWeights", &AdvancedSettings::FlyAimlookAtWeights);
@@ -52,11 +54,30 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
     fields.Add("MaxFallSpeed", &AnimationController::MaxFallSpeed);
     fields.Add("jumpToFallSpeed", &AnimationController::jumpToFallSpeed);
 
-    fields.Add("useSuperheroLandings", &AnimationController::useSuperheroLandings);
+    fields.Add("ObstaclesLayerMask", &AnimationController::ObstaclesLayerMask);
+    fields.Add("EnableClimbWalls", &AnimationController::EnableClimbWalls);
+    fields.Add("ClimbingForwardSpeed", &AnimationController::ClimbingForwardSpeed);
+    fields.Add("JumpOffTheWallForce", &AnimationController::JumpOffTheWallForce);
+    fields.Add("climbDotParameter", &AnimationController::climbDotParameter);
+
     fields.Add("UseSuperFly", &AnimationController::UseSuperFly);
+    fields.Add("FlyInputs", &AnimationController::FlyInputs);
+    fields.Add("FlyInputsCD", &AnimationController::FlyInputsCD);
+    fields.Add("SuperFlyDefaultSpeed", &AnimationController::SuperFlyDefaultSpeed);
+    fields.Add("SuperFlyDefaultSprintSpeed", &AnimationController::SuperFlyDefaultSprintSpeed);
+    fields.Add("MaxAngleNearTheGround", &AnimationController::MaxAngleNearTheGround);
+    fields.Add("FlyRotationLerpMult", &AnimationController::FlyRotationLerpMult);
+    fields.Add("RDCollInvulOnFly", &AnimationController::RDCollInvulOnFly);
+    fields.Add("RDExpInvulOnFly", &AnimationController::RDExpInvulOnFly);
     fields.Add("KeepFlyingAfterRagdoll", &AnimationController::KeepFlyingAfterRagdoll);
     fields.Add("MaxHigh", &AnimationController::MaxHigh);
     fields.Add("OverHighDamagePerTic", &AnimationController::OverHighDamagePerTic);
+
+    fields.Add("fallToGlideSpeed", &AnimationController::fallToGlideSpeed);
+    fields.Add("MinHeightForGlide", &AnimationController::MinHeightForGlide);
+    fields.Add("superheroAirSpeed", &AnimationController::superheroAirSpeed);
+    fields.Add("superheroFastAirSpeed", &AnimationController::superheroFastAirSpeed);
+    fields.Add("useSuperheroLandings", &AnimationController::useSuperheroLandings);
 
     fields.Watch("animState", &AnimationController::animState);
     fields.Watch("AnimOnGround", &AnimationController::AnimOnGround);
@@ -65,9 +86,14 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
     fields.Watch("strafeAmount", &AnimationController::strafeAmount);
     fields.Watch("turnAmount", &AnimationController::turnAmount);
     fields.Watch("isAiming", &AnimationController::isAiming);
+    fields.Watch("hasWall", &AnimationController::hasWall);
+    fields.Watch("gliding", &AnimationController::gliding);
+    fields.Watch("flyNearWalls", &AnimationController::flyNearWalls);
     fields.Watch("sliding", &AnimationController::sliding);
 
     fields.Method("Reset", &AnimationController::Reset);
+    fields.Method("ClimbStart", &AnimationController::ClimbStart);
+    fields.Method("ClimbEnd", &AnimationController::ClimbEnd);
     fields.Method("StartTweak", &AnimationController::StartTweak);
     fields.Method("ExitAnimEnd", &AnimationController::ExitAnimEnd);
 }

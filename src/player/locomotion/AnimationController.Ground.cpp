@@ -35,6 +35,7 @@ void AnimationController::AnimOnGroundCheck() {
         rbody->SetUsesGravity(!IsSuperFlying && !IsSwimming() && !(AnimOnGround && ShouldStickToTheGround()));
     }
 
+    if (AnimOnGround || IsSwimming()) SetGliding(false);
     if (!AnimOnGround) lastAirTime = Time::Now();
     if (AnimOnGround && !wasOnGround && !IsSuperFlying && OnFallImpactCallback) {
         OnFallImpactCallback(prevFallVelocity);
@@ -100,8 +101,8 @@ void AnimationController::OnRootMotion(const RootMotion& motion) {
 
 void AnimationController::ApplyRootMotion() {
     if (isGetinOutState) return;
-    if (animState == AnimState::MoveAim) TurnToAim();
-    if (!sliding) {
+    if (animState == AnimState::MoveAim) Object().Rotate({0, AngleToLookPoint() * AimTurnShare(), 0});
+    if (!sliding && !IsSuperFlying) {
         if (rootTurnRate != 0) Object().Rotate({0, rootTurnRate * Step, 0});
         if (AnimOnGround || IsSwimming())
             velocity = Flat(Object().ToWorldDirection(rootVelocity)) * moveSpeedMultiplier;
@@ -149,6 +150,7 @@ void AnimationController::HandleAirborneVelocities() {
 
     velocity += Object().Forward() * AirForwardGain;
     if (animState == AnimState::Jump && velocity.y < -jumpToFallSpeed) animState = AnimState::Move;
+    SetGliding(velocity.y < -fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Player.h"
+#include "player/locomotion/ClimbingSensors.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/WeaponController.h"
 
@@ -30,6 +31,7 @@ void AnimationController::Initialization() {
 void AnimationController::ComponentInitialize() {
     player = GetInParents<Player>();
     weaponController = Get<WeaponController>();
+    climbingSensors = GetInChildren<ClimbingSensors>();
     if (!SurfaceSensor) SurfaceSensor = GetInChildren<Character::SurfaceSensor>();
     if (!MainAnimator) MainAnimator = GetInChildren<Animator>();
 
@@ -59,6 +61,10 @@ void AnimationController::SetUpAnimator() {
 void AnimationController::UpdatePlayerStats() {
     if (!player) return;
     meleeWeaponAttackSpeedMultipler = player->stats->GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    const float flightFactor = player->stats->GetPlayerStat(StatsList::SuperFlySpeedMult);
+    SuperFlySpeed = SuperFlyDefaultSpeed * flightFactor;
+    SuperFlyStrafeSpeed = SuperFlyBackwardsSpeed = SuperFlySpeed / 2;
+    SuperFlySprintSpeed = SuperFlyDefaultSprintSpeed * flightFactor;
 }
 
 void AnimationController::SetSpeedMults(Vec2 multipliers) {
@@ -73,10 +79,18 @@ void AnimationController::OnPhysicsStep() {
     sliding = Length(rbody->Velocity()) > MinVelocityForSliding;
 }
 
+// A knock-down switches the body off, and with it the clip that would have ended a vault.
+void AnimationController::OnDisabled() {
+    ClimbEnd();
+    collisionNormal = Zero;
+}
+
 void AnimationController::Move(const Input& controllerInput) {
     if (!MainAnimator || !rbody) return;
     input = controllerInput;
+    if (player) ManageSuperFlying();
     UpdateAnimState();
+    if (!IsSuperFlying) CheckObstacle();
 
     lookPos = input.lookPos;
     velocity = rbody->Velocity();
@@ -87,11 +101,15 @@ void AnimationController::Move(const Input& controllerInput) {
     AnimOnGroundCheck();
     SetFriction();
     ApplyRootMotion();
-    if (!AnimOnGround && !IsSwimming()) {
+    if (IsSuperFlying) {
+        if (!isGetinOutState) SuperFlyMovement();
+    } else if (!AnimOnGround && !IsSwimming()) {
         HandleAirborneVelocities();
     } else if (ShouldStickToTheGround()) {
         HandleGroundedVelocities();
     }
+    if (player) CheckWallClimb();
+    ApplyClimbingMotion();
 
     UpdateAnimator();
     rbody->SetVelocity(velocity);
@@ -100,22 +118,16 @@ void AnimationController::Move(const Input& controllerInput) {
 void AnimationController::Reset() {
     if (MainAnimator) MainAnimator->Rebind();
     input.AttackState.Aim = input.crouch = input.jump = input.die = input.shootRope = false;
+    ClimbEnd();
+    SetHasWall(false);
+    SetGliding(false);
+    if (IsSuperFlying) StopSuperFlying();
     AnimOnGround = true;
-    animState = defAnimState;
+    animState = defAnimState = AnimState::Move;
     forwardAmount = strafeAmount = turnAmount = rootTurnRate = 0;
     velocity = rootVelocity = prevFallVelocity = Zero;
     if (SurfaceSensor) SurfaceSensor->SetAboveGround(true);
     Move(input);
-}
-
-void AnimationController::ResetDrag() {
-    if (rbody) rbody->SetDrag(defaultDrag);
-}
-
-void AnimationController::SetCapsuleToVertical() {
-    if (!capsule || capsule->Axis() == CapsuleAxis::Y) return;
-    capsule->SetAxis(CapsuleAxis::Y);
-    capsule->SetCenter(Up * (capsule->Height() / 2));
 }
 
 bool AnimationController::CanShootInCurrentState() const {
@@ -127,7 +139,7 @@ bool AnimationController::NeedSpeedCheckInCurrentState() const {
 }
 
 bool AnimationController::NeedCollisionCheckInCurrentState() const {
-    return true;
+    return !gliding && !(IsSuperFlying && RDCollInvulOnFly);
 }
 
 bool AnimationController::IsSwimming() const {
@@ -204,8 +216,8 @@ void AnimationController::ApplyExtraTurnRotation() {
     Object().Rotate({0, turnAmount * speed * Step, 0});
 }
 
-void AnimationController::TurnToAim() {
-    Object().Rotate({0, AngleToLookPoint() * (input.smoothAimRotation ? Step * SmoothAimRate : 1), 0});
+float AnimationController::AimTurnShare() const {
+    return input.smoothAimRotation ? Step * SmoothAimRate : 1;
 }
 
 void AnimationController::ScaleCapsule() {

@@ -20,6 +20,7 @@ class WeaponController;
 
 namespace Game::Character {
 
+class ClimbingSensors;
 class Player;
 class SurfaceSensor;
 
@@ -66,12 +67,33 @@ public:
     float MaxFallSpeed = 110;   ///< m/s
     float jumpToFallSpeed = 3;  ///< m/s downward at which a jump has become a fall
 
-    // The powers, and what the Player must know of them.
-    bool useSuperheroLandings = false;
+    // Vaults and walls
+    LayerMask ObstaclesLayerMask;  ///< what can be vaulted
+    bool EnableClimbWalls = false;
+    float ClimbingForwardSpeed = 3;   ///< m/s into the wall, which keeps him on it
+    float JumpOffTheWallForce = 500;  ///< N·s
+    float climbDotParameter = 0.5f;   ///< a surface is a wall while the upward part of its normal is smaller
+
+    // Flight
     bool UseSuperFly = false;
+    std::vector<Ref<SceneObject>> FlyInputs;  ///< the buttons that start and end it
+    float FlyInputsCD = 1;                    ///< s for which they are hidden after either
+    float SuperFlyDefaultSpeed = 10;          ///< m/s, before upgrades
+    float SuperFlyDefaultSprintSpeed = 30;
+    float MaxAngleNearTheGround = 5;  ///< degrees of pitch
+    float FlyRotationLerpMult = 10;   ///< per second: how fast he comes upright and faces the view
+    bool RDCollInvulOnFly = false;    ///< collisions do not knock him out of the air
+    bool RDExpInvulOnFly = false;     ///< nor do explosions
     bool KeepFlyingAfterRagdoll = true;
     float MaxHigh = 100;              ///< m above which flight hurts
     float OverHighDamagePerTic = 25;  ///< per second up there
+
+    // Long falls
+    float fallToGlideSpeed = 10;       ///< m/s downward from which he glides
+    float MinHeightForGlide = 5;       ///< m that must be free below him then
+    float superheroAirSpeed = 5;       ///< m/s forward in a glide
+    float superheroFastAirSpeed = 10;  ///< m/s more, the way he is steered
+    bool useSuperheroLandings = false;
 
     bool AnimOnGround = false;
     bool IsSuperFlying = false;
@@ -100,7 +122,14 @@ public:
     void ResetFallVelocity() { prevFallVelocity = Zero; }
     /// Lets the body coast on with its velocity, for as long as that is high.
     void StartSliding() { sliding = true; }
+    /// Ends a vault, if one is under way. Its clip calls this.
+    void ClimbEnd();
+
+    // Switching one of these two off takes effect in a flight that is under way.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
     void ResetDrag();
+    void ResetCollisionNormal();
     void SetCapsuleToVertical();
 
     /// x is moveSpeedMultiplier, and y animSpeedMultiplier.
@@ -112,10 +141,11 @@ public:
     bool IsObstacleClimbing() const { return animState == AnimState::Obstacle; }
     bool IsGettingInOrOut() const { return isGetinOutState; }
     bool IsAming() const { return isAiming; }
+    bool IsGliding() const { return gliding; }
     bool FlyNearWalls() const { return flyNearWalls; }
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
-    bool CanStartSuperFly() const { return !IsWallClimbing(); }
+    bool CanStartSuperFly() const { return !IsWallClimbing() && !IsObstacleClimbing(); }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
@@ -134,6 +164,10 @@ private:
     static constexpr float Step = Time::StepLength;
 
     void OnPhysicsStep() override;
+    void OnDisabled() override;
+    void OnContactEnter(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactExit(const Contact& contact) override;
     void OnRootMotion(const RootMotion& motion) override;
     void OnIk(IkGoals& goals) override;
 
@@ -153,7 +187,8 @@ private:
     void ApplyExtraTurnRotation();
     /// Degrees to the right.
     float AngleToLookPoint() const;
-    void TurnToAim();
+    /// How much of that angle is turned in one step.
+    float AimTurnShare() const;
     void ScaleCapsule();
 
     // The ground and the air
@@ -169,6 +204,34 @@ private:
     bool HaveCeilingAboveHead() const;
     void HandleAirborneVelocities();
 
+    // Vaults and walls
+    bool CanClimb() const;
+    void CheckObstacle();
+    void ClimbStart();
+    void CheckWallClimb();
+    void HoldOnToWall();
+    void JumpOffTheWall();
+    void SetHasWall(bool found);
+    void ShowWallToCamera() const;
+    bool IsClimbAngle(Vec3 normal) const;
+    void ApplyClimbingMotion();
+
+    // Flight and gliding
+    void ManageSuperFlying();
+    void StartSuperFlying();
+    void StopSuperFlying();
+    void HoldCollisionInvul(bool hold);
+    void HoldExplosionInvul(bool hold);
+    void HideFlyInputs();
+    void ShowFlyInputs() { SetFlyInputsActive(UseSuperFly); }
+    void SetFlyInputsActive(bool active);
+    void SuperFlyMovement();
+    void TurnInFlight(bool steers, bool isLow);
+    Vec3 FlightCourse(Vec3 view, bool isLow) const;
+    void SetCapsuleToHorizontal();
+    bool EnoughHeightForGlide() const;
+    void SetGliding(bool setGliding);
+
     // The animator
     void UpdateAnimator();
     void UpdateGaitParameters();
@@ -180,6 +243,7 @@ private:
     Ref<CapsuleCollider> capsule;
     Ref<Player> player;
     Ref<WeaponController> weaponController;
+    Ref<ClimbingSensors> climbingSensors;
     float originalHeight = 0;  ///< m, of the capsule
     float defaultDrag = 1;
 
@@ -205,7 +269,23 @@ private:
     bool meleePerformed = false;
     float meleeWeaponAttackSpeedMultipler = 1;
     bool isGetinOutState = false;
+
+    bool startClimbEvent = false;  ///< the vault is moving him
+    Vec3 vaultTarget;
+    Vec3 obstacleVelocity;
+    float climbVelocity = 1;
+    bool hasWall = false;
+    Vec3 wallNormal;           ///< zero until he touches it
+    bool reverseTurn = false;  ///< he is in a corner
+
+    // m/s, with upgrades.
+    float SuperFlySpeed = 10, SuperFlyBackwardsSpeed = 5, SuperFlyStrafeSpeed = 5, SuperFlySprintSpeed = 30;
+    bool holdsCollInvul = false;
+    bool holdsExpInvul = false;
+    Vec3 collisionNormal;  ///< of the building that he flies against
     bool flyNearWalls = false;
+    bool resetNearWalls = false;  ///< report a wall for one step, which makes the Player set the camera anew
+    bool gliding = false;
 };
 
 }  // namespace Game::Character

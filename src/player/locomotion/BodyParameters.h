@@ -25,6 +25,10 @@ constexpr Parameter OnGround = "OnGround";
 constexpr Parameter Jump = "Jump";        ///< m/s upward; after a landing it keeps the speed of the fall
 constexpr Parameter JumpLeg = "JumpLeg";  ///< Forward at take-off, signed by the half of the stride
 constexpr Parameter IsFlying = "IsFlying";
+constexpr Parameter Gliding = "Gliding";
+constexpr Parameter NearWall = "NearWall";
+constexpr Parameter ClimbLow = "ClimbLow";
+constexpr Parameter ClimbMedium = "ClimbMedium";
 constexpr Parameter UseSuperheroLandings = "UseSuperheroLandings";
 
 // Attacks

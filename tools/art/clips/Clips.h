@@ -12,6 +12,8 @@ std::vector<Gait> Gaits();
 std::vector<Clip> IdleClips();
 std::vector<Clip> AirClips();
 std::vector<Clip> SwimClips();
+std::vector<Clip> FlightClips();
+std::vector<Clip> ClimbClips();
 std::vector<Clip> GetUpClips();
 
 std::vector<Clip> AllClips();
