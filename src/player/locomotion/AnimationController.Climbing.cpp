@@ -1,12 +1,12 @@
 // Vaulting onto what is low, and climbing what is high.
 
+#include "player/locomotion/AnimationController.h"
 #include "camera/CameraManager.h"
 #include "camera/utils/CameraMath.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
-#include "player/locomotion/AnimationController.h"
 #include "player/locomotion/BodyParameters.h"
 #include "player/locomotion/ClimbingSensors.h"
 #include "player/locomotion/ObstacleHelper.h"
@@ -63,7 +63,7 @@ void AnimationController::ApplyClimbingMotion() {
     if (isGetinOutState) return;
     if (startClimbEvent) {
         velocity = Zero;
-        Object().SetPosition(CameraMath::SmoothDamp(Position(), vaultTarget, obstacleVelocity, Step * climbVelocity));
+        Object().SetPosition(SmoothDamp(Position(), vaultTarget, obstacleVelocity, Step * climbVelocity));
     } else if (IsWallClimbing()) {
         const float rise = rootVelocity.y > 0 && HaveCeilingAboveHead() ? 0 : rootVelocity.y;
         velocity = Object().ToWorldDirection({rootVelocity.x, rise, reverseTurn ? 0 : ClimbingForwardSpeed});

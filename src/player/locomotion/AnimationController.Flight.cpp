@@ -1,5 +1,6 @@
 // Flight, which the player selects, and the glide that a long fall turns into.
 
+#include "player/locomotion/AnimationController.h"
 #include "camera/CameraManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Contact.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/body/Player.h"
-#include "player/locomotion/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
 
 namespace Game::Character {
@@ -15,9 +15,9 @@ namespace {
 
 constexpr float FlightDrag = 1;
 constexpr float StickDeadZone = 0.1f;
-constexpr float SurfacingRate = 2;         ///< per second, of the depth that is left
+constexpr float SurfacingRate = 2;           ///< per second, of the depth that is left
 constexpr float LyingCapsuleHeight = 0.55f;  ///< m from the body's origin to the capsule's axis
-constexpr float GlideRayLift = 0.1f;       ///< m
+constexpr float GlideRayLift = 0.1f;         ///< m
 
 bool IsBuilding(const Collider& collider) {
     return LayerMask::Of("SimpleStaticObject", "ComplexStaticObject").Contains(collider.Object().Layer());
