@@ -7,6 +7,7 @@
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
 #include "player/locomotion/AnimationController.h"
+#include "player/locomotion/ClimbingSensors.h"
 #include "player/locomotion/Tweener.h"
 #include "player/manager/PlayerManager.h"
 #include "player/manager/PlayerSetuperHelper.h"
@@ -16,7 +17,7 @@
 namespace Game {
 
 void RegisterPlayerTypes() {
-    Types::Register<HitEntity, Player, AnimationController, Tweener>();
+    Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager>();

@@ -215,6 +215,7 @@ void Player::Resurrect() {
     animController->MainAnimator->Rebind();
     animController->SetEnabled(true);
     animController->Reset();
+    animController->ResetCollisionNormal();
 
     const Ref<CameraManager> camera = CameraManager::Instance();
     camera->SetCameraTarget(Object());

@@ -49,8 +49,8 @@ void AnimationController::StopSuperFlying() {
     HideFlyInputs();
     IsSuperFlying = flyNearWalls = false;
     StopSuperFlyEvent();
-    SetUpright();
     SetCapsuleToVertical();
+    SetUpright();
 }
 
 void AnimationController::SetCollisionInvulStatus(bool status) {
@@ -108,8 +108,8 @@ void AnimationController::SuperFlyMovement() {
         Object().SetPosition(WithY(Position(), height));
     }
 
-    TurnInFlight(steers, isLow);
     input.sprint ? SetCapsuleToHorizontal() : SetCapsuleToVertical();
+    TurnInFlight(steers, isLow);
     if (!steers) return;
 
     const SceneObject& camera = CameraManager::Instance()->ViewCamera->Object();
@@ -157,6 +157,11 @@ void AnimationController::SetCapsuleToVertical() {
     if (!capsule || capsule->Axis() == CapsuleAxis::Y) return;
     capsule->SetAxis(CapsuleAxis::Y);
     capsule->SetCenter(Up * (capsule->Height() / 2));
+
+    // The lying capsule does not hold the body's origin, which may have got into a wall or the ground.
+    const Vec3 axis = Object().ToWorldPoint(Up * LyingCapsuleHeight);
+    if (const auto hit = Physics::Linecast(axis, Position(), {advancedSettings.GroundLayerMask, Triggers::Ignore}))
+        Object().SetPosition(hit->Point + Flat(hit->Normal) * capsule->Radius());
 }
 
 void AnimationController::ResetDrag() {

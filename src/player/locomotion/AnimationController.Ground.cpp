@@ -103,7 +103,8 @@ void AnimationController::ApplyRootMotion() {
     if (isGetinOutState) return;
     if (animState == AnimState::MoveAim) Object().Rotate({0, AngleToLookPoint() * AimTurnShare(), 0});
     if (!sliding && !IsSuperFlying) {
-        if (rootTurnRate != 0) Object().Rotate({0, rootTurnRate * Step, 0});
+        // The clips lag behind the wish, and would turn him past it.
+        if (rootTurnRate * turnAmount > 0) Object().Rotate({0, rootTurnRate * Step, 0});
         if (AnimOnGround || IsSwimming())
             velocity = Flat(Object().ToWorldDirection(rootVelocity)) * moveSpeedMultiplier;
     }

@@ -128,6 +128,7 @@ public:
     // Switching one of these two off takes effect in a flight that is under way.
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
+    void SetFlyInputsActive(bool active);
     void ResetDrag();
     void ResetCollisionNormal();
     void SetCapsuleToVertical();
@@ -224,7 +225,6 @@ private:
     void HoldExplosionInvul(bool hold);
     void HideFlyInputs();
     void ShowFlyInputs() { SetFlyInputsActive(UseSuperFly); }
-    void SetFlyInputsActive(bool active);
     void SuperFlyMovement();
     void TurnInFlight(bool steers, bool isLow);
     Vec3 FlightCourse(Vec3 view, bool isLow) const;

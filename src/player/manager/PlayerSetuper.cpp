@@ -81,6 +81,8 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& setup, const PlayerSetupe
     setup.WeaponController->WeaponImage = defaultSetup.WeaponController->WeaponImage;
     setup.PlayerScript->Health->StatDisplay = defaultSetup.PlayerScript->Health->StatDisplay;
     setup.PlayerScript->stats->stamina->StatDisplay = defaultSetup.PlayerScript->stats->stamina->StatDisplay;
+    setup.AnimationController->FlyInputs = defaultSetup.AnimationController->FlyInputs;
+    setup.AnimationController->SetFlyInputsActive(setup.SuperFly);
 
     if (const Ref<ControlsPanelManager> controls = ControlsPanelManager::Instance()) {
         for (const Ref<ControlPanel>& panel : controls->GetAllInChildren<ControlPanel>(Inactive::Include)) {

@@ -82,9 +82,10 @@ Clip Die() {
 
 std::vector<Clip> AirClips() {
     // A leap travels at the pace of a run, so that fading from it into one loses no speed.
-    const Clip leap = KeyPoses{.Name = "LeapLeft",
-                               .Velocity = {0, 0, 5},
-                               .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}}};
+    const Clip leap =
+        KeyPoses{.Name = "LeapLeft",
+                 .Velocity = {0, 0, 5},
+                 .Keys = {{0, PushingOff}, {.22f, Striding, Ease::Out}, {.75f, Reaching}, {1.3f, Reaching}}};
     return {
         KeyPoses{.Name = "Jump", .Keys = {{0, Springing}, {.16f, Stretched, Ease::Out}, {.6f, Tucked}}},
         leap,

@@ -55,13 +55,13 @@ Clip Cling() {
     return KeyPoses{.Name = "Cling", .Loop = true, .Keys = {{0, Clinging}, {1.3f, inhaled}, {2.6f, Clinging}}};
 }
 
-/// It ends in a stride, at the pace of a run, for whoever runs on.
+/// It goes on after the body has arrived, and travels, so that fading from it into a run loses no speed.
 Clip Vault(std::string name, const Posture& takeOff, const Posture& over, float seconds) {
     const Posture arrived = Crouching() * .6f + Standing() * .4f;
     return KeyPoses{.Name = std::move(name),
-                    .Velocity = {0, 0, 3},
-                    .Keys = {{0, takeOff}, {.42f * seconds, over}, {seconds, arrived}},
-                    .Events = {{.01f, "ClimbStart"}, {.92f * seconds, "ClimbEnd"}}};
+                    .Velocity = {0, 0, 4},
+                    .Keys = {{0, takeOff}, {.42f * seconds, over}, {seconds, arrived}, {1.5f * seconds, arrived}},
+                    .Events = {{.01f, "ClimbStart"}, {.87f * seconds, "ClimbEnd"}}};
 }
 
 }  // namespace
