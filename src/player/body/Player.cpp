@@ -214,6 +214,7 @@ void Player::Resurrect() {
     animController->MainAnimator->SetEnabled(true);
     animController->MainAnimator->Rebind();
     animController->SetEnabled(true);
+    ResetMoveState();  // first, or the body would take off again as it is reset
     animController->Reset();
     animController->ResetCollisionNormal();
 
@@ -223,7 +224,6 @@ void Player::Resurrect() {
     SetCameraConfig("Default");
     camera->GetCurrentCameraMode()->Reset();
 
-    ResetMoveState();
     ResetControlsPanel();
     animController->SurfaceSensor->Reset();
 }
