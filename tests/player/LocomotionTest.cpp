@@ -145,21 +145,22 @@ TEST_F(LocomotionTest, HeWalksAgainAfterAnyPowerIsCutShort) {
          }},
         {"wall",
          [&] {
-             return Place({110, 12, 109.6f}), Body().IsWallClimbing();
+             return Place({110, 3, 109.6f}), Body().IsWallClimbing();
          }},
         {"glide",
          [&] {
-             return Place({0, 60, 0}), Play(1), Body().IsGliding();
+             return Place({0, 13, 0}), Play(0.56), Body().IsGliding();
          }},
         {"flight", [&] { return Press("F"), Hold("Left Shift"), Play(0.5), Capsule().Axis() == CapsuleAxis::Z; }},
     };
     const std::pair<const char*, std::function<void()>> ends[] = {
         {"resurrection", [] { Hero().Resurrect(); }},
         {"knock-down",
-         [] {
-             Hero().Object().SetActive(false);
+         [&] {
              Hero().ResetMoveState();
-             Hero().Object().SetActive(true);
+             Hero().ReplaceOnRagdoll(/*canWakeUp=*/true);
+             Hold("Left Shift", false);
+             for (int second = 0; second < 20 && !Hero().IsLive(); ++second) Play(1);
          }},
     };
     for (const auto& [power, begin] : powers) {

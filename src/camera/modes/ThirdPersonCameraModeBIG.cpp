@@ -64,6 +64,10 @@ Spherical ThirdPersonCameraModeBIG::BehindTarget() const {
 
 Vec3 ThirdPersonCameraModeBIG::AutoReturn(Vec3 direction) {
     if (!AutoReset || !HasRested(AutoResetTimeout) || !hasRotated) return direction;
+    // He steers by the view, so chasing him while he runs toward it or across it would send both round in circles.
+    const Vec2 stick = inputManager->GetInput(InputType::Move, Vec2());
+    if (std::abs(stick.x) > stick.y) return direction;
+
     const Spherical wanted = BehindTarget();
     hasRotated = !IsClose(wanted.Yaw, view.Yaw) || !IsClose(wanted.Pitch, view.Pitch);
 

@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Human.h"
+#include "player/locomotion/AnimationController.h"
 
 namespace Game::Enemy {
 namespace {
@@ -171,6 +172,7 @@ void RagdollWakeUper::RestorePlayer(Human& human) {
     camera.SetCameraTarget(human.Object());
     camera.GetCurrentCameraMode()->SetCameraConfigMode("Default");
     KeepOnlyYaw(human.Object());
+    human.Require<AnimationController>().ResetCollisionNormal();
     human.SetEnabled(true);
 }
 
