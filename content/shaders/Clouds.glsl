@@ -25,7 +25,7 @@ void main() {
     vec4 ring = cloud < 18 ? vec4(18.0, 0.05, 0.05, 0.11) : cloud < 29 ? vec4(11.0, 0.2, 0.1, 0.17)
                                                                        : vec4(7.0, 0.46, 0.22, 0.22);
     vec4 chance = Chance(float(cloud) * 7.0 + 3.0);
-    float size = chance.w < CloudValues.y ? ring.w * (0.6 + 0.5 * chance.z) : 0.0;
+    float size = chance.w < CloudValues.y && Zenith.w < 1.0 ? ring.w * (0.6 + 0.5 * chance.z) : 0.0;
     float bearing = (float(cloud) + chance.x * 0.3) / ring.x * 6.2832 + CloudValues.x;
     float height = ring.y + chance.y * ring.z;
 
@@ -35,7 +35,7 @@ void main() {
     vec3 offset = middle + (across * place.x + cross(middle, across) * place.y * 0.82) * size;
 
     radii = vec4(0.2, 0.3, 0.28, 0.18) + Chance(float(cloud) * 13.0 + 101.0) * vec4(0.14, 0.17, 0.18, 0.15);
-    skyAndStrength = vec4(SkyColor(normalize(offset)), min(0.55 + height * 2.0, 0.96));
+    skyAndStrength = vec4(SkyColor(normalize(offset)), min(0.55 + height * 2.0, 0.96) * (1.0 - Zenith.w));
     gl_Position = WorldToClip * vec4(Eye.xyz + offset * CloudValues.z, 1.0);
 }
 

@@ -19,7 +19,7 @@ vec4 FromBytes(highp uint bits) {
     return vec4(ivec4((uvec4(bits) >> uvec4(0, 8, 16, 24)) & 255u)) * (1.0 / 255.0);
 }
 #define Horizon FromBytes(SkyBits.x)  // w: the strength of the fog
-#define Zenith FromBytes(SkyBits.y)
+#define Zenith FromBytes(SkyBits.y)   // w: how high the mist of a short view climbs, 0..1
 #define SunGlow FromBytes(SkyBits.z)
 
 // w: the scale from the near map to the far one.
@@ -32,10 +32,11 @@ vec3 SkyColor(vec3 direction) {
     float low = 1.0 - max(direction.y, 0.0);
     vec3 sun = vec3(ivec3((SkyBits.www >> uvec3(0, 10, 20)) & 1023u)) * (2.0 / 1023.0) - 1.0;
     float glow = max(dot(direction, sun), 0.0);
+    float mist = min(0.25 + low * 1.3, 1.0) * Zenith.w;
     low *= low;
     glow *= glow;
     glow *= glow;
-    return mix(mix(Zenith.rgb, Horizon.rgb, low * low), SunGlow.rgb, glow * glow * 0.55);
+    return mix(mix(Zenith.rgb, Horizon.rgb, mix(low * low, 1.0, mist)), SunGlow.rgb, glow * glow * 0.55);
 }
 
 // How much of something is left. x: by the fog, y: by the far edge, where all dissolves before it is clipped.

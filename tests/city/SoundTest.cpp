@@ -19,6 +19,14 @@ protected:
             .Require<AudioSource>();
     }
 
+    static std::multiset<std::string_view> ClipsPlayingAt(Vec3 position) {
+        std::multiset<std::string_view> names;
+        for (const Ref<AudioSource>& source : FindAllInScene<AudioSource>()) {
+            if (source->IsPlaying() && source->Position() == position) names.insert(source->Clip.Name());
+        }
+        return names;
+    }
+
     PointSoundManager& BuildPointSounds() {
         return Build(R"({"PoolManager": {}, "extends": "PointSounds", "PointSoundManager": {"Volume": 1, "AudioClips": [
             {"Name": "step", "Type": "hit", "Clip": "Footstep1"},
@@ -90,6 +98,25 @@ TEST_F(SoundTest, APointSoundHoldsAnEmitterForTheLengthOfItsClip) {
     EXPECT_EQ(PoolManager::Instance()->ItemInUseCount(), 1);
     Play(0.08);
     EXPECT_EQ(PoolManager::Instance()->ItemInUseCount(), 0);
+}
+
+TEST_F(SoundTest, AnAnimatorStatePlaysItsSoundWhereTheAnimatorStands) {
+    WriteContent({{"Noisy.animator.json", R"({"States": {"Noise": {"Behaviours": [
+        {"type": "PlaySoundOnAnimation", "Sound": "Back"},
+        {"type": "PlaySoundTypeOnAnimation", "SoundType": "Fail"}]}}})"}});
+    BuildPointSounds();
+    Build(R"({"position": [4, 0, 2], "Animator": {"Graph": "Noisy"}})");
+    Frames();
+    EXPECT_THAT(ClipsPlayingAt({4, 0, 2}), ElementsAre("Back", "Click"));
+}
+
+TEST_F(SoundTest, ASoundAtAPositionNeedsNoPoolAndLeavesNothingBehind) {
+    const Asset<AudioClip> clip = Content::Load<AudioClip>("Confirm");
+    SoundManager::PlaySoundAtPosition(clip, {1, 2, 3}, SoundManager::SoundType::Sound);
+    Frames();
+    EXPECT_THAT(ClipsPlayingAt({1, 2, 3}), testing::SizeIs(1));
+    Play(clip->Length() + 0.05);
+    EXPECT_FALSE(FindInScene<AudioSource>());
 }
 
 TEST_F(SoundTest, AKindPlaysEachOfItsClipsAndWhatIsMissingIsLogged) {

@@ -2,6 +2,8 @@
 #include "foundation/helpers/FastMath.h"
 #include "foundation/helpers/GameUtils.h"
 #include "foundation/helpers/GameplayUtils.h"
+#include "platform/navigation/NavigationBaker.h"
+#include "platform/physics/Collider.h"
 #include "support/GameTest.h"
 
 namespace Game {
@@ -36,6 +38,20 @@ TEST_F(HelpersTest, CopyTransformsMatchesChildrenByName) {
     GameUtils::CopyTransforms(from, to);
     EXPECT_EQ(to.FindChild("Arm/Hand")->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(to.FindChild("Leg")->LocalScale(), Vec3(2));
+}
+
+TEST_F(HelpersTest, APointIsOverAColliderOrNearTheNavigationMesh) {
+    NavigationSource floor;
+    floor.AddBox({{0, -0.5f, 0}}, {20, 1, 20});
+    WriteContent({{"Floor.navmesh", BakeNavigation(floor)}});
+    Build(R"({"NavigationSurface": {"Mesh": "Floor"}})");
+    EXPECT_TRUE(GameUtils::IsObjectOnNavMesh({3, 0.5f, 3}, {2, 1, 2}));
+    EXPECT_FALSE(GameUtils::IsObjectOnNavMesh({3, 1.6f, 3}, {2, 1, 2}));
+    EXPECT_FALSE(GameUtils::IsObjectOnNavMesh({11, 0, 3}, {0.5f, 1, 4}));
+
+    const Collider& box = Build(R"({"position": [5, 0, 0], "BoxCollider": {"Size": [2, 1, 4]}})").Require<Collider>();
+    EXPECT_TRUE(GameUtils::PointInColliderBounds2D(box, {6, 50, -2}));
+    EXPECT_FALSE(GameUtils::PointInColliderBounds2D(box, {6.1f, 0, 0}));
 }
 
 TEST(FastMathTest, ASegmentLeavesARectangle) {

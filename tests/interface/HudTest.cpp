@@ -25,6 +25,7 @@ protected:
     HudTest() {
         StartProfile();
         Spawn("SceneManagers");
+        Build(R"({"tag": "MainCamera", "Camera": {}})");
         hud = Spawn("Hud");
         Frames(2);
     }

@@ -72,10 +72,10 @@ Event<>& QualityManager::UpdateQuality() {
     return *updateQuality;
 }
 
-// What is stored
+// What is stored. A damaged save may hold any number, and must not leave the player without a picture.
 
 int QualityManager::QualityLevel() {
-    return BaseProfile::ResolveValue(LevelKey, LowQualityLevelIndex);
+    return LowQualityLevelIndex + RankOf(BaseProfile::ResolveValue(LevelKey, LowQualityLevelIndex));
 }
 
 QualityLvls QualityManager::QualityLvl() {
@@ -83,7 +83,7 @@ QualityLvls QualityManager::QualityLvl() {
 }
 
 int QualityManager::FarClipPlane() {
-    return BaseProfile::ResolveValue(FarClipKey, LowQualityClipPlane);
+    return Clamp(BaseProfile::ResolveValue(FarClipKey, LowQualityClipPlane), LowQualityClipPlane, MaxFarClipPlane);
 }
 
 int QualityManager::CountVehicles() {

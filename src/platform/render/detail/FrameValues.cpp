@@ -5,6 +5,8 @@
 namespace Platform {
 namespace {
 
+constexpr float DissolveStartInMist = 0.55f;  ///< of the far clip distance
+
 /// The scale and offset that take `start` to 0 and `end` to 1, packed.
 std::uint32_t Ramp(float start, float end) {
     constexpr float Shortest = 0.5f;  // m; keeps the offset within the range of a half
@@ -21,10 +23,18 @@ Vec4 LightOf(Color color, float strength = 1) {
     return color.ToVec4() * color.ToVec4() * strength;
 }
 
+/// 1 for a view as short as a street, down to 0 for one that takes in the skyline. Against a blue sky with clouds, a
+/// near wall that fades looks like glass; against a pale and empty one, it stands in mist.
+float MistFor(float farClip) {
+    constexpr float Thickest = 100, Clear = 250;  // m
+    return Clamp01((Clear - farClip) / (Clear - Thickest));
+}
+
 }  // namespace
 
 FrameValues FrameValues::For(const Camera& camera, const Atmosphere& air) {
     constexpr double TimeWrap = 3600;  // s; keeps a float precise enough for waves
+    const float mist = camera.Orthographic ? 0 : MistFor(camera.FarClip);
     FrameValues values{
         .WorldToClip = camera.WorldToClip(),
         .EyeToShadow = Mat4(0),
@@ -33,7 +43,8 @@ FrameValues FrameValues::For(const Camera& camera, const Atmosphere& air) {
         .SunLight = LightOf(air.SunColor, air.SunStrength),
         .SkyLight = LightOf(air.SkyLight),
         .GroundLight = LightOf(air.GroundLight),
-        .SkyBits = PackSky(air.FogColor.WithAlpha(air.FogStrength), air.Zenith, air.SunGlow, air.TowardsSun()),
+        .SkyBits =
+            PackSky(air.FogColor.WithAlpha(air.FogStrength), air.Zenith.WithAlpha(mist), air.SunGlow, air.TowardsSun()),
     };
     if (camera.Clear == Camera::Clearing::Solid) {
         const Color plain = camera.Background.WithAlpha(1);
@@ -41,7 +52,8 @@ FrameValues FrameValues::For(const Camera& camera, const Atmosphere& air) {
     }
     if (!camera.Orthographic) {
         if (air.Fog) values.HazeBits.x = Ramp(air.FogStart, air.FogEnd);
-        values.HazeBits.y = Ramp(camera.FarClip * DissolveStart, camera.FarClip * DissolveEnd);
+        values.HazeBits.y =
+            Ramp(camera.FarClip * Lerp(DissolveStart, DissolveStartInMist, mist), camera.FarClip * DissolveEnd);
     }
     return values;
 }
