@@ -64,7 +64,7 @@ TEST_F(HudTest, TheFeedSpreadsABurstKeepsThreeLinesApartAndGivesThemBack) {
 
     Play(3);
     EXPECT_THAT(Texts(), ElementsAre());
-    EXPECT_EQ(PoolManager::Instance()->ItemInUseCount(), 0);
+    EXPECT_EQ(PoolManager::Instance()->GetConfig("FeedLine")->ItemsInUse, 0);
 }
 
 TEST_F(HudTest, TheDialogActsWhilePausedAndResumesOnlyItsOwnPause) {
