@@ -14,6 +14,7 @@ constexpr float MeleeReach = 1;  ///< m
 }  // namespace
 
 void Weapon::Describe(Fields<Weapon>& fields) {
+    fields.Add("Name", &Weapon::Name);
     fields.Add("Archetype", &Weapon::Archetype);
     fields.Add("Type", &Weapon::Type);
     fields.Add("AmmoType", &Weapon::AmmoType);

@@ -32,6 +32,7 @@ struct WeaponHit {
 /// written a callback into it, and without one it hurts nobody.
 class Weapon : public Component {
 public:
+    std::string Name;  ///< as the player reads it
     WeaponArchetype Archetype = WeaponArchetype::None;
     WeaponTypes Type = WeaponTypes::None;
     AmmoTypes AmmoType = AmmoTypes::None;
