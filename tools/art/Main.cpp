@@ -8,6 +8,7 @@
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
+#include "art/weapons/Weapons.h"
 #include "art/yard/Yard.h"
 
 namespace {
@@ -19,9 +20,9 @@ struct ArtSet {
 };
 
 const std::vector<ArtSet> Sets = {
-    {"city", Art::City::MakeCity},     {"people", Art::MakePeople}, {"clips", Art::MakeClips},
-    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds}, {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},
+    {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
+    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
+    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons},
 };
 
 std::vector<std::string> SetNames() {

@@ -9,6 +9,7 @@ Posture Standing();
 Posture Crouching();
 
 std::vector<Gait> Gaits();
+std::vector<Clip> GunClips();
 std::vector<Clip> IdleClips();
 std::vector<Clip> AirClips();
 std::vector<Clip> SwimClips();

@@ -95,7 +95,37 @@ void PlaceFoot(Side side, const Foothold& foot) {
     obey(RightToe, FromEuler(-toeBend, 0, 0));
 }
 
+void PlaceFist(Side side, const Handhold& fist) {
+    constexpr float Folded = 0.16f;  // m from shoulder to wrist
+    const float upper = Length(Bones().Joints[RightForearm].Offset), lower = Length(Bones().Joints[RightHand].Offset);
+    const Pose wrist = side.Poses[Rig] * WristOf(fist, side.IsLeft);
+    const Vec3 toWrist = wrist.Position - Locate(side.Poses, side.Own(RightUpperArm)).Position;
+    const float reach = std::clamp(Length(toWrist), Folded, upper + lower - SoftReach / 2);
+    const auto angleOpposite = [](float opposite, float a, float b) {
+        return Degrees(std::acos((a * a + b * b - opposite * opposite) / (2 * a * b)));
+    };
+
+    // The elbow hangs down, out and a little back.
+    const Vec3 along = Normalized(-toWrist);
+    const Vec3 crook = Locate(side.Poses, Chest).Rotation * Vec3(side.IsLeft ? 0.7f : -0.7f, 1, 0.45f);
+    const Quat arm =
+        LookRotation(ProjectOnPlane(crook, along), along) * FromEuler(angleOpposite(lower, upper, reach), 0, 0);
+    const Quat elbow = FromEuler(angleOpposite(reach, upper, lower) - 180, 0, 0);
+
+    const auto obey = [&](Bone right, Quat rotation) {
+        side.RotationOf(right) = Slerp(side.RotationOf(right), rotation, fist.Hold);
+    };
+    obey(RightUpperArm, Inverse(Locate(side.Poses, side.Own(RightShoulder)).Rotation) * arm);
+    obey(RightForearm, elbow);
+    obey(RightHand, Inverse(arm * elbow) * wrist.Rotation);
+}
+
 }  // namespace
+
+Pose WristOf(const Handhold& fist, bool isLeft) {
+    const Quat hand = FromEuler(fist.Angles) * FromEuler(-90, 0, 0);
+    return {fist.Place - hand * Vec3(isLeft ? 0.012f : -0.012f, -0.082f, 0), hand};
+}
 
 Posture Posture::Mirrored() const {
     const Vec3 flip(-1, 1, 1);
@@ -113,7 +143,9 @@ Posture Posture::Mirrored() const {
             RightLeg,
             LeftLeg,
             mirrored(RightFoot),
-            mirrored(LeftFoot)};
+            mirrored(LeftFoot),
+            {RightFist.Hold, RightFist.Place * flip, MirroredAngles(RightFist.Angles)},
+            {LeftFist.Hold, LeftFist.Place * flip, MirroredAngles(LeftFist.Angles)}};
 }
 
 Posture operator+(const Posture& a, const Posture& b) {
@@ -143,6 +175,7 @@ BonePoses Solve(const Posture& posture) {
         PoseArm(side, isLeft ? posture.LeftArm : posture.RightArm);
         PoseLeg(side, isLeft ? posture.LeftLeg : posture.RightLeg);
         if (const Foothold& foot = isLeft ? posture.LeftFoot : posture.RightFoot; foot.Hold > 0) PlaceFoot(side, foot);
+        if (const Handhold& fist = isLeft ? posture.LeftFist : posture.RightFist; fist.Hold > 0) PlaceFist(side, fist);
     }
     return poses;
 }

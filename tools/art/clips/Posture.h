@@ -32,6 +32,16 @@ struct Foothold {
     float Pitch = 0;  ///< above 0 it stands on its ball, below on its heel
 };
 
+/// A fist that is put somewhere, with the arm following.
+struct Handhold {
+    float Hold = 0;  ///< 1 obeys this, and 0 the arm's own angles
+    Vec3 Place;      ///< of the middle of the fist, carried along by the body's travel and heading
+    Vec3 Angles;     ///< pitch, yaw and roll of what it holds; with none, the knuckles lead and the thumb is on top
+};
+
+/// The hand bone of such a fist.
+Pose WristOf(const Handhold& fist, bool isLeft);
+
 /// One moment of a body.
 struct Posture {
     Vec3 Travel;        ///< of the whole person since the clip began
@@ -43,6 +53,7 @@ struct Posture {
     Arm LeftArm, RightArm;
     Leg LeftLeg, RightLeg;
     Foothold LeftFoot, RightFoot;
+    Handhold LeftFist, RightFist;
 
     /// The same with left and right exchanged.
     Posture Mirrored() const;

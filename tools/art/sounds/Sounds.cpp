@@ -89,7 +89,7 @@ constexpr float A4 = 440, D5 = 587.3f, A5 = 880;  ///< Hz
 }  // namespace
 
 std::vector<NamedSound> AllSounds() {
-    return {
+    std::vector<NamedSound> all = {
         {"Footstep1", Lasting(StepLength, Footstep(1))},
         {"Footstep2", Lasting(StepLength, Footstep(2))},
         {"Footstep3", Lasting(StepLength, Footstep(3))},
@@ -105,6 +105,8 @@ std::vector<NamedSound> AllSounds() {
         {"Confirm", (Note(D5, 0.04f) + Note(A5, 0.07f).Delayed(0.075f)).AsEffect(0.4f)},
         {"Back", (Note(D5, 0.03f) + Note(A4, 0.045f).Delayed(0.065f)).AsEffect(0.35f)},
     };
+    std::ranges::move(WeaponSounds(), std::back_inserter(all));
+    return all;
 }
 
 void MakeSounds(const std::filesystem::path& folder) {

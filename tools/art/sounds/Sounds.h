@@ -12,6 +12,7 @@ struct NamedSound {
     bool Loop = false;
 };
 
+std::vector<NamedSound> WeaponSounds();
 std::vector<NamedSound> AllSounds();
 
 void MakeSounds(const std::filesystem::path& folder);
