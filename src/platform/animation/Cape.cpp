@@ -58,6 +58,7 @@ void Cape::Describe(Fields<Cape>& fields) {
     fields.Add("Drag", &Cape::Drag);
     fields.Add("Flutter", &Cape::Flutter);
     fields.Add("Stiffness", &Cape::Stiffness);
+    fields.Add("FastestFall", &Cape::FastestFall);
     fields.Add("Wind", &Cape::Wind);
 }
 
@@ -128,7 +129,8 @@ void Cape::Swing() {
         const Vec3 center = Lerp(from->Position(), to->Position(), part.Along);
         bulges[count++] = {(center - position) / scale, turned->Rotation(), part.Radii};
     }
-    const Vec3 velocity = delta > 0 ? moved / (delta * scale) : Zero;
+    Vec3 velocity = delta > 0 ? moved / (delta * scale) : Zero;
+    velocity.y = std::max(velocity.y, -FastestFall);
     rig->Sheet.Advance(delta, {facing, velocity - Wind, std::span(bulges).first(count), Drag, Flutter, Stiffness});
     rig->PoseBones(facing);
 }

@@ -3,6 +3,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "player/body/Player.h"
 #include "player/locomotion/BodyParameters.h"
+#include "player/locomotion/ClimbingSensors.h"
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
 
@@ -61,6 +62,7 @@ void AnimationController::UpdateAirParameters() {
     animator.SetBool(Body::IsFlying, IsSuperFlying);
     animator.SetBool(Body::Gliding, gliding);
     animator.SetBool(Body::NearWall, hasWall);
+    animator.SetBool(Body::AtWallTop, hasWall && climbingSensors->ShouldClimbToTop());
     animator.SetBool(Body::UseSuperheroLandings, useSuperheroLandings);
     if (AnimOnGround) {
         const float phase = Repeat(animator.State().NormalizedTime + advancedSettings.runCycleLegOffset, 1);

@@ -27,6 +27,7 @@ constexpr Parameter JumpLeg = "JumpLeg";  ///< Forward at take-off, signed by th
 constexpr Parameter IsFlying = "IsFlying";
 constexpr Parameter Gliding = "Gliding";
 constexpr Parameter NearWall = "NearWall";
+constexpr Parameter AtWallTop = "AtWallTop";  ///< his chest is above its edge
 constexpr Parameter ClimbLow = "ClimbLow";
 constexpr Parameter ClimbMedium = "ClimbMedium";
 constexpr Parameter UseSuperheroLandings = "UseSuperheroLandings";

@@ -23,7 +23,9 @@ bool ClimbingSensors::CheckWall() {
     if (disabled || Time::Now() > lastCheckTime + MemoryTime) prevHasWall = false;
     if (disabled) return false;
 
-    bool hasWall = Hits(*TopPoint) && Hits(*BottomPoint);
+    const bool top = Hits(*TopPoint), bottom = Hits(*BottomPoint);
+    shouldClimbToTop = bottom && !top;
+    bool hasWall = top && bottom;
     if (!hasWall && prevHasWall) {
         hasWall = timer < maxNoWallTick;
         timer = hasWall ? timer + 1 : 0;

@@ -19,6 +19,8 @@ public:
 
     /// Whether there is a wall. To be asked once in each step.
     bool CheckWall();
+    /// In the last check only the lower ray hit.
+    bool ShouldClimbToTop() const { return shouldClimbToTop; }
     void DisableSensorsForJumpOffTheWall();
 
 private:
@@ -26,6 +28,7 @@ private:
     void EnableSensors() { disabled = false; }
 
     bool prevHasWall = false;
+    bool shouldClimbToTop = false;
     bool disabled = false;
     int timer = 0;  ///< checks of grace that have been used
     float lastCheckTime = 0;

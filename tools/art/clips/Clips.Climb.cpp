@@ -77,6 +77,8 @@ std::vector<Clip> ClimbClips() {
         Scaling("ClimbDown", -3.2f, 30),
         sideways,
         sideways.Mirrored("ClimbLeft"),
+        KeyPoses{
+            .Name = "ClimbOver", .Velocity = {0, 3.8f, 0}, .Keys = {{0, Grasping}, {.19f, Pressing}, {.48f, Hurdling}}},
         Vault("VaultLow", Diving, Hurdling, .44f),
         Vault("VaultMedium", Grasping, Pressing, .6f),
     };
