@@ -5,6 +5,7 @@
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
 #include "weapons/effects/ExtendedVFX.h"
+#include "weapons/effects/LinedVFX.h"
 #include "weapons/effects/ParticleSwitches.h"
 #include "weapons/effects/ParticleSystemsPack.h"
 #include "weapons/effects/PhasedVFX.h"
@@ -21,6 +22,7 @@ void RegisterWeaponsTypes() {
     Types::Register<MeleeWeapon, WeaponController, TargetManager>();
     Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,
                     PhasedVFX>();
+    Types::Register<LineController, LineControllersPack, LinedVFX>();
     Types::Register<TriggerableVFX, VFXTriggerableOnFly>();
     Types::Register<TurnOffIn10sec, DelayedDisableObject, EmitOnEnable, FadeOutParticles>();
 }

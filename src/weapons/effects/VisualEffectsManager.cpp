@@ -3,6 +3,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "weapons/GameCamera.h"
 #include "weapons/effects/ExtendedVFX.h"
+#include "weapons/effects/LinedVFX.h"
 #include "weapons/effects/PhasedVFX.h"
 #include "weapons/effects/TracerVFX.h"
 #include "weapons/effects/TrailedVFX.h"
@@ -97,6 +98,12 @@ Ref<Kind> VisualEffectsManager::InitOfKind(std::string_view effectType, SceneObj
     const Ref<Kind> effect = InitEffect(effectType, parent).template As<Kind>();
     if (!effect) Release(InitializationKey(effectType, parent).Text());
     return effect;
+}
+
+void VisualEffectsManager::PlayLinedEffect(std::string_view effectType, SceneObject& parent, Vec3 direction,
+                                           float length) {
+    if (const Ref<LinedVFX> beam = InitEffect(effectType, parent).As<LinedVFX>())
+        beam->PlayVFX(parent.Position(), direction, length);
 }
 
 void VisualEffectsManager::PlayPhasedEffect(std::string_view effectType, SceneObject& parent, std::string_view phase) {

@@ -37,6 +37,7 @@ public:
     void PlayParentedEffect(std::string_view effectType, SceneObject& parent);
     void StopParentedEffect(std::string_view effectType, SceneObject& parent) { StopEffect(effectType, parent); }
     /// The phase "None" stops it.
+    void PlayLinedEffect(std::string_view effectType, SceneObject& parent, Vec3 direction, float length);
     void PlayPhasedEffect(std::string_view effectType, SceneObject& parent, std::string_view phase);
     void PlayTrailedEffect(std::string_view trailType, SceneObject& customNozzle);
     /// The trail fades by itself, and the nozzle is free for a new one at once.
