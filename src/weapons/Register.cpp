@@ -4,6 +4,10 @@
 #include "weapons/MeleeWeapon.h"
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
+#include "weapons/areas/DPSMeter.h"
+#include "weapons/areas/DamageOverTimeArea.h"
+#include "weapons/combos/CombosPlaceholder.h"
+#include "weapons/combos/SpecialWeaponComboController.h"
 #include "weapons/effects/ExtendedVFX.h"
 #include "weapons/effects/LinedVFX.h"
 #include "weapons/effects/ParticleSwitches.h"
@@ -25,6 +29,10 @@ void RegisterWeaponsTypes() {
     Types::Register<LineController, LineControllersPack, LinedVFX>();
     Types::Register<TriggerableVFX, VFXTriggerableOnFly>();
     Types::Register<TurnOffIn10sec, DelayedDisableObject, EmitOnEnable, FadeOutParticles>();
+    Types::Register<EffectArea, EffectGrowingArea, DamageOverTimeArea, DPSMeter>();
+    Types::Register<ComboManager, CombosPlaceholder, SpecialWeaponComboController>();
+    Types::Register<EnrageCombo, DamageBurstCombo, DefenceBurstCombo, SpeedBurstCombo, ImuneToFallCombo,
+                    ExperienceBurstCombo, HPRegenCombo>();
 }
 
 }  // namespace Game

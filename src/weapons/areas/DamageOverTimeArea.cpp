@@ -1,0 +1,56 @@
+#include "weapons/areas/DamageOverTimeArea.h"
+
+#include "platform/physics/Collider.h"
+#include "player/entity/HitEntity.h"
+
+namespace Game::Weapons {
+
+void DamageOverTimeArea::Describe(Fields<DamageOverTimeArea>& fields) {
+    fields.Extends<EffectGrowingArea>();
+    fields.Add("TicPeriod", &DamageOverTimeArea::TicPeriod);
+    fields.Add("DamagePerTic", &DamageOverTimeArea::DamagePerTic);
+    fields.Add("DamageType", &DamageOverTimeArea::DamageType);
+    fields.Add("ignoreHitEntities", &DamageOverTimeArea::ignoreHitEntities);
+}
+
+void DamageOverTimeArea::Activate() {
+    EffectGrowingArea::Activate();
+    for (const Ref<Collider>& collider : affectedColliders.Present()) TrackEntityOf(*collider);
+}
+
+void DamageOverTimeArea::Deactivate() {
+    EffectGrowingArea::Deactivate();
+    affectedHitEntities.Clear();
+}
+
+void DamageOverTimeArea::OnTriggerEnter(Collider& other) {
+    EffectGrowingArea::OnTriggerEnter(other);
+    if (IsActive()) TrackEntityOf(other);
+}
+
+void DamageOverTimeArea::OnTriggerExit(Collider& other) {
+    EffectGrowingArea::OnTriggerExit(other);
+    if (const Ref<HitEntity> entity = other.Get<HitEntity>()) affectedHitEntities.Remove(*entity);
+}
+
+void DamageOverTimeArea::TrackEntityOf(const Collider& collider) {
+    const Ref<HitEntity> entity = collider.Get<HitEntity>();
+    if (entity && !std::ranges::count(ignoreHitEntities, entity)) affectedHitEntities.Add(*entity);
+}
+
+void DamageOverTimeArea::OnPhysicsStep() {
+    EffectGrowingArea::OnPhysicsStep();
+    if (!Time::HasReached(Time::ExactNow(), lastTicTime + TicPeriod)) return;
+    lastTicTime = Time::ExactNow();
+    HitThemAll();
+}
+
+void DamageOverTimeArea::HitThemAll() {
+    for (const Ref<HitEntity>& entity : affectedHitEntities.Present()) {
+        if (!entity || !entity->IsLive()) continue;
+        entity->OnHit({.Type = DamageType, .Owner = areaInitiator, .Damage = DamagePerTic});
+        if (entity && entity->Dead) affectedHitEntities.Remove(*entity);
+    }
+}
+
+}  // namespace Game::Weapons
