@@ -83,7 +83,7 @@ void EffectArea::StartEffect() {
 }
 
 void EffectArea::OnTriggerEnter(Collider& other) {
-    if (effectIsActive && AffectedLayers.Has(other.Object().Layer())) Track(other);
+    if (effectIsActive && AffectedLayers.Contains(other.Object().Layer())) Track(other);
 }
 
 void EffectArea::OnTriggerExit(Collider& other) {
