@@ -4,6 +4,9 @@
 #include "city/audio/PlaySoundOnAnimation.h"
 #include "city/audio/PointSoundManager.h"
 #include "city/audio/SoundControls.h"
+#include "city/helpers/RealFixedJoint.h"
+#include "city/props/PseudoDynamicObject.h"
+#include "city/props/StashManager.h"
 #include "platform/content/Types.h"
 
 namespace Game {
@@ -11,6 +14,7 @@ namespace Game {
 void RegisterCityTypes() {
     Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
+    Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint>();
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "player/guards/CharacterSource.h"
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
+#include "player/kick/SuperKick.h"
 #include "player/locomotion/AnimationController.h"
 #include "player/locomotion/ClimbingSensors.h"
 #include "player/locomotion/Tweener.h"
@@ -22,6 +23,7 @@ void RegisterPlayerTypes() {
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager>();
     Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
+    Types::Register<SuperKick>();
 }
 
 }  // namespace Game

@@ -18,6 +18,10 @@
 #include "weapons/effects/TriggerableVFX.h"
 #include "weapons/effects/VFXTriggerableOnFly.h"
 #include "weapons/effects/VisualEffectsManager.h"
+#include "weapons/explosions/Explosion.h"
+#include "weapons/screen/PostEffectDrawingCrosshatch.h"
+#include "weapons/screen/SpeedEffect.h"
+#include "weapons/screen/UnderwaterEffect.h"
 
 namespace Game {
 
@@ -33,6 +37,7 @@ void RegisterWeaponsTypes() {
     Types::Register<ComboManager, CombosPlaceholder, SpecialWeaponComboController>();
     Types::Register<EnrageCombo, DamageBurstCombo, DefenceBurstCombo, SpeedBurstCombo, ImuneToFallCombo,
                     ExperienceBurstCombo, HPRegenCombo>();
+    Types::Register<Explosion, SpeedEffect, UnderwaterEffect, PostEffect::PostEffectDrawingCrosshatch>();
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "camera/modes/CameraMode.h"
 #include "camera/shakes/EffectManager.h"
 #include "camera/shakes/Shakes.h"
+#include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "items/progress/StatsManager.h"
 #include "npc/registry/EntityManager.h"
@@ -20,6 +21,7 @@
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/WeaponController.h"
 #include "weapons/effects/VisualEffectsManager.h"
+#include "weapons/explosions/Explosion.h"
 
 namespace Game::Character {
 namespace {
@@ -52,6 +54,9 @@ void Player::Describe(Fields<Player>& fields) {
     fields.Add("StaminaPerJump", &Player::StaminaPerJump);
     fields.Add("TriggerSpeed", &Player::TriggerSpeed);
     fields.Add("TriggerSpeedMults", &Player::TriggerSpeedMults);
+    fields.Add("UseSuperLandingExplosion", &Player::UseSuperLandingExplosion);
+    fields.Add("LandingExplosionPrefab", &Player::LandingExplosionPrefab);
+    fields.Add("LandingExplosionOffset", &Player::LandingExplosionOffset);
     fields.Add("FlySounds", &Player::FlySounds);
     fields.Add("LevelUpVisualEffect", &Player::LevelUpVisualEffect);
     fields.Watch("state", &Player::state);
@@ -155,7 +160,17 @@ void Player::OnFallImpact(Vec3 velocity) {
 
 void Player::OnFallImpactSuperhero(Vec3 velocity) {
     const float speed = Length(velocity * TriggerSpeedMults);
-    if (Time::SinceSceneLoad() > SuperheroLandingDelay && speed >= TriggerSpeed && !IsInWater) PlayFallShake(speed);
+    if (Time::SinceSceneLoad() <= SuperheroLandingDelay || speed < TriggerSpeed || IsInWater) return;
+    PlayFallShake(speed);
+    LandingExplosion();
+}
+
+void Player::LandingExplosion() {
+    if (!UseSuperLandingExplosion || !LandingExplosionPrefab) return;
+    const Vec3 place =
+        WithY(Position(), animController->SurfaceSensor->CurrGroundSurfaceHeight()) + LandingExplosionOffset;
+    const Ref<SceneObject> spared[] = {Object()};
+    PoolManager::Instance()->GetFromPool<Effects::Explosion>(LandingExplosionPrefab, place)->Init(this, spared);
 }
 
 void Player::OnContactEnter(const Contact& contact) {

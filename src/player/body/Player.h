@@ -28,6 +28,9 @@ public:
     float StaminaPerJump = 5;
     float TriggerSpeed = 5;           ///< m/s from which a superhero landing shakes the ground
     Vec3 TriggerSpeedMults{0, 1, 0};  ///< how much each axis counts toward that
+    bool UseSuperLandingExplosion = false;
+    Ref<SceneObject> LandingExplosionPrefab;
+    Vec3 LandingExplosionOffset{0, 0.03f, 0};  ///< from the ground under him
     std::vector<Asset<AudioClip>> FlySounds;
     std::string LevelUpVisualEffect = "Object_Based/Character_Based/Level_Up/Small";
 
@@ -98,6 +101,7 @@ private:
     void VelocityCheck() override;
     void Footsteps() override;
     void OnLevelUp();
+    void LandingExplosion();
     void RestoreBody();
 
     // The surroundings

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Instantiate.h"
 #include "player/body/Player.h"
+#include "player/kick/SuperKick.h"
 #include "player/locomotion/AnimationController.h"
 #include "player/manager/PlayerSetuperHelper.h"
 #include "player/sensors/SurfaceSensor.h"
@@ -83,6 +84,8 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& setup, const PlayerSetupe
     setup.PlayerScript->stats->stamina->StatDisplay = defaultSetup.PlayerScript->stats->stamina->StatDisplay;
     setup.AnimationController->FlyInputs = defaultSetup.AnimationController->FlyInputs;
     setup.AnimationController->SetFlyInputsActive(setup.SuperFly);
+    const Ref<SuperKick> kick = setup.GetInChildren<SuperKick>(), defaultKick = defaultSetup.GetInChildren<SuperKick>();
+    if (kick && defaultKick) kick->SuperKickButton = defaultKick->SuperKickButton;
 
     if (const Ref<ControlsPanelManager> controls = ControlsPanelManager::Instance()) {
         for (const Ref<ControlPanel>& panel : controls->GetAllInChildren<ControlPanel>(Inactive::Include)) {

@@ -58,7 +58,7 @@ TEST_F(ContactTest, BothSidesHearTheSpeedFromBeforeTheImpact) {
         EXPECT_THAT(shot.First.Normal, IsNear(Back, 1e-3f));
         EXPECT_THAT(wall.First.Normal, IsNear(Forward, 1e-3f));
         EXPECT_THAT(shot.First.Point, IsNear(Vec3(speed, 20, 1.5f), 0.01f));
-        EXPECT_LT(shot.First.Impulse.z, 0);
+        EXPECT_NEAR(shot.First.Impulse.z, -speed * shot.Require<RigidBody>().Mass(), 0.01f * speed);
         EXPECT_EQ(wall.First.Impulse, -shot.First.Impulse);
         EXPECT_EQ(&wall.First.OtherObject(), &shot.Object());
     }

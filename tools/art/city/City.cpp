@@ -36,6 +36,12 @@ void MakeCity(const std::filesystem::path& folder) {
     const Works works = BuildCity(Island(IslandLayout()));
     WritePictures(folder);
     SceneryModel(works).Write(folder / "City.glb");
+    PropModel().Write(folder / "CityProps.glb");
+    for (const PropType& type : PropTypes()) {
+        if (type.Topples)
+            WriteFile(folder / fmt::format("{}Shape.template.json", type.Name), PropShapeTemplate(type).ToPrettyJson());
+    }
+    WriteFile(folder / "CityProps.template.json", PropsTemplate(works).ToPrettyJson());
     ColliderModel(works).Write(folder / "CityColliders.glb");
     WriteFile(folder / "City.navmesh", BakeNavigation(NavigationOf(works)));
     WriteFile(folder / "City.template.json", CityTemplate(works).ToPrettyJson());

@@ -16,6 +16,7 @@ std::vector<Clip> SwimClips();
 std::vector<Clip> FlightClips();
 std::vector<Clip> ClimbClips();
 std::vector<Clip> GetUpClips();
+std::vector<Clip> KickClips();
 
 std::vector<Clip> AllClips();
 

@@ -78,6 +78,38 @@ Sound Lasting(float seconds, const Sound& sound) {
 // Seconds: 1.6 times the gap between two steps at a run, and between two strokes of the crawl.
 constexpr float StepLength = 0.54f, StrokeLength = 1.09f;
 
+/// A crack, a deep fall in pitch, and a rumble with rubble coming down in it. `length` is in seconds.
+Sound Blast(float length, float crackShare, int seed) {
+    RandomStream chance(seed);
+    const Sound noise = Sound::Noise(length, seed);
+    const Sound crack = noise.Filtered(Low, Glide(4200, 500, 0.09f)).Shaped(Swell(0.002f, 0.11f));
+    const Sound boom = Sound::Tone(length, Glide(150, 38, 0.08f)).Shaped(Swell(0.004f, length / 9));
+    const Sound rumble = noise.Filtered(Low, Glide(620, 90, length / 4), 1.1f)
+                             .Shaped(Wander(0.5f, 1, length / 5, seed))
+                             .Shaped(Swell(0.02f, length / 5));
+    Sound blast = crack.Levelled(crackShare) + boom.Levelled(0.8f) + rumble.Levelled(0.9f);
+    for (int stone = 0; stone < 22; ++stone) {
+        const float when = chance.Range(0.12f, 0.7f);
+        const Sound tick = Sound::Noise(0.08f, seed + stone).Filtered(Band, Steady(chance.Range(700.f, 2400.f)), 4);
+        blast = blast + tick.Shaped(Swell(0.001f, 0.012f)).Levelled(0.14f * (1 - when)).Delayed(when * length);
+    }
+    return blast.AsEffect(0.88f);
+}
+
+/// A boot's thump on something that rings for `ring` seconds, with the uneven overtones of sheet metal.
+Sound Kick(float hertz, float ring, int seed) {
+    const float length = 0.3f + 5 * ring;
+    const Sound thump = Sound::Tone(length, Glide(190, 55, 0.03f)).Shaped(Swell(0.002f, 0.06f));
+    const Sound slap = Sound::Noise(length, seed).Filtered(Band, Glide(1900, 600, 0.03f)).Shaped(Swell(0.001f, 0.028f));
+    Sound kick = thump + slap.Levelled(0.8f);
+    for (const float overtone : {1.f, 1.59f, 2.14f, 2.92f, 4.06f, 5.4f}) {
+        const Sound tone =
+            Sound::Tone(length, Steady(hertz * overtone)).Shaped(Swell(0.002f, ring / std::sqrt(overtone)));
+        kick = kick + tone.Levelled(0.4f / overtone);
+    }
+    return kick.Filtered(Low, Steady(5000)).AsEffect(0.8f);
+}
+
 /// A soft wooden note: the voice of the whole interface.
 Sound Note(float hertz, float decay) {
     return Sound::Tone(6 * decay, Steady(hertz)).Shaped(Swell(0.003f, decay)) +
@@ -101,6 +133,12 @@ std::vector<NamedSound> AllSounds() {
         {"Stroke2", Lasting(StrokeLength, Splash(0.15f, 5))},
         {"Panting", Panting()},
         {"Wind", Wind(), true},
+        {"Explosion1", Blast(2.4f, 1, 1)},
+        {"Explosion2", Blast(2, 1.2f, 2)},
+        {"ShockWave", Blast(1.3f, 0.5f, 3)},
+        {"KickBody", Kick(95, 0.02f, 1)},
+        {"KickCar", Kick(120, 0.16f, 2)},
+        {"KickProp", Kick(265, 0.11f, 3)},
         {"Click", Note(A5, 0.012f).AsEffect(0.35f)},
         {"Confirm", (Note(D5, 0.04f) + Note(A5, 0.07f).Delayed(0.075f)).AsEffect(0.4f)},
         {"Back", (Note(D5, 0.03f) + Note(A4, 0.045f).Delayed(0.065f)).AsEffect(0.35f)},

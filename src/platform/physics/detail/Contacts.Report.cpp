@@ -16,6 +16,16 @@ bool IsAsleep(const ShapePair& pair) {
     return (IsDynamic(first) || IsDynamic(second)) && !(first && first->IsAwake()) && !(second && second->IsAwake());
 }
 
+/// N·s. The step in which two shapes meet only slows them enough to close their gap, and the next one stops them. This
+/// is the part that is still to come, without which the force of a blow would depend on when in the step it fell.
+float ImpulseToCome(const Touch& touch, const TouchPoint& point) {
+    if (touch.WasTouching || point.Impulse <= 0 || point.Gap <= 0) return 0;
+    const auto inverseMass = [](const Shape& shape) { return IsDynamic(shape.Holder) ? 1 / shape.Holder->Mass : 0; };
+    const float closing = std::max(Dot(touch.RelativeVelocity, point.Normal), 0.f);
+    return std::min(point.Gap / Time::StepLength, closing) /
+           (inverseMass(touch.Shapes[0]) + inverseMass(touch.Shapes[1]));
+}
+
 }  // namespace
 
 void Contacts::Conclude() {
@@ -58,17 +68,19 @@ void Contacts::Tell(const Touch& touch, Hook hook, int side) {
     Contact contact{own.Owner, touch.Shapes[1 - side].Owner};
     contact.RelativeVelocity = touch.RelativeVelocity * sense;
     told.clear();
-    float hardest = -Infinity;
+    float hardest = -Infinity, toCome = 0;
     for (const TouchPoint& point : PointsOf(touch)) {
         if (!IsFelt(point, touch.WasTouching)) continue;
         told.push_back({point.OnSecond, point.Normal * sense});
         contact.Impulse += told.back().Normal * point.Impulse;
         if (point.Impulse <= hardest) continue;
         hardest = point.Impulse;
+        toCome = ImpulseToCome(touch, point);
         std::swap(told.front(), told.back());
         contact.Point = told.front().Position;
         contact.Normal = told.front().Normal;
     }
+    contact.Impulse += contact.Normal * toCome;
     contact.Points = told;
     receiver.SendContact(hook, contact);
 }

@@ -62,6 +62,10 @@ static_assert(std::size(Types) == static_cast<size_t>(Prop::SolarPanel) + 1);
 
 }  // namespace
 
+std::span<const PropType> PropTypes() {
+    return Types;
+}
+
 const PropType& TypeOf(Prop prop) {
     return Types[static_cast<int>(prop)];
 }

@@ -53,6 +53,7 @@ struct PropType {
     Mesh (*MakeDistant)() = nullptr;
 };
 
+std::span<const PropType> PropTypes();
 const PropType& TypeOf(Prop prop);
 
 }  // namespace Art::City

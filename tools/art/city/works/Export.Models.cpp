@@ -84,6 +84,7 @@ void AddProps(Model& model, const Works& works) {
     };
     for (const Placement& prop : works.Props) {
         const PropType& type = TypeOf(prop.Kind);
+        if (type.Topples) continue;
         add(prop, type.Make, type.Seen == PropType::Afar ? Level::Trim : Level::Detail);
         if (type.MakeDistant) add(prop, type.MakeDistant, Level::Distant);
     }
@@ -107,6 +108,14 @@ Model SceneryModel(const Works& works) {
         model.AddNode({.Name = name, .Position = cell.Center(), .MeshIndex = mesh, .Extras = ExtrasOf(cell.Part)});
     }
     AddProps(model, works);
+    return model;
+}
+
+Model PropModel() {
+    Model model{.Materials = Materials()};
+    for (const PropType& type : PropTypes()) {
+        if (type.Topples) model.AddNode({.Name = type.Name, .MeshIndex = model.AddMesh(type.Name, type.Make())});
+    }
     return model;
 }
 

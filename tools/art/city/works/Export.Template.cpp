@@ -33,6 +33,7 @@ Data BoxObjects(const std::vector<BoxSolid>& boxes) {
     constexpr int StepsPerDegree = 50, QuarterTurn = 90 * StepsPerDegree;
     std::map<int, std::vector<BoxSolid>> byHeading;
     for (BoxSolid box : boxes) {
+        if (box.Topples) continue;
         const int steps = RoundToInt(Repeat(box.Heading, 360) * StepsPerDegree);
         if (steps / QuarterTurn % 2 == 1) std::swap(box.Size.x, box.Size.z);
         byHeading[steps % QuarterTurn].push_back(box);
@@ -90,6 +91,29 @@ Data SiteObjects(std::vector<Site> sites) {
 }
 
 }  // namespace
+
+Data PropShapeTemplate(const PropType& type) {
+    Data shape;
+    shape["extends"] = "StreetProp";
+    shape["MeshRenderer"]["Mesh"] = fmt::format("CityProps#{}", type.Name);
+    shape["BoxCollider"] = BoxCollider(Up * (type.Solid.y / 2), type.Solid);
+    return shape;
+}
+
+Data PropsTemplate(const Works& works) {
+    Data objects;
+    int count = 0;
+    for (const Placement& prop : works.Props) {
+        const PropType& type = TypeOf(prop.Kind);
+        if (!type.Topples) continue;
+        Data& object = objects[fmt::format("/{}{}", type.Name, ++count)];
+        object["extends"] = fmt::format("props/{}", type.Name);
+        object["position"] = Rounded(prop.Position);
+        object["rotation"] = Rounded({0, prop.Heading, 0});
+        if (prop.Scale != 1) object["scale"] = Rounded(Vec3(prop.Scale));
+    }
+    return objects;
+}
 
 Data CityTemplate(const Works& works) {
     Data city;

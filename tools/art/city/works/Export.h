@@ -6,15 +6,22 @@
 
 namespace Art::City {
 
-/// All that is drawn, in cells and levels of detail.
+/// All that is drawn and never moves, in cells and levels of detail.
 Model SceneryModel(const Works& works);
+
+/// A mesh for each kind of prop that topples.
+Model PropModel();
+/// The mesh and the collider of one such kind.
+Data PropShapeTemplate(const PropType& type);
+/// All the props that topple. Each extends the hand-written template of its kind.
+Data PropsTemplate(const Works& works);
 
 /// The meshes that the template's mesh colliders name.
 Model ColliderModel(const Works& works);
 
 NavigationSource NavigationOf(const Works& works);
 
-/// The object that a scene nests to get the whole city.
+/// The object that a scene nests to get all of the city that never moves.
 Data CityTemplate(const Works& works);
 
 }  // namespace Art::City

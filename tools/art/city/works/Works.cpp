@@ -42,7 +42,7 @@ void Works::Place(Prop kind, Vec3 position, float heading, float scale) {
     const Vec3 size = TypeOf(kind).Solid * scale;
     if (size == Zero) return;
     const bool isPost = size.x == size.z && size.x < 1;  // not worth turning
-    Boxes.push_back({position + Up * (size.y / 2), size, isPost ? 0 : heading});
+    Boxes.push_back({position + Up * (size.y / 2), size, isPost ? 0 : heading, TypeOf(kind).Topples});
 }
 
 void Works::Mark(std::string name, Vec3 position, float heading) {

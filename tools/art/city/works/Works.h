@@ -22,6 +22,7 @@ enum class Level {
 struct BoxSolid {
     Vec3 Center, Size;
     float Heading = 0;
+    bool Topples = false;  ///< walkers go round it, but the collider is the prop's own
 };
 
 struct Placement {

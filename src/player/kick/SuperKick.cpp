@@ -1,0 +1,171 @@
+#include "player/kick/SuperKick.h"
+
+#include "camera/controls/Controls.h"
+#include "city/audio/PointSoundManager.h"
+#include "city/props/PseudoDynamicObject.h"
+#include "items/progress/StatsManager.h"
+#include "npc/ragdoll/RagdollDamageReciever.h"
+#include "npc/ragdoll/RagdollStatus.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "player/body/Player.h"
+#include "player/locomotion/AnimationController.h"
+
+namespace Game::Character {
+namespace {
+
+using namespace Enemy;
+
+constexpr float Cooldown = 3;  // s
+constexpr float LyingBodyDamage = 1000;
+constexpr float PushHeight = 1;  // m above the kick's object
+constexpr AnimatorParameter DoAbility = "DoAbility";
+
+PerEngine<bool> isInKickState;
+
+void Sound(const Component& kicker, TypeOfSound type) {
+    PointSoundManager::Instance()->PlaySoundAtPoint(kicker.Position(), type);
+}
+
+}  // namespace
+
+void SuperKick::Describe(Fields<SuperKick>& fields) {
+    fields.Add("SuperKickButton", &SuperKick::SuperKickButton);
+    fields.Add("TimeOffsetForAnimation", &SuperKick::TimeOffsetForAnimation);
+    fields.Add("kickDamage", &SuperKick::kickDamage);
+    fields.Add("HorizontalPushForce", &SuperKick::HorizontalPushForce);
+    fields.Add("VerticalPushForce", &SuperKick::VerticalPushForce);
+    fields.Add("IgnoreMass", &SuperKick::IgnoreMass);
+    fields.Add("staminaForKick", &SuperKick::staminaForKick);
+    fields.Add("multipliers", &SuperKick::multipliers);
+    fields.Watch("kickConditions", &SuperKick::KickConditions);
+    fields.Watch("isInKickState", [](SuperKick&) { return IsInKickState(); });
+}
+
+bool SuperKick::IsInKickState() {
+    return *isInKickState;
+}
+
+void SuperKick::OnStart() {
+    player = GetInParents<Player>();
+    animationController = GetInParents<AnimationController>();
+}
+
+void SuperKick::Reset() {
+    CancelCall(&SuperKick::Kick);
+    lastTarget = nullptr;
+    isAbleToKick = *isInKickState = false;
+    if (SuperKickButton) SuperKickButton->SetActive(false);
+}
+
+// Finding a target
+
+void SuperKick::OnTriggerStay(Collider& other) {
+    if (isAbleToKick && lastTarget) return;
+    isAbleToKick = true;
+    lastTarget = other.Object();
+}
+
+void SuperKick::OnTriggerExit(Collider& other) {
+    if (lastTarget == &other.Object()) isAbleToKick = *isInKickState = false;
+}
+
+void SuperKick::OnPhysicsStep() {
+    kickTimer -= Time::StepLength;
+    // One that is switched off never leaves the trigger.
+    if (lastTarget && lastTarget->IsActive() && Distance(lastTarget->Position(), player->Position()) <= MaxKickDistance)
+        return;
+    lastTarget = nullptr;
+    isAbleToKick = false;
+}
+
+bool SuperKick::KickConditions() const {
+    if (!isAbleToKick || !lastTarget || kickTimer >= 0 || !player->IsLive() || player->MoveToCar) return false;
+    return animationController->AnimOnGround && !animationController->IsObstacleClimbing() && !player->IsSwiming &&
+           Distance(lastTarget->Position(), player->Position()) <= MaxKickDistance &&
+           player->stats->stamina->Current >= static_cast<float>(staminaForKick);
+}
+
+void SuperKick::OnFrame() {
+    const bool canKick = KickConditions();
+    if (SuperKickButton) SuperKickButton->SetActive(canKick);
+    if (canKick && Controls::GetButtonDown(SuperKickAxisName)) StartKick();
+}
+
+// Kicking
+
+void SuperKick::StartKick() {
+    kickTimer = Cooldown;
+    *isInKickState = true;
+    animationController->MainAnimator->SetTrigger(DoAbility);
+    CallAfter(TimeOffsetForAnimation, &SuperKick::Kick);
+    player->stats->stamina->SetAmount(static_cast<float>(-staminaForKick));
+}
+
+void SuperKick::Kick() {
+    *isInKickState = false;
+    const Ref<SceneObject> target = lastTarget;
+    if (!target || !target->IsActive()) return;
+    if (const auto entity = target->Get<HitEntity>(); entity && entity->DeadByDamage(kickDamage)) {
+        entity->KilledByAbillity = WeaponNameList::SuperKick;
+    }
+
+    if (const auto human = target->Get<Human>()) {
+        KickHuman(*human);
+    } else if (const auto part = target->Get<RagdollDamageReciever>()) {
+        KickRagdollPart(*part);
+    } else if (const auto prop = target->Get<PseudoDynamicObject>()) {
+        // Also one that has toppled: it is no ragdoll, and must not fly like one.
+        Push(prop->ReplaceOnDynamic(), multipliers.PDO);
+        Sound(*this, TypeOfSound::KickObj);
+    } else if (const auto body = target->Get<RigidBody>()) {
+        KickBody(*body);
+    } else if (const auto whole = target->GetInParents<RigidBody>()) {
+        Push(*whole, multipliers.none);
+        Sound(*this, TypeOfSound::KickCar);
+    }
+}
+
+void SuperKick::KickHuman(Human& human) {
+    const Ref<SceneObject> ragdoll =
+        human.BecomeRagdoll(/*canWakeUp=*/!human.DeadByDamage(kickDamage), /*isDrowning=*/false);
+    human.OnHit(BlowOn(human, kickDamage));
+    if (const auto body = ragdoll ? ragdoll->GetInChildren<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    Sound(*this, TypeOfSound::KickHumen);
+}
+
+void SuperKick::KickRagdollPart(RagdollDamageReciever& part) {
+    if (const auto wakeUper = part.RdStatus ? part.RdStatus->WakeUper() : nullptr)
+        wakeUper->SetRagdollWakeUpStatus(false);
+    part.OnHit(BlowOn(part, LyingBodyDamage));
+    Sound(*this, TypeOfSound::KickHumen);
+}
+
+/// A limb stands for its whole ragdoll.
+void SuperKick::KickBody(RigidBody& body) {
+    for (const Ref<RigidBody>& bone : body.GetAllInParents<RigidBody>()) {
+        if (bone->Object().Name() != "hips") continue;
+        if (const auto wakeUper = bone->GetInChildren<RagdollWakeUper>())
+            wakeUper->DeInitRagdoll(/*mainObjectDead=*/true);
+        Sound(*this, TypeOfSound::KickHumen);
+        return Push(*bone, multipliers.ragdoll);
+    }
+    Push(body, multipliers.ragdoll);
+}
+
+Hit SuperKick::BlowOn(const HitEntity& victim, float damage) const {
+    return {.Type = DamageType::MeleeHit,
+            .Owner = player,
+            .Damage = damage,
+            .Position = victim.Position(),
+            .Vector = player->Object().Forward()};
+}
+
+void SuperKick::Push(RigidBody& r, float multiplier) {
+    const Vec3 push = Object().Forward() * HorizontalPushForce + Object().Up() * VerticalPushForce;
+    r.AddForceAt(push * ((IgnoreMass ? r.Mass() : 1) * multiplier), Position() + Up * PushHeight);
+    r.AddTorque(-Object().Up());
+}
+
+}  // namespace Game::Character

@@ -1,0 +1,56 @@
+#include "player/kick/SuperKick.h"
+
+#include "PlayerTest.h"
+#include "city/props/PseudoDynamicObject.h"
+#include "items/progress/StatsManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+
+namespace Game {
+namespace {
+
+class SuperKickTest : public PlayerTest {
+protected:
+    SceneObject& InFront(std::string_view json) {
+        SceneObject& target = Build(json);
+        target.SetPosition(Hero().Object().ToWorldPoint({0, 1, 1.2f}));
+        Play(0.2);
+        return target;
+    }
+
+    void Press() {
+        for (const bool down : {true, false}) {
+            Input::Post(KeyEvent{Key("X"), down});
+            Frames(2);
+        }
+    }
+
+    SuperKick& kick = *Hero().GetInChildren<SuperKick>();
+    CharacterStat& stamina = *Hero().stats->stamina;
+};
+
+TEST_F(SuperKickTest, NeedsStaminaAndPushesAnyOtherBodyByItsOwnFactor) {
+    const SceneObject& load = InFront(
+        R"({"layer": "BigDynamic", "RigidBody": {"Mass": 900, "UsesGravity": false}, "/Hull": {"BoxCollider": {}}})");
+    stamina.Set(40);
+    EXPECT_FALSE(kick.KickConditions());
+    stamina.Set(100);
+    Press();
+    EXPECT_NEAR(stamina.Current, 50, 1);
+    EXPECT_FALSE(kick.SuperKickButton->IsActive());
+    Play(0.6);
+    EXPECT_NEAR(load.Require<RigidBody>().Velocity().z, 700 * 0.02f * 1.5f, 0.1f);
+}
+
+TEST_F(SuperKickTest, AKnockDownCallsItOff) {
+    const SceneObject& prop = InFront(R"({"layer": "SmallDynamic", "BoxCollider": {}, "PseudoDynamicObject": {}})");
+    Press();
+    ASSERT_TRUE(SuperKick::IsInKickState());
+    Hero().ReplaceOnRagdoll(/*canWakeUp=*/true);
+    EXPECT_FALSE(SuperKick::IsInKickState());
+    Play(0.6);
+    EXPECT_FALSE(prop.Require<PseudoDynamicObject>().IsDynamic());
+}
+
+}  // namespace
+}  // namespace Game
