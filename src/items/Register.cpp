@@ -1,9 +1,16 @@
 #include "items/Register.h"
 
+#include "foundation/serialization/KorvaSerializier.h"
 #include "items/displays/StatBar.h"
 #include "items/progress/LevelManager.h"
 #include "items/progress/PlayerInfoManager.h"
 #include "items/progress/UpgradeList.h"
+#include "items/shop/Loadout.h"
+#include "items/shop/ShopManager.h"
+#include "items/shop/StuffManager.h"
+#include "items/tree/GameItemAmmo.h"
+#include "items/tree/GameItemWeapon.h"
+#include "items/tree/ItemsManager.h"
 #include "items/upgrades/UISetUpHelper.h"
 #include "items/upgrades/UpgradeElement.h"
 #include "items/upgrades/UpgradeManager.h"
@@ -14,6 +21,9 @@ namespace Game {
 void RegisterItemsTypes() {
     Types::Register<LevelManager, PlayerInfoManager>();
     Types::Register<StatBar, UpgradeManager, UpgradeElement, UISetUpHelper>();
+    Types::Register<Shop::ShopManager, Shop::StuffManager, Shop::ItemsManager>();
+    Types::Register<Shop::GameItem, Shop::GameItemWeapon, Shop::GameItemAmmo>();
+    KorvaSerializier::Register<Shop::Loadout>("Game.Shop.Loadout");
     Types::RegisterAssets<UpgradeList>();
 }
 

@@ -12,12 +12,15 @@
 #include "player/locomotion/Tweener.h"
 #include "player/manager/PlayerManager.h"
 #include "player/manager/PlayerSetuperHelper.h"
+#include "player/pose/ShootinIKHandler.h"
+#include "player/pose/ShootingAssistant.h"
 #include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/PlayerSurfaceSensor.h"
 
 namespace Game {
 
 void RegisterPlayerTypes() {
+    Types::Register<ShootingAssistant, ShootinIKHandler, IKPointOnGun>();
     Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();

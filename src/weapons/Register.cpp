@@ -4,6 +4,7 @@
 #include "weapons/MeleeWeapon.h"
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
+#include "weapons/ammo/AmmoManager.h"
 #include "weapons/areas/DPSMeter.h"
 #include "weapons/areas/DamageOverTimeArea.h"
 #include "weapons/combos/CombosPlaceholder.h"
@@ -22,12 +23,20 @@
 #include "weapons/screen/PostEffectDrawingCrosshatch.h"
 #include "weapons/screen/SpeedEffect.h"
 #include "weapons/screen/UnderwaterEffect.h"
+#include "weapons/guns/EnergyAmmoRangedWeapon.h"
+#include "weapons/guns/FireEyes.h"
+#include "weapons/guns/MinigunRangedWeapon.h"
+#include "weapons/panel/ChooseWeaponPanel.h"
+#include "weapons/panel/UIWeaponHelper.h"
 
 namespace Game {
 
 void RegisterWeaponsTypes() {
     using namespace Effects;
     Types::Register<MeleeWeapon, WeaponController, TargetManager>();
+    Types::Register<RangedWeapon, EnergyAmmoRangedWeapon, MinigunRangedWeapon, FireEyes>();
+    Types::Register<AmmoManager, JointAmmoContainer, EnergyAmmoContainer>();
+    Types::Register<WeaponManager, ChooseWeaponPanel, UIWeaponHelper>();
     Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,
                     PhasedVFX>();
     Types::Register<LineController, LineControllersPack, LinedVFX>();

@@ -1,5 +1,7 @@
 #include "weapons/WeaponController.h"
 
+#include "camera/shakes/EffectManager.h"
+#include "camera/shakes/Shakes.h"
 #include "city/audio/BaseSoundController.h"
 #include "interface/hud/UIGame.h"
 #include "items/progress/StatsManager.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
+#include "weapons/RangedWeapon.h"
 
 namespace Game::Weapons {
 
@@ -16,6 +19,9 @@ void WeaponController::Describe(Fields<WeaponController>& fields) {
     fields.Add("AmmoText", &WeaponController::AmmoText);
     fields.Add("WeaponImage", &WeaponController::WeaponImage);
     fields.Add("WeaponSet", &WeaponController::WeaponSet);
+    fields.Add("Weapons", &WeaponController::Weapons);
+    fields.Method("ChooseSlot", &WeaponController::ChooseSlot);
+    fields.Method("UnEquipWeapon", &WeaponController::UnEquipWeapon);
     fields.Watch("Owner", &WeaponController::Owner);
     fields.Watch("currentWeapon", &WeaponController::currentWeapon);
     fields.Watch("meleeWeaponDamageMultipler", &WeaponController::meleeWeaponDamageMultipler);
@@ -25,6 +31,7 @@ void WeaponController::Initialization() {
     // The fists must know their owner.
     Owner = Get<HitEntity>();
     if (!Owner) Log::Error("Can't find owner!");
+    if (Owner.As<Player>() && !AmmoText) Log::Error("AmmoText is not set");
     ActivateFists();
 
     if (const Ref<BaseSoundController> sound = Get<BaseSoundController>()) sound->IsInGameSound = true;
@@ -57,20 +64,31 @@ void WeaponController::ActivateFists() {
         if (currentWeapon && WeaponImage && WeaponImage->Sprite != currentWeapon->image) InitWeapon();
         return;
     }
-    DeInitWeapon(currentWeapon);
     const WeaponSlot* fists = WeaponSet.GetFirstSlotOfType(WeaponSlotTypes::None);
-    currentWeapon = fists ? fists->WeaponInstance : nullptr;
+    TakeInHand(fists ? fists->WeaponInstance : nullptr);
+}
+
+void WeaponController::TakeInHand(Ref<Weapon> weapon) {
+    DeInitWeapon(currentWeapon);
+    currentWeapon = weapon;
     InitWeapon();
 }
 
 void WeaponController::InitWeapon() {
     if (!currentWeapon) return;
     if (WeaponImage) WeaponImage->Sprite = currentWeapon->image;
-    if (AmmoText) AmmoText->SetEnabled(false);
     ShowWeapon();
     currentWeapon->Init(Owner);
     currentWeapon->PerformAttackEvent = {this, &WeaponController::OverallWeaponAttackEvent};
     currentWeapon->InflictDamageEvent = {this, &WeaponController::InflictDamageEvent};
+
+    const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
+    const bool countsShots = gun && gun->EnergyCost == 0;
+    if (AmmoText) AmmoText->SetEnabled(countsShots);
+    if (!countsShots) return;
+    gun->AmmoChangedEvent = {this, &WeaponController::UpdateAmmoText};
+    gun->RechargeStartedEvent = {this, &WeaponController::OverallRechargeStartedEvent};
+    UpdateAmmoText();
 }
 
 void WeaponController::DeInitWeapon(Ref<Weapon> weapon) {
@@ -88,6 +106,16 @@ void WeaponController::HideWeapon() {
 
 void WeaponController::ShowWeapon() {
     if (currentWeapon) currentWeapon->Object().SetActive(true);
+}
+
+void WeaponController::CheckReloadOnWakeUp() {
+    const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
+    if (gun && gun->IsCartridgeEmpty()) gun->RechargeFinish();
+}
+
+void WeaponController::UpdateAmmoText() {
+    const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>();
+    if (gun && AmmoText && Owner.As<Player>()) AmmoText->SetText(gun->AmmoCountText());
 }
 
 // Attacks
@@ -108,8 +136,33 @@ void WeaponController::Attack(Vec3 direction) {
     attackTargetParameters.Direction = direction;
 }
 
+void WeaponController::InvokedAttack() {
+    // Since it was asked for, he may have been knocked down.
+    if (!currentWeapon || !currentWeapon->IsLive()) return;
+    const auto& [method, victim, direction] = attackTargetParameters;
+    switch (method) {
+        case AttackMethod::Attack: return currentWeapon->Attack(*Owner);
+        case AttackMethod::AttackByDirection: return currentWeapon->Attack(*Owner, direction);
+        case AttackMethod::AttackEntity: return victim ? currentWeapon->Attack(*Owner, *victim) : void();
+        case AttackMethod::None: return Log::Error("Unsupported attack method!");
+    }
+}
+
+void WeaponController::OverallRechargeStartedEvent() {
+    if (const Ref<RangedWeapon> gun = currentWeapon.As<RangedWeapon>()) gun->PlayRechargeSound(AudioSource);
+}
+
+void WeaponController::MakeShotFireKick(float kickPower) const {
+    const Ref<EffectManager> shakes = EffectManager::Instance();
+    if (!shakes || !Owner.As<Player>()) return;
+    const Ref<FireKick> kick = shakes->Create<FireKick>();
+    kick->KickAngle = kickPower;
+    kick->Play();
+}
+
 void WeaponController::OverallWeaponAttackEvent(Weapon& weapon) {
     weapon.PlayAttackSound(AudioSource);
+    if (const auto* gun = dynamic_cast<RangedWeapon*>(&weapon)) MakeShotFireKick(gun->FireKickPower);
 }
 
 void WeaponController::InflictDamageEvent(const WeaponHit& hit) {

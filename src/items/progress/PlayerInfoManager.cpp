@@ -4,6 +4,8 @@
 #include "foundation/profile/BaseProfile.h"
 #include "interface/hud/UIGame.h"
 #include "platform/content/Scenes.h"
+#include "player/manager/PlayerManager.h"
+#include "weapons/WeaponController.h"
 
 namespace Game {
 namespace {
@@ -92,6 +94,9 @@ void PlayerInfoManager::OnPauseChanged(bool paused) {
 }
 
 void PlayerInfoManager::OnQuit() {
+    // What is in the cartridge goes back to the reserve, which is stored.
+    const Ref<PlayerManager> players = PlayerManager::IfAny();
+    if (players && players->DefaultWeaponController()) players->DefaultWeaponController()->Deinitialization();
     SaveAllInfoValues(/*imidiatly=*/true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Single.h"
+#include "items/shop/Loadout.h"
 
 namespace Game::Shop {
 
@@ -9,6 +10,11 @@ class PlayerStoreProfile final : public Component, public Single<PlayerStoreProf
 public:
     static constexpr std::string_view LoadoutSavingKey = "Loadout";
 
+    /// The one that all equipping changes.
+    static Loadout& CurrentLoadout();
+    /// Replaces it with the stored one, or with a new one.
+    static void LoadLoadout();
+    static void SaveLoadout();
     static void ClearLoadout();
     /// Whether a save of an older version owns the weapon.
     static bool GetOldWeapon(std::string_view weaponName);

@@ -167,6 +167,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
 
 void RagdollWakeUper::RestorePlayer(Human& human) {
     human.ClearCurrentRagdoll();
+    human.CheckReloadOnWakeUp();
     CameraManager& camera = *CameraManager::Instance();
     if (camera.GetCurrentCameraMode() != camera.ActivateModeOnStart) camera.ResetCameraMode();
     camera.SetCameraTarget(human.Object());

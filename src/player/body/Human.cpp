@@ -7,6 +7,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/MeleeWeapon.h"
+#include "weapons/RangedWeapon.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Character {
@@ -122,8 +123,32 @@ WeaponArchetype Human::GetWeaponType() const {
     return weapon ? weapon->Archetype : WeaponArchetype::Melee;
 }
 
+RangedWeaponType Human::GetRangedWeaponType() const {
+    const Ref<RangedWeapon> gun = weaponController->CurrentWeapon().As<RangedWeapon>();
+    return gun ? gun->RangedWeaponType : RangedWeaponType::None;
+}
+
+bool Human::CheckWeaponAmmoExist() const {
+    const Ref<RangedWeapon> gun = weaponController->CurrentWeapon().As<RangedWeapon>();
+    return !gun || gun->AmmoCount() > 0;
+}
+
+void Human::ChangeTypeOfWeapon(WeaponArchetype archetype) {
+    weaponController->ActivateWeaponByType(archetype);
+}
+
+void Human::CheckReloadOnWakeUp() {
+    if (weaponController) weaponController->CheckReloadOnWakeUp();
+}
+
 const AttackState& Human::UpdateAttackState(bool attack) {
     attackState = {};
+    if (const Ref<RangedWeapon> gun = weaponController->CurrentWeapon().As<RangedWeapon>()) {
+        attackState.RangedWeaponType = gun->RangedWeaponType;
+        attackState.Aim = attack;
+        if (attack) attackState.RangedAttackState = gun->GetRangedAttackState();
+        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
+    }
     const Ref<MeleeWeapon> melee = weaponController->CurrentWeapon().As<MeleeWeapon>();
     if (attack && melee) {
         attackState.MeleeWeaponType = melee->MeleeType;

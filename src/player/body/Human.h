@@ -83,6 +83,11 @@ public:
 
     /// Melee for a body that holds nothing.
     WeaponArchetype GetWeaponType() const;
+    RangedWeaponType GetRangedWeaponType() const;
+    /// True also for a weapon that needs none.
+    bool CheckWeaponAmmoExist() const;
+    void ChangeTypeOfWeapon(WeaponArchetype archetype);
+    void CheckReloadOnWakeUp();
     /// What the weapon in hand does in this step, if it is told to attack or not.
     const AttackState& UpdateAttackState(bool attack);
     void Attack();

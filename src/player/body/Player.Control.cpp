@@ -9,6 +9,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
+#include "weapons/guns/EnergyAmmoRangedWeapon.h"
 
 namespace Game::Character {
 namespace {
@@ -27,6 +28,7 @@ void Player::OnPhysicsStep() {
 
     ReadInputs();
     ProceedStamina();
+    if (weaponController->CurrentWeapon().As<EnergyAmmoRangedWeapon>()) weaponController->UpdateAmmoText();
     Health->DoFixedUpdate();
     Footsteps();
     if (Dead) CameraManager::Instance()->SetMode(Modes::Type::Dead);

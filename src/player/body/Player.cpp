@@ -20,6 +20,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/WeaponController.h"
+#include "weapons/ammo/AmmoManager.h"
 #include "weapons/effects/VisualEffectsManager.h"
 #include "weapons/explosions/Explosion.h"
 
@@ -107,6 +108,11 @@ bool Player::CheckIsPlayerWeapon(Ref<Weapon> weapon) const {
 
 void Player::ShowWeapon() {
     weaponController->ShowWeapon();
+}
+
+void Player::AddAmmoForCurrentWeapon() {
+    if (const Ref<Weapon> weapon = weaponController->CurrentWeapon())
+        AmmoManager::Instance()->AddAmmo(weapon->AmmoType);
 }
 
 void Player::UpdateStats(bool resetCurrent) {
@@ -225,6 +231,7 @@ void Player::Resurrect() {
     RestoreBody();
     Health->Setup();
     stats->stamina->Setup();
+    CheckReloadOnWakeUp();
 
     animController->MainAnimator->SetEnabled(true);
     animController->MainAnimator->Rebind();

@@ -53,6 +53,7 @@ public:
     Ref<Weapons::WeaponController> WeaponController() const;
     bool CheckIsPlayerWeapon(Ref<Weapon> weapon) const;
     void ShowWeapon();
+    void AddAmmoForCurrentWeapon();
     /// Where the camera looks, mirrored so that it never points behind him.
     Vec3 LookVector() const;
 

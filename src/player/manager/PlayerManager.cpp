@@ -11,6 +11,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "player/manager/PlayerSetuper.h"
 #include "player/manager/PlayerSetuperHelper.h"
+#include "weapons/RangedWeapon.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Character {
@@ -49,6 +50,11 @@ Ref<WeaponController> PlayerManager::DefaultWeaponController() const {
 
 bool PlayerManager::IsGettingInOrOut() const {
     return AnimationController()->IsGettingInOrOut();
+}
+
+bool PlayerManager::WeaponIsRecharging() const {
+    const Ref<RangedWeapon> gun = WeaponController()->CurrentWeapon().As<RangedWeapon>();
+    return gun && gun->IsRecharging;
 }
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const {

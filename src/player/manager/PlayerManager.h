@@ -37,6 +37,7 @@ public:
     bool PlayerIsDefault() const { return currentHelper == defaultHelper; }
     bool IsOriginalPlayer() const { return PlayerIsDefault(); }
     bool IsGettingInOrOut() const;
+    bool WeaponIsRecharging() const;
 
     /// Inactive until it is needed. None for a hero without one.
     Ref<SceneObject> PlayerRagdoll();

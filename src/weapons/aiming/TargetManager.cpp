@@ -30,6 +30,7 @@ void TargetManager::Describe(Fields<TargetManager>& fields) {
     fields.Watch("UseAutoAim", &TargetManager::UseAutoAim);
     fields.Watch("AutoAimTarget", &TargetManager::AutoAimTarget);
     fields.Watch("HideCrosshair", &TargetManager::HideCrosshair);
+    fields.Method("SetAutoAim", &TargetManager::SetAutoAim);
     fields.Method("ChangeAutoAim", &TargetManager::ChangeAutoAim);
 }
 
@@ -60,6 +61,10 @@ void TargetManager::ChangeAutoAim() {
     if (AutoAimToggle) AutoAimToggle->SetOn(UseAutoAim);
     PlaceCrosshair(RestPosition());
     SaveAutoAim();
+}
+
+void TargetManager::SetAutoAim(bool on) {
+    if (on != UseAutoAim) ChangeAutoAim();
 }
 
 void TargetManager::SlowUpdate() {

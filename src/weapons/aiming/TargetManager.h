@@ -64,6 +64,7 @@ public:
     // Points on the screen.
     Vec2 RopeAimPosition() const { return ropeAimPosition; }
     Vec2 CurrCrosshairPosition() const;
+    Vec2 RestPosition() const;
     /// Through the place where the crosshair rests.
     Ray GetCameraScreenPointToRay() const;
     /// What the camera sees through a pixel, looking past the hero and whatever else is the player's own.
@@ -86,6 +87,7 @@ public:
     void SaveAutoAim() const;
     /// Flips the setting, and stores it.
     void ChangeAutoAim();
+    void SetAutoAim(bool on);
 
 private:
     void OnCreated() override { ReplaceInstance(); }
@@ -96,7 +98,6 @@ private:
     void UpdateCrosshair();
     void PlaceCrosshair(Vec2 pixel);
     bool HasCrosshair() const { return CrosshairImage && CrosshairStart; }
-    Vec2 RestPosition() const;
     Vec3 PointUnderCrosshair() const;
 
     Vec2 crosshairImagePosition;          ///< where the crosshair should go
