@@ -20,14 +20,16 @@
 #include "weapons/effects/VFXTriggerableOnFly.h"
 #include "weapons/effects/VisualEffectsManager.h"
 #include "weapons/explosions/Explosion.h"
-#include "weapons/screen/PostEffectDrawingCrosshatch.h"
-#include "weapons/screen/SpeedEffect.h"
-#include "weapons/screen/UnderwaterEffect.h"
 #include "weapons/guns/EnergyAmmoRangedWeapon.h"
 #include "weapons/guns/FireEyes.h"
 #include "weapons/guns/MinigunRangedWeapon.h"
 #include "weapons/panel/ChooseWeaponPanel.h"
 #include "weapons/panel/UIWeaponHelper.h"
+#include "weapons/projectiles/HomingProjectile.h"
+#include "weapons/projectiles/RangeWeaponProjectile.h"
+#include "weapons/screen/PostEffectDrawingCrosshatch.h"
+#include "weapons/screen/SpeedEffect.h"
+#include "weapons/screen/UnderwaterEffect.h"
 
 namespace Game {
 
@@ -35,6 +37,7 @@ void RegisterWeaponsTypes() {
     using namespace Effects;
     Types::Register<MeleeWeapon, WeaponController, TargetManager>();
     Types::Register<RangedWeapon, EnergyAmmoRangedWeapon, MinigunRangedWeapon, FireEyes>();
+    Types::Register<RangeWeaponProjectile, BallisticProjectile, HomingProjectile>();
     Types::Register<AmmoManager, JointAmmoContainer, EnergyAmmoContainer>();
     Types::Register<WeaponManager, ChooseWeaponPanel, UIWeaponHelper>();
     Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,

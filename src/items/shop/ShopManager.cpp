@@ -3,6 +3,8 @@
 #include "foundation/profile/BaseProfile.h"
 #include "items/shop/StuffManager.h"
 #include "items/tree/ItemsManager.h"
+#include "player/manager/PlayerManager.h"
+#include "weapons/WeaponController.h"
 
 namespace Game::Shop {
 namespace {
@@ -37,6 +39,8 @@ void ShopManager::OnCreated() {
     ItemsManager::Instance()->Init();
     StuffManager::Instance()->Init();
     GiveFreeItems();
+    // Equipping has put a weapon in his hand, which he has not asked for.
+    PlayerManager::Instance()->DefaultWeaponController()->ActivateFists();
 }
 
 void ShopManager::GiveFreeItems() {

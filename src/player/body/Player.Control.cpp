@@ -120,7 +120,7 @@ std::string_view Player::CameraConfigName() const {
         case MoveState::Fly: return "SuperFly";
         case MoveState::FlySprint: return "SuperFlySprint";
         case MoveState::Aim:
-        case MoveState::FlyAim: return attackState.RangedAttackState == RangedAttackState::None ? "MeleeAim" : "Aim";
+        case MoveState::FlyAim: return attackState.RangedWeaponType == RangedWeaponType::None ? "MeleeAim" : "Aim";
         case MoveState::Default: break;
     }
     return "Default";
