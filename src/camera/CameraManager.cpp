@@ -116,7 +116,11 @@ void CameraManager::OnFrame() {
 void CameraManager::OnAfterFrame() {
     if (!currMode) return;
     const bool paused = Time::Delta() <= 0;
-    if (!paused) currMode->PostUpdate();
+    const Ref<CameraCollision> collision = CameraCollision::IfAny();
+    if (!paused) {
+        if (collision) collision->RemoveTilt();
+        currMode->PostUpdate();
+    }
     if (transition) {
         transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());
         if (!transition) finishedCallbak();
@@ -124,7 +128,7 @@ void CameraManager::OnAfterFrame() {
     // What follows adds to a fresh pose, and would pile up on one that stands still.
     if (paused) return;
     if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PostUpdate();
-    if (const Ref<CameraCollision> collision = CameraCollision::IfAny(); collision && currMode && currMode->Target) {
+    if (collision && currMode && currMode->Target) {
         collision->KeepClear(currMode->Target->Position(), currMode->GetTargetHeadPos());
     }
 }

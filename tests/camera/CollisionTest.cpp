@@ -29,7 +29,7 @@ TEST_F(CameraTest, NeverShowsTheInsideOfAWallOrOfTheBodyInADeadEnd) {
         }
         const Vec3 fromFeet = view->Position() - body->Position();
         ASSERT_TRUE(Length(Flat(fromFeet)) > 0.45f || fromFeet.y > 2) << frame;
-        cornered += DistanceFromHead() < 0.7f;
+        cornered += Length(Flat(fromFeet)) < 0.7f;
     }
     EXPECT_GT(cornered, 100);
 }

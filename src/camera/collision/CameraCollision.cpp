@@ -3,6 +3,7 @@
 #include "camera/CameraManager.h"
 #include "camera/collision/IgnoreCollision.h"
 #include "camera/config/Config.h"
+#include "camera/input/InputManager.h"
 #include "platform/render/Camera.h"
 
 namespace Game::Character {
@@ -11,6 +12,12 @@ namespace {
 
 constexpr float DistanceToSwitchNearClipPlanes = 2;  // m
 constexpr float LowDistanceNearClipPlanes = 0.07f;   // m
+constexpr float LeastTilt = 0.01f;                   // degrees
+
+bool PlayerAims() {
+    const InputManager& slots = *InputManager::Instance();
+    return slots.GetInput(InputType::Aim, false) || slots.GetInput(InputType::Fire, false);
+}
 
 }  // namespace
 
@@ -20,6 +27,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
         [](CameraCollision& self, LayerMask layers) { self.guard.Layers = layers; });
     fields.Add("BodyLayers", &CameraCollision::BodyLayers);
     fields.Watch("freeDistance", &CameraCollision::freeDistance);
+    fields.Watch("tilt", &CameraCollision::tilt);
 }
 
 void CameraCollision::OnCreated() {
@@ -44,13 +52,28 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     Camera& camera = *CameraManager::Instance()->ViewCamera;
     // The crouch input lowers the head point also while the body runs or jumps upright.
     const Vec3 upright = targetFeet + Normalized(targetHead - targetFeet) * GetHeadOffset();
-    if (colliding) camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position()));
+    if (colliding) {
+        camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position()));
+        if (const float wanted = guard.Tilt(camera, upright, PlayerAims()); wanted > LeastTilt) {
+            tilt = wanted;
+            camera.Object().SetRotation(camera.Rotation() * AngleAxis(tilt, Right));
+        }
+    }
     const bool caught = ViewGuard::IsInBody(camera.Position(), targetFeet, upright);
     camera.VisibleLayers = caught ? camera.VisibleLayers & ~BodyLayers : camera.VisibleLayers | BodyLayers;
 
     const float usual = config->GetFloat("NearClipPlane");
     const bool close = std::min(freeDistance, Distance(camera.Position(), targetHead)) < DistanceToSwitchNearClipPlanes;
     camera.NearClip = close || guard.IsCramped(*config, camera, usual) ? LowDistanceNearClipPlanes : usual;
+}
+
+Quat CameraCollision::UntiltedRotation() const {
+    return CameraManager::Instance()->ViewCamera->Rotation() * AngleAxis(-tilt, Right);
+}
+
+void CameraCollision::RemoveTilt() {
+    if (tilt > 0) CameraManager::Instance()->ViewCamera->Object().SetRotation(UntiltedRotation());
+    tilt = 0;
 }
 
 void CameraCollision::SetCollisionConfig(std::string_view modeName) {

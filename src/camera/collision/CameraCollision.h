@@ -21,6 +21,10 @@ public:
     Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
     /// Has the last word on the pose of a frame: moves the camera out of whatever it would be inside or behind.
     void KeepClear(Vec3 targetFeet, Vec3 targetHead);
+    /// The camera's rotation as its mode gave it, without the tilt that KeepClear adds above a cornered body.
+    Quat UntiltedRotation() const;
+    /// Takes that tilt back before the mode places the camera again.
+    void RemoveTilt();
 
     void SetCollisionConfig(std::string_view modeName);
     void Enable(bool status) { colliding = status; }
@@ -48,6 +52,7 @@ private:
     VolumetricCollision volumetricCollision;
     ViewGuard guard;
     float freeDistance = Infinity;  ///< m, as last measured
+    float tilt = 0;                 ///< degrees downwards that the camera's rotation holds now
     bool colliding = true;
 };
 

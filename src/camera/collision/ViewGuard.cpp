@@ -1,6 +1,7 @@
 #include "camera/collision/ViewGuard.h"
 
 #include "camera/collision/ViewCollision.h"
+#include "camera/utils/CameraMath.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
@@ -14,10 +15,15 @@ constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
 constexpr float BodyRadius = 0.5f;   ///< with shoulders and cape
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
-constexpr float RisesWithin = 1.3f;  ///< of the body's axis
-constexpr float Overhead = 0.55f;    ///< above the head point
+constexpr float RisesWithin = 1.6f;  ///< of the body's axis
+constexpr float Overhead = 1.25f;    ///< above the head point
 
 constexpr float ReleaseRate = 5;  ///< per second, of the way that is left
+constexpr float TiltRate = 7;     ///< likewise
+
+constexpr float HeadBelowCentre = 0.3f;  ///< of the field of view, at most
+constexpr float LevelsOutAt = 25;        ///< degrees of looking up
+constexpr float SteepestView = 80;       ///< degrees downwards; straight down there would be no heading to steer by
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = Normalized(to - from);
@@ -31,8 +37,18 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted) {
     const Vec3 place = PullIn(config, eye, wanted);
 
     // With no room behind the body, the camera goes over its head.
-    const float rise = SmoothStep(1, 0, InverseLerp(BodyRadius, RisesWithin, DistanceToSegment(place, feet, eye)));
+    rise = SmoothStep(1, 0, InverseLerp(BodyRadius, RisesWithin, DistanceToSegment(place, feet, eye)));
     return Advance(config, place, place + Up * (rise * std::max(eye.y + Overhead - place.y, 0.f)));
+}
+
+float ViewGuard::Tilt(const Camera& camera, Vec3 head, bool aims) {
+    const Vec3 view = camera.Object().Forward(), toHead = head - camera.Position();
+    const float viewDown = -Degrees(ToSpherical(view).Pitch);
+    const float headDown = Degrees(std::atan2(-toHead.y, Dot(toHead, VectorXZ(view))));
+    const float needed = std::min(headDown - HeadBelowCentre * camera.FieldOfView, SteepestView) - viewDown;
+    const float wanted = aims || rise == 0 ? 0 : std::max(needed, 0.f) * InverseLerp(-LevelsOutAt, 0, viewDown);
+    tilt = Lerp(wanted, tilt, std::exp(-TiltRate * Time::Delta()));
+    return Clamp(tilt, 0, std::max(SteepestView - viewDown, 0.f));
 }
 
 Vec3 ViewGuard::PullIn(const Config& config, Vec3 eye, Vec3 wanted) {

@@ -19,6 +19,9 @@ public:
 
     /// Where a camera that is meant for `wanted` may be.
     Vec3 Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted);
+    /// Degrees by which a camera that Clear has lifted looks down, so that the body stays in the picture. It levels out
+    /// for a player who looks up or aims.
+    float Tilt(const Camera& camera, Vec3 head, bool aims);
     /// Under a low ceiling there may be nowhere else.
     static bool IsInBody(Vec3 point, Vec3 feet, Vec3 head);
     /// Whether a near plane at that distance could cut into something solid.
@@ -33,6 +36,8 @@ private:
     std::vector<RayHit> hits;
     std::vector<Ref<Collider>> overlaps;
     float limit = Infinity;  ///< m from the head, while it holds the camera in
+    float rise = 0;          ///< how far it has lifted the camera, 0..1
+    float tilt = 0;          ///< degrees
 };
 
 }  // namespace Game::Character

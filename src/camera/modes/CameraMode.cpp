@@ -86,7 +86,7 @@ Vec3 CameraMode::GetOffsetPos() const {
 }
 
 Vec3 CameraMode::ViewDirection() const {
-    return viewCamera->Object().Forward();
+    return collision->UntiltedRotation() * Forward;
 }
 
 void CameraMode::ApproachDistance(float freeDistance) {
