@@ -196,7 +196,10 @@ void Player::VelocityCheck() {
 
 Ref<SceneObject> Player::BecomeRagdoll(bool canWakeUp, bool isDrowning) {
     if (!Ragdoll) return nullptr;
-    if (!animController->KeepFlyingAfterRagdoll) ResetMoveState();
+    if (!animController->KeepFlyingAfterRagdoll) {
+        ResetMoveState();
+        ResetControlsPanel();
+    }
     const Ref<SceneObject> ragdoll = Human::BecomeRagdoll(canWakeUp, isDrowning);
 
     const Ref<CameraManager> camera = CameraManager::Instance();

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/body/Player.h"
+#include "player/manager/PlayerManager.h"
 #include "player/sensors/SurfaceSensor.h"
 
 namespace Game::Character {
@@ -80,6 +81,8 @@ void AnimationController::HideFlyInputs() {
 }
 
 void AnimationController::SetFlyInputsActive(bool active) {
+    // The buttons may by now be another hero's.
+    if (active && player && player != PlayerManager::Instance()->Player()) return;
     for (const Ref<SceneObject>& button : FlyInputs) {
         if (button) button->SetActive(active);
     }
