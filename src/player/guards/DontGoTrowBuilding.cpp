@@ -10,6 +10,7 @@ constexpr int Tries = 131;
 constexpr int ShortestMove = 5, LongestMove = 9;  ///< m from one try to the next
 constexpr float RayHeight = 10;                   ///< m above the player
 constexpr float DropHeight = 1;                   ///< m above the ground found
+constexpr float Elbowroom = 0.5f;                 ///< m around that place that must be free
 
 /// Wanders off until there is terrain below. Failing that, the last surface of any kind that it was over.
 std::optional<Vec3> FindOpenGround(Vec3 candidate) {
@@ -20,7 +21,8 @@ std::optional<Vec3> FindOpenGround(Vec3 candidate) {
         const float angle = Random.Range(0.f, 2 * Pi);
         candidate += Vec3(std::cos(angle), 0, std::sin(angle)) * distance;
         const std::optional<RayHit> hit = Physics::Raycast(candidate + Up * RayHeight, Down);
-        if (!hit) continue;
+        // A ray that starts inside a tall building finds the terrain under it.
+        if (!hit || Physics::AnyInSphere(hit->Point + Up * DropHeight, Elbowroom)) continue;
         found = hit->Point;
         if (hit->Collider->Object().Layer() == terrain) break;
     }

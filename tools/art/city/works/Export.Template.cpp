@@ -29,7 +29,7 @@ Data MeshObject(const char* layer, const char* mesh) {
 }
 
 /// A box collider turns with its object, so boxes that are turned alike share objects.
-Data BoxObjects(const std::vector<BoxSolid>& boxes) {
+Data BoxObjects(const std::vector<BoxSolid>& boxes, const char* layer, bool areInteriors = false) {
     constexpr int StepsPerDegree = 50, QuarterTurn = 90 * StepsPerDegree;
     std::map<int, std::vector<BoxSolid>> byHeading;
     for (BoxSolid box : boxes) {
@@ -40,16 +40,19 @@ Data BoxObjects(const std::vector<BoxSolid>& boxes) {
     }
 
     Data objects;
-    objects["layer"] = "SimpleStaticObject";
+    objects["layer"] = layer;
     int count = 0;
     for (const auto& [steps, group] : byHeading) {
         const Vec3 rotation(0, static_cast<float>(steps) / StepsPerDegree, 0);
         for (size_t first = 0; first < group.size(); first += BoxesPerObject) {
             Data& object = objects[fmt::format("/Group{}", ++count)];
             object["rotation"] = Rounded(rotation);
+            if (areInteriors) object["DontGoTrowBuilding"] = Data::Map();
             for (size_t i = first; i < std::min(group.size(), first + BoxesPerObject); ++i) {
                 const Vec3 center = FromEuler(-rotation) * group[i].Center;
-                object[fmt::format("BoxCollider#{}", i - first)] = BoxCollider(center, group[i].Size);
+                Data& collider = object[fmt::format("BoxCollider#{}", i - first)];
+                collider = BoxCollider(center, group[i].Size);
+                if (areInteriors) collider["IsTrigger"] = true;
             }
         }
     }
@@ -115,13 +118,25 @@ Data PropsTemplate(const Works& works) {
     return objects;
 }
 
+Data InteriorsTemplate(const Works& works) {
+    constexpr float SmallestSide = 4;  // m; out of anything smaller he is pushed
+    constexpr float Inset = 1;         // m, so that a hard knock against a wall does not reach them
+    std::vector<BoxSolid> rooms;
+    for (BoxSolid box : works.Boxes) {
+        if (std::min({box.Size.x, box.Size.y, box.Size.z}) < SmallestSide) continue;
+        box.Size -= Vec3(2 * Inset);
+        rooms.push_back(box);
+    }
+    return BoxObjects(rooms, "Default", /*areInteriors=*/true);
+}
+
 Data CityTemplate(const Works& works) {
     Data city;
     city["Scenery"]["Model"] = "City";
     city["NavigationSurface"]["Mesh"] = "City";
     city["/Terrain"] = MeshObject("Terrain", "Terrain");
     city["/Structures"] = MeshObject("ComplexStaticObject", "Structures");
-    city["/Boxes"] = BoxObjects(works.Boxes);
+    city["/Boxes"] = BoxObjects(works.Boxes, "SimpleStaticObject");
     city["/Water"] = Water();
     city["/Boundary"] = Boundary();
     city["/Sites"] = SiteObjects(works.Sites);

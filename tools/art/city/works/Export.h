@@ -15,6 +15,8 @@ Model PropModel();
 Data PropShapeTemplate(const PropType& type);
 /// All the props that topple. Each extends the hand-written template of its kind.
 Data PropsTemplate(const Works& works);
+/// Triggers inside the buildings, which put a hero who has ended up in one back on the street.
+Data InteriorsTemplate(const Works& works);
 
 /// The meshes that the template's mesh colliders name.
 Model ColliderModel(const Works& works);
