@@ -8,7 +8,10 @@
 #include "items/shop/Loadout.h"
 #include "items/shop/ShopManager.h"
 #include "items/shop/StuffManager.h"
+#include "items/tree/GameItemAbility.h"
 #include "items/tree/GameItemAmmo.h"
+#include "items/tree/GameItemBonus.h"
+#include "items/tree/GameItemPack.h"
 #include "items/tree/GameItemWeapon.h"
 #include "items/tree/ItemsManager.h"
 #include "items/upgrades/UISetUpHelper.h"
@@ -24,6 +27,8 @@ void RegisterItemsTypes() {
     Types::Register<Shop::ShopManager, Shop::StuffManager, Shop::ItemsManager>();
     Types::Register<Shop::GameItem, Shop::GameItemWeapon, Shop::GameItemAmmo>();
     KorvaSerializier::Register<Shop::Loadout>("Game.Shop.Loadout");
+    Types::Register<Shop::GameItemBonus, Shop::GameItemPack, Shop::SkinsPack, Shop::GameItemAbility>();
+    Types::Register<Shop::GameItemSkin, Shop::GameItemClothes, Shop::GameItemAccessory>();
     Types::RegisterAssets<UpgradeList>();
 }
 

@@ -1,5 +1,7 @@
 #include "items/tree/GameItem.h"
 
+#include "items/shop/SalesManager.h"
+#include "items/shop/ShopManager.h"
 #include "items/tree/GameItemAmmo.h"
 #include "items/tree/GameItemWeapon.h"
 #include "platform/render/flat/Sprite.h"
@@ -22,11 +24,43 @@ void ShopVariables::Describe(Fields<ShopVariables>& fields) {
     fields.Add("VipLvl", &ShopVariables::VipLvl);
 }
 
+void PreviewVariables::Describe(Fields<PreviewVariables>& fields) {
+    fields.Add("PreviewModel", &PreviewVariables::PreviewModel);
+    fields.Add("CameraPosition", &PreviewVariables::CameraPosition);
+    fields.Add("AdditionalCameraDistance", &PreviewVariables::AdditionalCameraDistance);
+    fields.Add("DummyPosition", &PreviewVariables::DummyPosition);
+    fields.Add("ItemPosition", &PreviewVariables::ItemPosition);
+    fields.Add("PositionOffset", &PreviewVariables::PositionOffset);
+}
+
 void GameItem::Describe(Fields<GameItem>& fields) {
     fields.Add("ID", &GameItem::ID);
     fields.Add("Type", &GameItem::Type);
     fields.Add("ShopVariables", &GameItem::ShopVariables);
+    fields.Add("PreviewVariables", &GameItem::PreviewVariables);
     fields.Add("DependentGameItems", &GameItem::DependentGameItems);
+}
+
+int GameItem::GetPrice() {
+    const float sale = SalesManager::GetSale(ID);
+    if (sale == 0) return ShopVariables.price;  // which a float may not hold exactly
+    const auto price = static_cast<float>(ShopVariables.price);
+    return RoundToInt(price + sale / -100 * price);
+}
+
+bool GameItem::BoughtAlready() const {
+    return ShopManager::Instance()->ItemIsBoughtAlredy(*this);
+}
+
+bool GameItem::CanBuyOneMore() const {
+    const std::int64_t held = ShopManager::Instance()->ItemBoughtCount(*this);
+    return ShopVariables.MaxAmount <= 0 || held + ShopVariables.PerStackAmount < ShopVariables.MaxAmount;
+}
+
+bool GameItem::NeedBuyDependentGameItems() const {
+    return std::ranges::any_of(DependentGameItems, [](const Ref<GameItem>& needed) {
+        return !ShopManager::Instance()->ItemIsBoughtAlredy(*needed);
+    });
 }
 
 bool GameItem::IsFree() {
@@ -36,6 +70,11 @@ bool GameItem::IsFree() {
 void GameItemWeapon::Describe(Fields<GameItemWeapon>& fields) {
     fields.Extends<GameItem>();
     fields.Add("Weapon", &GameItemWeapon::Weapon);
+}
+
+void GameItemWeapon::Init() {
+    maxDamage = std::min(std::max(maxDamage, Weapon->Damage), DamageLimit);
+    minAttackDelay = minAttackDelay == 0 ? Weapon->AttackDelay : std::min(minAttackDelay, Weapon->AttackDelay);
 }
 
 void GameItemAmmo::Describe(Fields<GameItemAmmo>& fields) {

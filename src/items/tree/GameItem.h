@@ -1,6 +1,8 @@
 #pragma once
 
-#include "foundation/Game.h"
+#include <variant>
+
+#include "items/tree/PreviewVariables.h"
 
 namespace Platform {
 class Sprite;
@@ -40,12 +42,19 @@ struct ShopVariables {
     static void Describe(Fields<ShopVariables>& fields);
 };
 
+class GameItem;
+
+/// What an item is looked up by: a number or an enumeration's value, a template, or a pack's list of entries.
+using ItemParameter = std::variant<int, Ref<SceneObject>, const std::vector<Ref<GameItem>>*>;
+using ItemParameters = std::span<const ItemParameter>;
+
 /// Anything that the player can own.
 class GameItem : public Component {
 public:
     int ID = 0;  ///< part of the save; never 0, which stands for an empty slot
     ItemsTypes Type = ItemsTypes::None;
     Shop::ShopVariables ShopVariables;
+    Shop::PreviewVariables PreviewVariables;
     std::vector<Ref<GameItem>> DependentGameItems;  ///< all must be owned before it can be bought
 
     static void Describe(Fields<GameItem>& fields);
@@ -54,10 +63,24 @@ public:
     virtual void Init() {}
     /// Each time that it has been given.
     virtual void OnBuy() {}
-    virtual int GetPrice() { return ShopVariables.price; }
+    /// Less the day's discount.
+    virtual int GetPrice();
+
+    virtual bool CanBeBought() const { return true; }
+    virtual bool CanBeEquiped() const { return true; }
+    virtual bool BoughtAlready() const;
+    /// Whether another stack would stay below the limit.
+    virtual bool CanBuyOneMore() const;
+    bool NeedBuyDependentGameItems() const;
+    virtual bool SameParametrWithOther(ItemParameters) const { return false; }
 
     /// Every profile is given the free items.
     bool IsFree();
+
+protected:
+    static bool FirstIs(ItemParameters parametrs, const ItemParameter& own) {
+        return !parametrs.empty() && parametrs.front() == own;
+    }
 };
 
 }  // namespace Game::Shop

@@ -13,6 +13,9 @@ public:
     static void Describe(Fields<GameItemAmmo>& fields);
 
     void Init() override;
+    bool SameParametrWithOther(ItemParameters parametrs) const override {
+        return FirstIs(parametrs, static_cast<int>(AmmoType));
+    }
 };
 
 }  // namespace Game::Shop
