@@ -14,6 +14,7 @@
 #include "player/manager/PlayerSetuperHelper.h"
 #include "player/pose/ShootinIKHandler.h"
 #include "player/pose/ShootingAssistant.h"
+#include "player/rope/Rope.h"
 #include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/PlayerSurfaceSensor.h"
 
@@ -21,7 +22,7 @@ namespace Game {
 
 void RegisterPlayerTypes() {
     Types::Register<ShootingAssistant, ShootinIKHandler, IKPointOnGun>();
-    Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener>();
+    Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener, RopeNamespace::Rope>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager>();

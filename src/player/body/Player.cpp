@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "player/death/PlayerDieManager.h"
 #include "player/locomotion/AnimationController.h"
+#include "player/rope/Rope.h"
 #include "player/sensors/SurfaceSensor.h"
 #include "weapons/WeaponController.h"
 #include "weapons/ammo/AmmoManager.h"
@@ -239,6 +240,7 @@ void Player::Resurrect() {
     animController->MainAnimator->SetEnabled(true);
     animController->MainAnimator->Rebind();
     animController->SetEnabled(true);
+    if (animController->rope) animController->rope->Disable();
     ResetMoveState();  // first, or the body would take off again as it is reset
     animController->Reset();
     animController->ResetCollisionNormal();

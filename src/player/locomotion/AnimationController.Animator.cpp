@@ -61,6 +61,7 @@ void AnimationController::UpdateAirParameters() {
     animator.SetBool(Body::OnGround, AnimOnGround);
     animator.SetBool(Body::IsFlying, IsSuperFlying);
     animator.SetBool(Body::Gliding, gliding);
+    animator.SetBool(Body::Flying, RopePulls());
     animator.SetBool(Body::NearWall, hasWall);
     animator.SetBool(Body::AtWallTop, hasWall && climbingSensors->ShouldClimbToTop());
     animator.SetBool(Body::UseSuperheroLandings, useSuperheroLandings);

@@ -25,7 +25,8 @@ constexpr float SameWall = 0.8f;           ///< two normals whose dot product is
 }  // namespace
 
 bool AnimationController::CanClimb() const {
-    return input.jump && AnimOnGround && (animState == AnimState::Move || animState == AnimState::MoveAim);
+    return input.jump && AnimOnGround && !RopeIsActive() &&
+           (animState == AnimState::Move || animState == AnimState::MoveAim);
 }
 
 void AnimationController::CheckObstacle() {
@@ -72,7 +73,7 @@ void AnimationController::ApplyClimbingMotion() {
 
 void AnimationController::CheckWallClimb() {
     SetHasWall(EnableClimbWalls && !IsSuperFlying && !AnimOnGround && climbingSensors && climbingSensors->CheckWall());
-    if (hasWall && !input.jump) {
+    if (hasWall && !input.jump && ropeState != RopeShootState::FlyStarting) {
         HoldOnToWall();
     } else if (hasWall && rbody->Velocity().y > 0 && weaponController) {
         weaponController->ActivateFists();
@@ -87,6 +88,7 @@ void AnimationController::CheckWallClimb() {
 }
 
 void AnimationController::HoldOnToWall() {
+    RopeFlyCancel();
     animState = AnimState::WallClimb;
     rbody->SetUsesGravity(false);
     forwardAmount = input.inputMove.y > 0 && HaveCeilingAboveHead() ? 0 : input.inputMove.y;

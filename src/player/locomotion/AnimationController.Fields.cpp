@@ -1,5 +1,6 @@
 #include "player/locomotion/AnimationController.h"
 #include "platform/animation/Animator.h"
+#include "player/rope/Rope.h"
 #include "player/sensors/SurfaceSensor.h"
 
 namespace Game::Character {
@@ -79,6 +80,28 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
     fields.Add("superheroFastAirSpeed", &AnimationController::superheroFastAirSpeed);
     fields.Add("useSuperheroLandings", &AnimationController::useSuperheroLandings);
 
+    fields.Add("useRope", &AnimationController::useRope);
+    fields.Add("UseRopeWhileFlying", &AnimationController::UseRopeWhileFlying);
+    fields.Add("rope", &AnimationController::rope);
+    fields.Add("ShootRopeButtons", &AnimationController::ShootRopeButtons);
+    fields.Add("SprintButton", &AnimationController::SprintButton);
+    fields.Add("WallsLayerMask", &AnimationController::WallsLayerMask);
+    fields.Add("DragLayerMask", &AnimationController::DragLayerMask);
+    fields.Add("DoNotShootThroughThisLayerMask", &AnimationController::DoNotShootThroughThisLayerMask);
+    fields.Add("maxRopeXZDistance", &AnimationController::maxRopeXZDistance);
+    fields.Add("StaminaCost", &AnimationController::StaminaCost);
+    fields.Add("cooldownTime", &AnimationController::cooldownTime);
+    fields.Add("ropeExpandTime", &AnimationController::ropeExpandTime);
+    fields.Add("ropeStraighteningTime", &AnimationController::ropeStraighteningTime);
+    fields.Add("flyStartDelay", &AnimationController::flyStartDelay);
+    fields.Add("targetOffset", &AnimationController::targetOffset);
+    fields.Add("ropeStartForce", &AnimationController::ropeStartForce);
+    fields.Add("ropeForce", &AnimationController::ropeForce);
+    fields.Add("ropeFinishSteps", &AnimationController::ropeFinishSteps);
+    fields.Add("airControlAfterRope", &AnimationController::airControlAfterRope);
+    fields.Add("dragDelay", &AnimationController::dragDelay);
+    fields.Add("dragVerticalSpeedComponent", &AnimationController::dragVerticalSpeedComponent);
+
     fields.Watch("animState", &AnimationController::animState);
     fields.Watch("AnimOnGround", &AnimationController::AnimOnGround);
     fields.Watch("IsSuperFlying", &AnimationController::IsSuperFlying);
@@ -89,6 +112,7 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
     fields.Watch("hasWall", &AnimationController::hasWall);
     fields.Watch("gliding", &AnimationController::gliding);
     fields.Watch("flyNearWalls", &AnimationController::flyNearWalls);
+    fields.Watch("ropeState", &AnimationController::ropeState);
     fields.Watch("sliding", &AnimationController::sliding);
 
     fields.Method("Reset", &AnimationController::Reset);

@@ -94,6 +94,7 @@ void AnimationController::ResetCollisionNormal() {
 }
 
 void AnimationController::OnContactEnter(const Contact& contact) {
+    OnRopeContact(contact);
     if (IsSuperFlying && IsBuilding(*contact.Other)) collisionNormal = Normalized(contact.Impulse);
 }
 
@@ -186,7 +187,7 @@ void AnimationController::SetGliding(bool setGliding) {
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (gliding) {
         camera->SetMode(Modes::Type::Fly);
-    } else {
+    } else if (!flyCameraEnabled) {
         camera->ResetCameraMode();
         if (hasWall) ShowWallToCamera();
     }

@@ -22,7 +22,7 @@ constexpr float CeilingRayLength = 0.7f;
 
 void AnimationController::AnimOnGroundCheck() {
     if (IsObstacleClimbing()) return;
-    if (IsSwimming()) {
+    if (IsSwimming() && !RopeIsActive()) {
         rbody->SetUsesGravity(false);
         animState = AnimState::Move;
     }
@@ -69,7 +69,8 @@ std::optional<float> AnimationController::RestingHeight(Vec3 place) const {
 
 bool AnimationController::ShouldStickToTheGround() const {
     using enum AnimState;
-    return animState != Jump && animState != WallClimb && animState != Fly && animState != FlyAim && !IsSwimming();
+    return animState != Jump && animState != WallClimb && animState != Fly && animState != FlyAim && !IsSwimming() &&
+           !RopePulls();
 }
 
 /// Draws him to the height at which he clears the ground both here and where this step ends. So the capsule never
@@ -102,7 +103,7 @@ void AnimationController::OnRootMotion(const RootMotion& motion) {
 void AnimationController::ApplyRootMotion() {
     if (isGetinOutState) return;
     if (animState == AnimState::MoveAim) Object().Rotate({0, AngleToLookPoint() * AimTurnShare(), 0});
-    if (!sliding && !IsSuperFlying) {
+    if (!sliding && !IsSuperFlying && !RopePulls()) {
         // The clips lag behind the wish, and would turn him past it.
         if (rootTurnRate * turnAmount > 0) Object().Rotate({0, rootTurnRate * Step, 0});
         if (AnimOnGround || IsSwimming())
@@ -140,18 +141,21 @@ bool AnimationController::HaveCeilingAboveHead() const {
 }
 
 void AnimationController::HandleAirborneVelocities() {
-    rbody->SetUsesGravity(!IsWallClimbing());
+    rbody->SetUsesGravity(!IsWallClimbing() && !RopeIsActive());
+    // Air control would brake the rope to a crawl, and a glide would steer him off it.
+    if (ropeState == RopeShootState::Flying) return;
     if (useGravityMults) {
         gravityMultiplier = animState == AnimState::Move ? fallGravityMultiplier : jumpGravityMultiplier;
     } else {
-        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), airControl * Step);
+        const float control = flyCameraEnabled ? airControlAfterRope : airControl;
+        velocity = Lerp(velocity, WithY(input.camMove * airSpeed, velocity.y), control * Step);
     }
     if (rbody->UsesGravity()) rbody->AddForce(Physics::Gravity() * (gravityMultiplier - 1), Push::Acceleration);
     if (!player) return;
 
     velocity += Object().Forward() * AirForwardGain;
     if (animState == AnimState::Jump && velocity.y < -jumpToFallSpeed) animState = AnimState::Move;
-    SetGliding(velocity.y < -fallToGlideSpeed && EnoughHeightForGlide());
+    SetGliding(!RopeIsActive() && velocity.y < -fallToGlideSpeed && EnoughHeightForGlide());
     velocity.y = std::max(velocity.y, -MaxFallSpeed);
 }
 

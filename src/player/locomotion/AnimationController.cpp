@@ -108,7 +108,10 @@ void AnimationController::Move(const Input& controllerInput) {
     } else if (ShouldStickToTheGround()) {
         HandleGroundedVelocities();
     }
-    if (player) CheckWallClimb();
+    if (player) {
+        CheckWallClimb();
+        HandleRopeStage();
+    }
     ApplyClimbingMotion();
 
     UpdateAnimator();
@@ -120,6 +123,8 @@ void AnimationController::Reset() {
     input.AttackState.Aim = input.crouch = input.jump = input.die = input.shootRope = false;
     ClimbEnd();
     SetHasWall(false);
+    RopeFlyCancel();
+    LeaveRopeCamera();
     SetGliding(false);
     if (IsSuperFlying) StopSuperFlying();
     AnimOnGround = true;
@@ -131,15 +136,15 @@ void AnimationController::Reset() {
 }
 
 bool AnimationController::CanShootInCurrentState() const {
-    return !IsWallClimbing() && (IsSuperFlying || IsSwimming() || AnimOnGround);
+    return !RopeIsActive() && !IsWallClimbing() && (IsSuperFlying || IsSwimming() || AnimOnGround);
 }
 
 bool AnimationController::NeedSpeedCheckInCurrentState() const {
-    return !UseSuperFly && !useSuperheroLandings && AnimOnGround && isGetinOutState;
+    return !UseSuperFly && !useSuperheroLandings && !useRope && AnimOnGround && isGetinOutState;
 }
 
 bool AnimationController::NeedCollisionCheckInCurrentState() const {
-    return !gliding && !(IsSuperFlying && RDCollInvulOnFly);
+    return !RopeIsActive() && !flyCameraEnabled && !gliding && !(IsSuperFlying && RDCollInvulOnFly);
 }
 
 bool AnimationController::IsSwimming() const {
@@ -211,7 +216,7 @@ bool AnimationController::CanRotate() const {
 }
 
 void AnimationController::ApplyExtraTurnRotation() {
-    if (!CanRotate() || turnAmount == 0) return;
+    if (!CanRotate() || RopeIsActive() || turnAmount == 0) return;
     const float speed = Lerp(advancedSettings.stationaryTurnSpeed, advancedSettings.movingTurnSpeed, forwardAmount);
     Object().Rotate({0, turnAmount * speed * Step, 0});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimatorHooks.h"
+#include "platform/physics/RayHit.h"
 #include "player/locomotion/AdvancedSettings.h"
 #include "weapons/AttackState.h"
 
@@ -9,6 +10,10 @@ class Animator;
 class CapsuleCollider;
 class RigidBody;
 }  // namespace Platform
+
+namespace Game::RopeNamespace {
+class Rope;
+}
 
 namespace Game::Vehicle {
 enum class VehicleType;
@@ -46,6 +51,8 @@ public:
         bool shootRope = false;
         Weapons::AttackState AttackState;
     };
+
+    enum class RopeShootState { FlyStarting, DragStarting, Flying, Default };
 
     Ref<Animator> MainAnimator;                   ///< found if unset
     Ref<Character::SurfaceSensor> SurfaceSensor;  ///< found if unset
@@ -95,6 +102,29 @@ public:
     float superheroFastAirSpeed = 10;  ///< m/s more, the way he is steered
     bool useSuperheroLandings = false;
 
+    // The rope
+    bool useRope = false;
+    bool UseRopeWhileFlying = false;
+    Ref<RopeNamespace::Rope> rope;
+    std::vector<Ref<SceneObject>> ShootRopeButtons;  ///< hidden while he aims or lacks the stamina
+    Ref<SceneObject> SprintButton;                   ///< hidden on the rope and on a wall
+    LayerMask WallsLayerMask;                        ///< what he can fly to
+    LayerMask DragLayerMask;                         ///< what he can pull
+    LayerMask DoNotShootThroughThisLayerMask;
+    float maxRopeXZDistance = 100;  ///< m over the ground
+    float StaminaCost = 0;          ///< of a shot that holds
+    float cooldownTime = 1;         ///< s between two shots
+    float ropeExpandTime = 0.2f;    ///< s
+    float ropeStraighteningTime = 0.2f;
+    float flyStartDelay = 0.4f;            ///< s from the shot to the pull on him
+    Vec3 targetOffset{0, 1, 0};            ///< from where his feet fly to, up to the hook
+    float ropeStartForce = 1000;           ///< N·s
+    float ropeForce = 800;                 ///< N
+    float ropeFinishSteps = 10;            ///< he is put on the wall when it is this many physics steps away
+    float airControlAfterRope = 2;         ///< in place of airControl once he has let go
+    float dragDelay = 0.5f;                ///< s from the shot to the yank
+    float dragVerticalSpeedComponent = 5;  ///< m/s
+
     bool AnimOnGround = false;
     bool IsSuperFlying = false;
     bool tweakStart = false;  ///< set by a clip, for the vehicle that is being entered to clear
@@ -129,6 +159,7 @@ public:
     void SetCollisionInvulStatus(bool status);
     void SetExplosionInvulStatus(bool status);
     void SetFlyInputsActive(bool active);
+    void SetRopeButtonsActive(bool active);
     void ResetDrag();
     void ResetCollisionNormal();
     void SetCapsuleToVertical();
@@ -143,10 +174,11 @@ public:
     bool IsGettingInOrOut() const { return isGetinOutState; }
     bool IsAming() const { return isAiming; }
     bool IsGliding() const { return gliding; }
+    bool RopeIsActive() const { return ropeState != RopeShootState::Default; }
     bool FlyNearWalls() const { return flyNearWalls; }
     float GetForwardAmount() const { return forwardAmount; }
     float GetStrafeAmount() const { return strafeAmount; }
-    bool CanStartSuperFly() const { return !IsWallClimbing() && !IsObstacleClimbing(); }
+    bool CanStartSuperFly() const { return !IsWallClimbing() && !IsObstacleClimbing() && !RopeIsActive(); }
     bool CanShootInCurrentState() const;
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
@@ -232,6 +264,34 @@ private:
     bool EnoughHeightForGlide() const;
     void SetGliding(bool setGliding);
 
+    // The rope
+    bool CanUseRope() const;
+    /// He is on his way to a wall, or about to be.
+    bool RopePulls() const { return ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying; }
+    void HandleRopeStage();
+    bool WantsRopeShot() const;
+    bool RopeAnimationsFinished() const;
+    void ShootRope();
+    bool FindRopeTarget(const Ray& ray, float reach);
+    Vec3 TargetDirection() const { return Normalized(target.Point - Position()); }
+    float TargetDistance() const { return Distance(target.Point, Position()); }
+    void BeginRopeStage(RopeShootState stage);
+    void BeginRopeFlyStage();
+    void RopeFlyStart();
+    void RopeFlying();
+    void OnRopeContact(const Contact& contact);
+    void RopeFlyFinish();
+    /// Ends a flight or a drag, if one is under way.
+    void RopeFlyCancel();
+    void LeaveRopeCamera();
+    void HideShowButtons();
+    void BeginDragStage();
+    void Drag();
+    void DragRagdollPart(RigidBody& part) const;
+    void PushBody(RigidBody& body, float directionMultiplier, float upMultiplier, Vec3 offset) const;
+    /// The change of velocity that the rope gives its target.
+    Vec3 Yank(float directionMultiplier, float upMultiplier) const;
+
     // The animator
     void UpdateAnimator();
     void UpdateGaitParameters();
@@ -286,6 +346,15 @@ private:
     bool flyNearWalls = false;
     bool resetNearWalls = false;  ///< report a wall for one step, which makes the Player set the camera anew
     bool gliding = false;
+
+    RopeShootState ropeState = RopeShootState::Default;
+    RayHit target;
+    Vec3 movingTargetOffset;  ///< from the dragged object to the hook
+    float cooldownStartTime = 0;
+    float ropeStageStartTime = 0;
+    float activateTimer = 0;        ///< s for which a rope button has waited to be shown
+    bool flyCameraEnabled = false;  ///< from the rope's first pull until he has arrived somewhere
+    std::vector<RayHit> ropeHits;   ///< only to save allocations
 };
 
 }  // namespace Game::Character

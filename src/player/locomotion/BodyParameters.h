@@ -32,6 +32,12 @@ constexpr Parameter ClimbLow = "ClimbLow";
 constexpr Parameter ClimbMedium = "ClimbMedium";
 constexpr Parameter UseSuperheroLandings = "UseSuperheroLandings";
 
+// The rope
+constexpr Parameter Flying = "Flying";  ///< on the rope; IsFlying is the flight
+constexpr Parameter ShootRopeFly = "ShootRopeFly";
+constexpr Parameter ShootRopeDrag = "ShootRopeDrag";
+constexpr Parameter RopeFail = "RopeFail";
+
 // Attacks
 constexpr Parameter DoMelee = "DoMelee";
 constexpr Parameter Melee = "Melee";

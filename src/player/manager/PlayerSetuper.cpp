@@ -84,6 +84,10 @@ void PlayerSetuper::SetUpUI(const PlayerSetuperHelper& setup, const PlayerSetupe
     setup.PlayerScript->stats->stamina->StatDisplay = defaultSetup.PlayerScript->stats->stamina->StatDisplay;
     setup.AnimationController->FlyInputs = defaultSetup.AnimationController->FlyInputs;
     setup.AnimationController->SetFlyInputsActive(setup.SuperFly);
+    setup.AnimationController->ShootRopeButtons = defaultSetup.AnimationController->ShootRopeButtons;
+    setup.AnimationController->SetRopeButtonsActive(setup.Rope);
+    setup.AnimationController->SprintButton = defaultSetup.AnimationController->SprintButton;
+    if (const Ref<SceneObject> sprint = setup.AnimationController->SprintButton) sprint->SetActive(true);
     const Ref<SuperKick> kick = setup.GetInChildren<SuperKick>(), defaultKick = defaultSetup.GetInChildren<SuperKick>();
     if (kick && defaultKick) kick->SuperKickButton = defaultKick->SuperKickButton;
 

@@ -14,6 +14,7 @@ std::vector<Clip> IdleClips();
 std::vector<Clip> AirClips();
 std::vector<Clip> SwimClips();
 std::vector<Clip> FlightClips();
+std::vector<Clip> RopeClips();
 std::vector<Clip> ClimbClips();
 std::vector<Clip> GetUpClips();
 std::vector<Clip> KickClips();

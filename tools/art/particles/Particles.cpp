@@ -106,6 +106,12 @@ Color Band(Vec2 p, int) {
     return Grey(1, Fade(0.2f, 0.95f, std::abs(p.y)));
 }
 
+/// Twisted strands, round across their width. It repeats along x.
+Color Cord(Vec2 p, int) {
+    const float strand = std::abs(std::sin(Pi * (p.x + 0.6f * p.y)));
+    return Grey((0.62f + 0.38f * strand) * (1 - 0.45f * p.y * p.y), Fade(0.8f, 1, std::abs(p.y)));
+}
+
 struct Sheet {
     const char* Name;
     Color (*Shape)(Vec2 point, int variant);
@@ -117,7 +123,7 @@ constexpr Sheet Sheets[] = {
     {"Glow", Glow, 64},      {"Dot", Dot, 32},         {"Ring", Ring, 256},      {"Star", Star, 128},
     {"Spark", Spark, 64},    {"Bubble", Bubble, 64},   {"Beam", Beam, 64},       {"Band", Band, 32},
     {"Puff", Puff, 128, 2},  {"Smoke", Smoke, 128, 2}, {"Flame", Flame, 128, 2}, {"Flash", Flash, 128, 2},
-    {"Shard", Shard, 32, 2},
+    {"Shard", Shard, 32, 2}, {"Cord", Cord, 32},
 };
 
 }  // namespace

@@ -70,6 +70,19 @@ Sound Panting() {
     return breath(1, 1150, 0.16f, 0.12f) + breath(2, 720, 0.05f, 0.26f).Delayed(Period - 0.42f);
 }
 
+/// The crack of the throw, the line singing as it runs out, and a twang as it comes taut.
+Sound RopeShot(float pitch, int seed) {
+    const Sound noise = Sound::Noise(0.6f, seed);
+    const Sound crack = noise.Filtered(Band, Glide(2400 * pitch, 900, 0.02f), 1.2f).Shaped(Swell(0.002f, 0.018f));
+    const Sound run = noise.Filtered(Band, Glide(700 * pitch, 2600 * pitch, 0.14f), 7).Shaped(Swell(0.07f, 0.08f));
+    const Sound twang = (Sound::Tone(0.4f, Glide(120 * pitch, 190 * pitch, 0.05f)) +
+                         Sound::Tone(0.4f, Glide(360 * pitch, 570 * pitch, 0.05f)).Levelled(0.35f))
+                            .Shaped(Swell(0.004f, 0.06f));
+    return (crack.Levelled(0.8f) + run.Levelled(0.7f) + twang.Levelled(0.45f).Delayed(0.24f))
+        .Filtered(Low, Steady(5000))
+        .AsEffect(0.55f);
+}
+
 /// With silence after it. The hero takes the pace of his steps and strokes from the length of their sounds.
 Sound Lasting(float seconds, const Sound& sound) {
     return sound + Sound().Delayed(seconds);
@@ -131,6 +144,8 @@ std::vector<NamedSound> AllSounds() {
         {"Splash3", Splash(1, 3)},
         {"Stroke1", Lasting(StrokeLength, Splash(0, 4))},
         {"Stroke2", Lasting(StrokeLength, Splash(0.15f, 5))},
+        {"RopeShot1", RopeShot(1, 1)},
+        {"RopeShot2", RopeShot(0.88f, 2)},
         {"Panting", Panting()},
         {"Wind", Wind(), true},
         {"Explosion1", Blast(2.4f, 1, 1)},

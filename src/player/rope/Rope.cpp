@@ -1,0 +1,111 @@
+#include "player/rope/Rope.h"
+
+#include "platform/render/effects/LineRenderer.h"
+
+namespace Game::RopeNamespace {
+namespace {
+
+constexpr float ShortestShot = 1;  ///< m
+constexpr std::array Straight{Zero, Forward};
+
+}  // namespace
+
+void Rope::Describe(Fields<Rope>& fields) {
+    fields.Add("HookPlaceholder", &Rope::HookPlaceholder);
+    fields.Add("dragDecreasingTime", &Rope::dragDecreasingTime);
+    fields.Add("maker", &Rope::maker);
+    fields.Watch("state", &Rope::state);
+    fields.Watch("failShoot", &Rope::failShoot);
+    fields.Watch("target", &Rope::staticTarget);
+}
+
+void Rope::OnStart() {
+    if (!RopeEnabled()) Disable();
+}
+
+void Rope::ShootTarget(Vec3 point, float incTime, float strTime) {
+    if (Distance(HookPlaceholder->Position(), point) <= ShortestShot) return;
+    movingTarget = nullptr;
+    staticTarget = point;
+    Shoot(incTime, strTime);
+}
+
+void Rope::ShootMovingTarget(SceneObject& object, Vec3 targetOffset, float incTime, float strTime) {
+    movingTarget = object;
+    offset = targetOffset;
+    Shoot(incTime, strTime);
+}
+
+void Rope::ShootFail(Vec3 direction, float maxDistance, float incTime, float strTime) {
+    ShootMovingTarget(Object(), direction * maxDistance, incTime, strTime);
+    failShoot = true;
+}
+
+void Rope::Shoot(float incTime, float strTime) {
+    failShoot = false;
+    increasingTime = incTime;
+    straighteningTime = strTime;
+    startTime = Time::Now();
+    state = State::increasing;
+    FollowHandAndTarget();
+    Show(maker.CreateCurve(Distance(Position(), Target())), 0);
+    Require<LineRenderer>().SetEnabled(true);
+}
+
+void Rope::Decrease() {
+    if (!RopeEnabled()) return;
+    startTime = Time::Now();
+    state = State::dragDecreasing;
+}
+
+void Rope::Disable() {
+    state = State::disabled;
+    if (const Ref<LineRenderer> line = Get<LineRenderer>()) line->SetEnabled(false);
+}
+
+void Rope::OnAfterFrame() {
+    if (!RopeEnabled()) return;
+    FollowHandAndTarget();
+    if (state == State::increasing) {
+        const float t = Progress(0, increasingTime);
+        Show(maker.straighteningPoints(0), t);
+        if (t == 1) state = State::straightening;
+    } else if (state == State::straightening) {
+        const float t = Progress(increasingTime, straighteningTime);
+        Show(maker.straighteningPoints(t), 1);
+        if (t == 1) state = State::decreasing;
+        if (t == 1 && failShoot) Decrease();
+    } else if (state == State::decreasing) {
+        Show(Straight, 1);
+    } else {
+        const float t = Progress(0, dragDecreasingTime);
+        Show(Straight, 1 - t);
+        if (t == 1) Disable();
+    }
+}
+
+void Rope::FollowHandAndTarget() {
+    Object().SetPosition(HookPlaceholder->Position());
+    if (movingTarget && !movingTarget->IsActive()) movingTarget = nullptr;
+    staticTarget = Target();
+    Object().LookAt(staticTarget);
+}
+
+float Rope::Progress(float delay, float duration) const {
+    return duration > 0 ? Clamp01((Time::Now() - startTime - delay) / duration) : 1;
+}
+
+void Rope::Show(std::span<const Vec3> shape, float share) {
+    std::vector<Vec3>& points = Require<LineRenderer>().Points;
+    points.clear();
+    const float length = Distance(Position(), Target()), tip = length * share;
+    if (shape.back().z <= 0) return;
+    for (Vec3 point : shape) {
+        point.z *= length / shape.back().z;
+        if (point.z >= tip) break;
+        points.push_back(point);
+    }
+    points.push_back(Forward * tip);
+}
+
+}  // namespace Game::RopeNamespace
