@@ -23,6 +23,8 @@
 #include "weapons/guns/EnergyAmmoRangedWeapon.h"
 #include "weapons/guns/FireEyes.h"
 #include "weapons/guns/MinigunRangedWeapon.h"
+#include "weapons/melee/MeleeDamageTrigger.h"
+#include "weapons/melee/MeleeHitAssistant.h"
 #include "weapons/panel/ChooseWeaponPanel.h"
 #include "weapons/panel/UIWeaponHelper.h"
 #include "weapons/projectiles/HomingProjectile.h"
@@ -42,6 +44,7 @@ void RegisterWeaponsTypes() {
     Types::Register<WeaponManager, ChooseWeaponPanel, UIWeaponHelper>();
     Types::Register<VisualEffectsManager, ParticleSystemsPack, BaseVFX, ExtendedVFX, TracerVFX, TrailedVFX,
                     PhasedVFX>();
+    Types::Register<MeleeDamageTrigger, MeleeHitAssistant>();
     Types::Register<LineController, LineControllersPack, LinedVFX>();
     Types::Register<TriggerableVFX, VFXTriggerableOnFly>();
     Types::Register<TurnOffIn10sec, DelayedDisableObject, EmitOnEnable, FadeOutParticles>();

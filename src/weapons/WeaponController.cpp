@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
+#include "weapons/MeleeWeapon.h"
 #include "weapons/RangedWeapon.h"
 
 namespace Game::Weapons {
@@ -55,6 +56,14 @@ void WeaponController::UpdatePlayerStats() {
     const Ref<Player> player = Owner.As<Player>();
     if (!player || player->IsTransformer) return;
     meleeWeaponDamageMultipler = player->stats->GetPlayerStat(StatsList::MeleeWeaponDamage);
+
+    constexpr size_t MeleeSlot = 1;
+    if (WeaponSet.Slots.size() <= MeleeSlot) return;
+    if (const auto melee = WeaponSet.Slots[MeleeSlot].WeaponInstance.As<MeleeWeapon>()) melee->UpdateStats(*player);
+}
+
+void WeaponController::MeleeWeaponAttack(int attackState) {
+    if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) melee->MeleeAttack(attackState);
 }
 
 // The weapon in hand

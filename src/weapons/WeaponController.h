@@ -65,6 +65,9 @@ public:
     void GetWeapon(int index);
     void GetWeapon(std::string_view name);
 
+    /// For the animation that has begun to play.
+    void MeleeWeaponAttack(int attackState);
+
     /// Takes over the player's melee stats.
     void UpdatePlayerStats();
 

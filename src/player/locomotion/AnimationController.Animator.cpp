@@ -1,11 +1,14 @@
 #include "player/locomotion/AnimationController.h"
+#include "foundation/pool/PoolManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "player/body/Player.h"
 #include "player/locomotion/BodyParameters.h"
 #include "player/locomotion/ClimbingSensors.h"
 #include "weapons/WeaponController.h"
 #include "weapons/aiming/TargetManager.h"
+#include "weapons/explosions/Explosion.h"
 
 namespace Game::Character {
 namespace {
@@ -78,9 +81,13 @@ void AnimationController::UpdateAttackParameters() {
     const AttackState& attack = input.AttackState;
     const bool strikes = attack.MeleeAttackState != MeleeAttackState::None;
     if (const Ref<TargetManager> targets = TargetManager::IfAny()) targets->HideCrosshair = strikes || meleePerformed;
+    const bool smashes = strikes && SmashPrefab && !HasRobotInFront();
     meleePerformed = strikes;
-    animator.SetBool(Body::DoMelee, strikes);
-    if (strikes) {
+    animator.SetBool(Body::DoMelee, strikes && !smashes);
+    animator.SetBool(Body::DoSmash, smashes);
+    if (smashes) {
+        animator.SetInt(Body::Melee, static_cast<int>(MeleeAttackState::GroundSmash));
+    } else if (strikes) {
         animator.SetFloat(Body::MeleeWeaponAttackSpeed, meleeWeaponAttackSpeedMultipler);
         animator.SetInt(Body::Melee, static_cast<int>(attack.MeleeAttackState));
         animator.SetInt(Body::MeleeWeaponType, static_cast<int>(attack.MeleeWeaponType));
@@ -90,7 +97,24 @@ void AnimationController::UpdateAttackParameters() {
     animator.SetInt(Body::RangedWeaponType, static_cast<int>(attack.RangedWeaponType));
 }
 
+bool AnimationController::HasRobotInFront() const {
+    constexpr float Reach = 4;  // m
+    const Ref<TargetManager> targets = TargetManager::IfAny();
+    if (!targets) return false;
+    const Vec3 chest = Position() + Up * Length(Require<HitEntity>().NpcShootVectorOffset);
+    const auto hit = Physics::Raycast(chest, Object().Forward(), Reach, targets->ShootingLayerMask);
+    return hit && (hit->Collider->Object().Tag() == "Player" || hit->Collider->Object().Tag() == "Robot");
+}
+
+void AnimationController::Smash() {
+    if (!SmashPrefab) return;
+    const Ref<SceneObject> spared[] = {Object()};
+    const Vec3 place = Position() + Rotation() * SmashOffset;
+    PoolManager::Instance()->GetFromPool<Effects::Explosion>(SmashPrefab, place)->Init(Get<HitEntity>(), spared);
+}
+
 void AnimationController::OnIk(IkGoals& goals) {
+    if (MainAnimator->GetBool(Body::DoSmash)) return;
     // Until the first step there is no point to look at.
     if (!lookTarget && lookPos == Zero) return;
     const bool attacks = input.AttackState.Aim || input.AttackState.CanAttack;

@@ -117,6 +117,9 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
 
     fields.Method("Reset", &AnimationController::Reset);
     fields.Method("ClimbStart", &AnimationController::ClimbStart);
+    fields.Add("SmashPrefab", &AnimationController::SmashPrefab);
+    fields.Add("SmashOffset", &AnimationController::SmashOffset);
+    fields.Method("Smash", &AnimationController::Smash);
     fields.Method("ClimbEnd", &AnimationController::ClimbEnd);
     fields.Method("StartTweak", &AnimationController::StartTweak);
     fields.Method("ExitAnimEnd", &AnimationController::ExitAnimEnd);

@@ -135,6 +135,10 @@ public:
     /// At a landing, with the velocity of the fall along the body's own axes.
     Callback<Vec3> OnFallImpactCallback;
 
+    /// With this explosion, a body smashes the ground in place of every blow but those at a robot or a player.
+    Ref<SceneObject> SmashPrefab;
+    Vec3 SmashOffset = Forward;  ///< m, along the body's axes
+
     static void Describe(Fields<AnimationController>& fields);
 
     /// Like the next two, it may be called any number of times, in any state.
@@ -154,6 +158,7 @@ public:
     void StartSliding() { sliding = true; }
     /// Ends a vault, if one is under way. Its clip calls this.
     void ClimbEnd();
+    void Smash();
 
     // Switching one of these two off takes effect in a flight that is under way.
     void SetCollisionInvulStatus(bool status);
@@ -297,6 +302,7 @@ private:
     void UpdateGaitParameters();
     void UpdateAirParameters();
     void UpdateAttackParameters();
+    bool HasRobotInFront() const;
     void EndExitAnimWithClip();
 
     Ref<RigidBody> rbody;

@@ -40,6 +40,7 @@ constexpr Parameter RopeFail = "RopeFail";
 
 // Attacks
 constexpr Parameter DoMelee = "DoMelee";
+constexpr Parameter DoSmash = "DoSmash";
 constexpr Parameter Melee = "Melee";
 constexpr Parameter MeleeWeaponType = "MeleeWeaponType";
 constexpr Parameter MeleeWeaponAttackSpeed = "MeleeWeaponAttackSpeed";

@@ -10,6 +10,7 @@ Posture Crouching();
 
 std::vector<Gait> Gaits();
 std::vector<Clip> GunClips();
+std::vector<Clip> MeleeClips();
 std::vector<Clip> IdleClips();
 std::vector<Clip> AirClips();
 std::vector<Clip> SwimClips();
