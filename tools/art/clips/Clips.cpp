@@ -5,8 +5,8 @@ namespace Art {
 std::vector<Clip> AllClips() {
     std::vector<Clip> all;
     std::ranges::copy(Gaits(), std::back_inserter(all));
-    for (const auto group :
-         {IdleClips, GunClips, MeleeClips, AirClips, SwimClips, FlightClips, RopeClips, ClimbClips, GetUpClips, KickClips})
+    for (const auto group : {IdleClips, GunClips, MeleeClips, AirClips, SwimClips, FlightClips, RopeClips, ClimbClips,
+                             GetUpClips, KickClips})
         std::ranges::copy(group(), std::back_inserter(all));
     return all;
 }
