@@ -40,7 +40,7 @@ TEST_F(CombosTest, ChainsCountKillsWithinTheWindow) {
     // The fists' controller, which has nothing to say, leaves the text alone.
     Kill(1, WeaponNameList::SuperKick);
     EXPECT_EQ(Chains(), std::pair(3, 1));
-    EXPECT_EQ(MeterText(), "X3 COMBO with SuperKick");
+    EXPECT_EQ(MeterText(), "X3 COMBO with Super Kick");
 
     Play(window + 0.1);
     EXPECT_EQ(Chains(), std::pair(0, 0));

@@ -41,6 +41,7 @@ void VisualEffectsManager::InitPackage::Describe(Fields<InitPackage>& fields) {
 void VisualEffectsManager::Describe(Fields<VisualEffectsManager>& fields) {
     fields.Add("VisualEffects", &VisualEffectsManager::VisualEffects);
     fields.Watch("initedCount", &VisualEffectsManager::InitedCount);
+    fields.Method("Deinitialisation", &VisualEffectsManager::Deinitialisation);
 }
 
 void VisualEffectsManager::OnStart() {
