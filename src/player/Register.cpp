@@ -12,6 +12,8 @@
 #include "player/locomotion/Tweener.h"
 #include "player/manager/PlayerManager.h"
 #include "player/manager/PlayerSetuperHelper.h"
+#include "player/pose/CloakResetter.h"
+#include "player/pose/MyCustomIK.h"
 #include "player/pose/ShootinIKHandler.h"
 #include "player/pose/ShootingAssistant.h"
 #include "player/rope/Rope.h"
@@ -21,7 +23,7 @@
 namespace Game {
 
 void RegisterPlayerTypes() {
-    Types::Register<ShootingAssistant, ShootinIKHandler, IKPointOnGun>();
+    Types::Register<ShootingAssistant, ShootinIKHandler, IKPointOnGun, MyCustomIK, CloakResetter>();
     Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener, RopeNamespace::Rope>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();

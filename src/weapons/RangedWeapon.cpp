@@ -40,6 +40,8 @@ void RangedWeapon::Describe(Fields<RangedWeapon>& fields) {
     fields.Watch("IsRecharging", &RangedWeapon::IsRecharging);
     fields.Watch("ammoInCartridgeCount", &RangedWeapon::ammoInCartridgeCount);
     fields.Watch("AmmoCount", &RangedWeapon::AmmoCount);
+    fields.Method("Init", static_cast<void (RangedWeapon::*)()>(&Weapon::Init));
+    fields.Method("Discharge", &RangedWeapon::Discharge);
 }
 
 void RangedWeapon::OnStart() {

@@ -21,6 +21,8 @@ void RangeWeaponProjectile::Describe(Fields<RangeWeaponProjectile>& fields) {
     fields.Add("ProjectileSpeedRate", &RangeWeaponProjectile::ProjectileSpeedRate);
     fields.Add("CurveRate", &RangeWeaponProjectile::CurveRate);
     fields.Add("BaseRigidbody", &RangeWeaponProjectile::BaseRigidbody);
+    fields.Method("HomingAttack",
+                  static_cast<void (RangeWeaponProjectile::*)(HitEntity&)>(&RangeWeaponProjectile::HomingAttack));
 }
 
 void RangeWeaponProjectile::OnCreated() {
