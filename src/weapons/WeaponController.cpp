@@ -130,24 +130,33 @@ void WeaponController::UpdateAmmoText() {
 // Attacks
 
 void WeaponController::Attack() {
-    if (currentWeapon) attackTargetParameters.AttackMethod = AttackMethod::Attack;
+    if (currentWeapon) NoteAttack(AttackMethod::Attack);
 }
 
 void WeaponController::Attack(HitEntity& entity) {
     if (!currentWeapon) return;
-    attackTargetParameters.AttackMethod = AttackMethod::AttackEntity;
+    NoteAttack(AttackMethod::AttackEntity);
     attackTargetParameters.Victim = entity;
 }
 
 void WeaponController::Attack(Vec3 direction) {
     if (!currentWeapon) return;
-    attackTargetParameters.AttackMethod = AttackMethod::AttackByDirection;
+    NoteAttack(AttackMethod::AttackByDirection);
     attackTargetParameters.Direction = direction;
 }
 
+void WeaponController::NoteAttack(AttackMethod method) {
+    attackTargetParameters.AttackMethod = method;
+    notedWeapon = currentWeapon;
+}
+
+void WeaponController::AttackWithWeapon() {
+    if (!IsCallPending(&WeaponController::InvokedAttack)) CallAfter(0, &WeaponController::InvokedAttack);
+}
+
 void WeaponController::InvokedAttack() {
-    // Since it was asked for, he may have been knocked down.
-    if (!currentWeapon || !currentWeapon->IsLive()) return;
+    // Since it was noted, he may have been knocked down, or have taken another weapon.
+    if (!currentWeapon || !currentWeapon->IsLive() || (notedWeapon && notedWeapon != currentWeapon)) return;
     const auto& [method, victim, direction] = attackTargetParameters;
     switch (method) {
         case AttackMethod::Attack: return currentWeapon->Attack(*Owner);

@@ -72,7 +72,7 @@ public:
     void UpdatePlayerStats();
 
     /// Fires what was last noted, once the animation that calls this is through.
-    void AttackWithWeapon() { CallAfter(0, &WeaponController::InvokedAttack); }
+    void AttackWithWeapon();
 
     // These only note what to attack.
     void Attack();
@@ -85,6 +85,7 @@ private:
     void TakeInHand(Ref<Weapon> weapon);
     void InitWeapon();
     void DeInitWeapon(Ref<Weapon> weapon);
+    void NoteAttack(AttackMethod method);
     void InvokedAttack();
     void OverallWeaponAttackEvent(Weapon& weapon);
     void OverallRechargeStartedEvent();
@@ -96,6 +97,7 @@ private:
     int currentSlotIndex = 0;  ///< as last chosen: the fists may have taken its place
     int currentWeaponIndex = 0;
     AttackTargetParameters attackTargetParameters;
+    Ref<Weapon> notedWeapon;               ///< the one that was in hand when that attack was noted
     float meleeWeaponDamageMultipler = 0;  ///< for the player only
 };
 

@@ -60,6 +60,13 @@ TEST_F(GunsTest, AReloadThatIsCutShortCanBeBegunAgain) {
     EXPECT_EQ(gun.AmmoCountText(), "12 / 108");
 }
 
+TEST_F(GunsTest, AShotMeantForOneGunIsNotFiredByTheNext) {
+    Take(Main);
+    Hand().Attack();
+    Hand().AttackWithWeapon();
+    EXPECT_EQ(Take(Heavy).AmmoCount(), 20);
+}
+
 TEST_F(GunsTest, WhatIsPickedUpIsStoredAtOnce) {
     AmmoManager::Instance()->AddAmmo(AmmoTypes::mm9);
     AmmoManager::Instance()->UpdateAmmo(AmmoTypes::mm9);

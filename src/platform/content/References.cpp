@@ -31,7 +31,10 @@ SceneObject* FindByPath(std::string_view path, const ReadContext& context) {
     for (SceneObject* scope = context.Object; scope; scope = scope->Parent().Get()) {
         if (SceneObject* found = Walk(*scope, path, context)) return found;
     }
-    return context.Object->IsTemplate() ? nullptr : FindObject(path, Inactive::Include).Get();
+    if (context.Object->IsTemplate()) return nullptr;
+    // Not a spare copy in a pool, if one of that name is in use.
+    const Ref<SceneObject> active = FindObject(path);
+    return (active ? active : FindObject(path, Inactive::Include)).Get();
 }
 
 SceneMember* FindTypeBelow(SceneObject& object, std::string_view typeName) {
