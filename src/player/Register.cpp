@@ -3,6 +3,7 @@
 #include "platform/content/Types.h"
 #include "player/body/Player.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/death/PlayerKiller.h"
 #include "player/guards/CharacterSource.h"
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
@@ -27,7 +28,7 @@ void RegisterPlayerTypes() {
     Types::Register<HitEntity, Player, AnimationController, ClimbingSensors, Tweener, RopeNamespace::Rope>();
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
-    Types::Register<PlayerDieManager>();
+    Types::Register<PlayerDieManager, PlayerKiller>();
     Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
     Types::Register<SuperKick>();
 }

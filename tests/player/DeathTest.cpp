@@ -34,11 +34,6 @@ protected:
         PlayerInfoManager::SetMoney(100'000);
     }
 
-    bool Within(float seconds, FunctionRef<bool()> condition) {
-        for (const float end = Time::Now() + seconds; !condition() && Time::Now() < end;) Frames();
-        return condition();
-    }
-
     static Vec3 Site(std::string_view name) { return FindObject(fmt::format("City/Sites/{}", name))->Position(); }
 
     static void ExpectOnHisFeetAt(Vec3 place, float tolerance) {
@@ -136,6 +131,55 @@ TEST_F(DeathTest, KnockedIntoDeepWaterHeDrownsAtOnce) {
     Play(12);
     EXPECT_THAT(log->Causes, testing::ElementsAre(DethType::Drowing));
     EXPECT_TRUE(Hero().IsLive());
+}
+
+/// Anyone but the hero lies in a pooled ragdoll, which the wake-uper gives back.
+class BystanderTest : public DeathTest {
+protected:
+    void KnockDownAt(Vec3 place) {
+        owner.Initialization(/*setUpHealth=*/true);
+        owner.Health->Setup(100, 100);
+        owner.DiedEvent.Add(&owner, [this] { ++deaths; });
+        owner.Object().SetActive(false);
+        ragdoll = PoolManager::Instance()->GetFromPool(Hero().Ragdoll, place);
+        ragdoll->SetActive(true);
+        wakeUper = PoolManager::Instance()->GetFromPool<RagdollWakeUper>(Hero().RagdollWakeUper);
+        wakeUper->Object().SetParent(ragdoll->FindDescendant("hips"), Keep::LocalPose);
+        wakeUper->Init(owner);
+    }
+    void HitShin(float damage) { ragdoll->FindDescendant("shin.L")->Require<HitEntity>().OnHit({.Damage = damage}); }
+
+    HitEntity& owner = SceneObject::Create("Bystander").Add<HitEntity>();
+    Ref<SceneObject> ragdoll;
+    Ref<RagdollWakeUper> wakeUper;
+    int deaths = 0;
+};
+
+TEST_F(BystanderTest, AHitThrowsHimDownAgainAndAKillingOneCountsOnce) {
+    KnockDownAt(Plaza + Forward * 4.f);
+    ASSERT_TRUE(Within(15, [&] { return wakeUper->CurrentState == RagdollState::Animated; }));
+    HitShin(70);
+    EXPECT_EQ(wakeUper->CurrentState, RagdollState::Ragdolled);
+    ASSERT_TRUE(Within(15, [&] { return owner.IsLive(); }));
+    EXPECT_NEAR(owner.Health->Current, 90, 3);
+    EXPECT_FALSE(ragdoll->IsActive());
+
+    KnockDownAt(Plaza + Forward * 4.f);
+    HitShin(7000);
+    Play(5);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(ragdoll->IsActive() && !owner.IsLive());
+}
+
+TEST_F(BystanderTest, DrownedHeFloatsWhileHeIsSeen) {
+    Hero().Object().SetPosition(OpenSea + Back * 8.f);
+    KnockDownAt(WithY(OpenSea, 0));
+    Play(4);
+    EXPECT_EQ(deaths, 1);
+    ASSERT_TRUE(ragdoll->IsActive());
+    EXPECT_NEAR(ragdoll->FindDescendant("hips")->Position().y, -1.6f, 0.6f);
+    Hero().Object().SetPosition(Plaza);
+    EXPECT_TRUE(Within(2, [&] { return !ragdoll->IsActive(); }));
 }
 
 }  // namespace

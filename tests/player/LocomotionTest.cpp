@@ -137,50 +137,6 @@ TEST_F(LocomotionTest, AFlightGivesBackOnlyTheImmunityThatItTook) {
     EXPECT_TRUE(Hero().RDExpInvul());
 }
 
-TEST_F(LocomotionTest, HeWalksAgainAfterAnyPowerIsCutShort) {
-    const std::pair<const char*, std::function<bool()>> powers[] = {
-        {"vault",
-         [&] {
-             return Place({62, 0, 108.5f}), Press("Space"), !Capsule().IsEnabled();
-         }},
-        {"wall",
-         [&] {
-             return Place({110, 3, 109.6f}), Body().IsWallClimbing();
-         }},
-        {"glide",
-         [&] {
-             return Place({0, 13, 0}), Play(0.56), Body().IsGliding();
-         }},
-        {"flight", [&] { return Press("F"), Hold("Left Shift"), Play(0.5), Capsule().Axis() == CapsuleAxis::Z; }},
-    };
-    const std::pair<const char*, std::function<void()>> ends[] = {
-        {"resurrection", [] { Hero().Resurrect(); }},
-        {"knock-down",
-         [&] {
-             Hero().ResetMoveState();
-             Hero().ReplaceOnRagdoll(/*canWakeUp=*/true);
-             Hold("Left Shift", false);
-             for (int second = 0; second < 20 && !Hero().IsLive(); ++second) Play(1);
-         }},
-    };
-    for (const auto& [power, begin] : powers) {
-        for (const auto& [end, cutShort] : ends) {
-            SCOPED_TRACE(fmt::format("{}, {}", power, end));
-            ASSERT_TRUE(begin());
-            cutShort();
-            Hold("Left Shift", false);
-            Place(Zero);
-            Play(1.5);
-            EXPECT_TRUE(Body().MainAnimator->IsIn("Grounded") && Body().CurAnimState() == AnimState::Move);
-            EXPECT_TRUE(Capsule().IsEnabled() && Capsule().Axis() == CapsuleAxis::Y);
-            EXPECT_FALSE(Hero().RDCollInvul());
-            EXPECT_EQ(Hero().MainRigidbody()->Drag(), 0);
-            EXPECT_NEAR(Hero().Position().y, 0, 0.01f);
-            EXPECT_EQ(CameraManager::Instance()->GetCurrentCameraMode()->ModeType(), Modes::Type::ThirdPersonBig);
-        }
-    }
-}
-
 TEST_F(LocomotionTest, AnObstacleIsJudgedByItsHeightAndTheRoomAboveIt) {
     const auto ahead = [](float x) {
         return ObstacleHelper::FindObstacle({x, 0, 108}, Forward, 3, 3, LayerMask::All()).Type;

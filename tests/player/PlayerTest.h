@@ -21,6 +21,11 @@ protected:
     static Player& Hero() { return *Heroes().Player(); }
     static AnimationController& Body() { return *Heroes().AnimationController(); }
 
+    bool Within(float seconds, FunctionRef<bool()> condition) {
+        for (const float end = Time::Now() + seconds; !condition() && Time::Now() < end;) Frames();
+        return condition();
+    }
+
     /// He stands again, as if nothing had happened.
     void Revive() {
         Hero().Resurrect();

@@ -5,6 +5,7 @@
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
+#include "weapons/effects/VisualEffectsManager.h"
 
 namespace Game::Enemy {
 namespace {
@@ -43,6 +44,8 @@ void RagdollDamageReciever::OnHit(const Hit& hit) {
     RdStatus->OnHit(share);
     const Vec3 push = Normalized(hit.Vector) * std::min(hit.Damage, MaxVelocityCounter) / AppliedForceReducer;
     if (RdStatus) RdStatus->ApplyForce(Require<RigidBody>(), push);
+    if (hit.Position == Zero) return;
+    Effects::VisualEffectsManager::Instance()->EmitHitEffect(HitVisualEffect, hit.Position, hit.Vector, hit.IsCritical);
 }
 
 void RagdollDamageReciever::OnContactEnter(const Contact& contact) {
