@@ -8,7 +8,26 @@ figure "running through the city, longest frame" "$(stat_of ms_max <<<"$runs" | 
 figure "running through the city, allocations in a frame" "$(stat_of allocations_per_frame <<<"$runs" | median)" '' '<=' 10
 figure "running through the city, memory" "$(stat_of rss_mib <<<"$runs" | median)" MiB '<=' 100
 
-flights=$(for _ in 1 2 3 4 5; do build/playtest bench/play/hero-fly.play 2>/dev/null | tail -n +2; done)
+# fly QUALITY [OPTION...]: the report on one flight across the city.
+fly() {
+    printf 'include %s\nset QualityManager.qualityLevel %s\ninclude %s\n' \
+        "$PWD/tests/play/lib/in-city.play" "$1" "$PWD/bench/play/hero-flight.play" >build/hero-flight.play
+    build/playtest build/hero-flight.play "${@:2}" 2>/dev/null | tail -n +2
+}
+
+flights=$(for _ in 1 2 3 4 5; do fly 8; done)
 
 figure "flying across the city, longest frame" "$(stat_of ms_max <<<"$flights" | median)" ms '<=' 8
 figure "flying across the city, allocations in a frame" "$(stat_of allocations_per_frame <<<"$flights" | median)" '' '<=' 10
+
+# drawn_flight TITLE QUALITY TRIANGLES FRAME_RATE
+drawn_flight() {
+    local title="flying across the city at $1" report
+    report=$(fly "$2" --draw)
+    figure "$title, most triangles in a frame" "$(stat_of triangles <<<"$report")" '' '<=' "$3"
+    figure "$title, frame rate" "$(stat_of speed <<<"$report" | awk '{ print $1 * 60 }')" /s '>=' "$4"
+    figure "$title, memory" "$(stat_of rss_mib <<<"$report")" MiB '<=' 300
+}
+
+drawn_flight low 6 60000 60
+drawn_flight ultra 9 150000 30

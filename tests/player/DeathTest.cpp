@@ -177,7 +177,7 @@ TEST_F(BystanderTest, DrownedHeFloatsWhileHeIsSeen) {
     Play(4);
     EXPECT_EQ(deaths, 1);
     ASSERT_TRUE(ragdoll->IsActive());
-    EXPECT_NEAR(ragdoll->FindDescendant("hips")->Position().y, -1.6f, 0.6f);
+    EXPECT_NEAR(ragdoll->FindDescendant("hips")->Position().y, -1.9f, 0.5f);
     Hero().Object().SetPosition(Plaza);
     EXPECT_TRUE(Within(2, [&] { return !ragdoll->IsActive(); }));
 }

@@ -36,6 +36,11 @@ protected:
         Play(0.7);
     }
 
+    void LookUp() {
+        Input::Post(MouseMoveEvent{{0, 150}});
+        Play(0.2);
+    }
+
     void PutCrate(Vec3 place) {
         crate = Build(R"({"layer": "SmallDynamic", "BoxCollider": {"Size": [3, 3, 1]}, "PseudoDynamicObject": {}})");
         crate->SetPosition(place + Up * 1.5f);
@@ -44,11 +49,14 @@ protected:
 
     /// Deep water rises over his head, wherever he is, and he comes out of it somewhere else.
     void Flood() {
-        SceneObject& water =
-            Build(R"({"layer": "Water", "BoxCollider": {"Center": [0, -20, 0], "Size": [200, 40, 200], "IsTrigger": true}})");
+        SceneObject& water = Build(
+            R"({"layer": "Water", "BoxCollider": {"Center": [0, -20, 0], "Size": [200, 40, 200], "IsTrigger": true}})");
         water.SetPosition(Hero().Position() + Up * 4.f);
         Play(1);
         if (Hero().IsFlying()) Press("F");
+        Hold("S", Body().IsWallClimbing());
+        Play(1);
+        Hold("S", false);
         EXPECT_TRUE(Within(4, [] { return Hero().IsSwiming && Body().MainAnimator->IsIn("Swimming"); }));
         Hero().Object().SetPosition({-300, 0, -300});
         Play(0.1);
@@ -105,13 +113,19 @@ TEST_F(PowersTest, HeWalksAgainAfterAnyPowerIsCutShort) {
         {"wall", {110, 3, 109.6f}, [&] { return Body().IsWallClimbing(); }},
         {"glide", {0, 18, 0}, [&] { return Within(1, [] { return Body().IsGliding(); }); }},
         {"flight", Zero, [&] { return Press("F"), Hold("Left Shift"), Play(0.5), Capsule().Axis() == CapsuleAxis::Z; }},
-        {"rope", {110, 0, 50}, [&] { return Press("Q"), Play(0.4), Body().RopeIsActive() && !Body().AnimOnGround; }},
+        {"rope",
+         {110, 0, 50},
+         [&] { return LookUp(), Press("Q"), Play(0.4), Body().RopeIsActive() && !Body().AnimOnGround; }},
         {"drag", Zero, [&] { return PutCrate(Forward * 8.f), Press("Q"), Body().MainAnimator->IsIn("RopeDrag"); }},
         {"kick", Zero, [&] { return PutCrate(Forward * 1.2f), Press("X"), SuperKick::IsInKickState(); }},
     };
     const std::pair<const char*, std::function<void()>> ends[] = {
         {"a knock-down", [] { Hero().ReplaceOnRagdoll(/*canWakeUp=*/true); }},
-        {"death", [&] { Press("Keypad -"); EXPECT_TRUE(Hero().IsDead()); }},
+        {"death",
+         [&] {
+             Press("Keypad -");
+             EXPECT_TRUE(Hero().IsDead());
+         }},
         {"water", [&] { Flood(); }},
         {"the pause", [&] { Pause(); }},
         {"a resurrection", [] { Hero().Resurrect(); }},

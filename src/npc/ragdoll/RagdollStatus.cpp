@@ -117,7 +117,8 @@ void RagdollStatus::OnDie() {
 void RagdollStatus::Drowning(float waterDepth, float /*counter*/) {
     if (!wakeUper) return;
     IsInWater = true;
-    wakeUper->Drowning(waterDepth);
+    // The sensor reports where a standing body's feet would be, and one that lies floats at the surface.
+    wakeUper->Drowning(waterDepth + (WaterSensor ? WaterSensor->DepthForDrowning : 0));
     if (Dead || Immortal) return;
     for (const Ref<RigidBody>& body : rigidbodies) body->SetVelocity(Zero);
     OnDie();

@@ -72,7 +72,10 @@ void AnimationController::ApplyClimbingMotion() {
 }
 
 void AnimationController::CheckWallClimb() {
-    SetHasWall(EnableClimbWalls && !IsSuperFlying && !AnimOnGround && climbingSensors && climbingSensors->CheckWall());
+    // Water bears him up, so one who climbs down into it would never reach the ground that lets him off.
+    const bool swimsOff = IsSwimming() && input.inputMove.y < 0;
+    const bool canHold = EnableClimbWalls && !IsSuperFlying && !AnimOnGround && !swimsOff;
+    SetHasWall(canHold && climbingSensors && climbingSensors->CheckWall());
     if (hasWall && !input.jump && ropeState != RopeShootState::FlyStarting) {
         HoldOnToWall();
     } else if (hasWall && rbody->Velocity().y > 0 && weaponController) {

@@ -24,7 +24,7 @@ void AnimationController::AnimOnGroundCheck() {
     if (IsObstacleClimbing()) return;
     if (IsSwimming() && !RopeIsActive()) {
         rbody->SetUsesGravity(false);
-        animState = AnimState::Move;
+        if (!IsWallClimbing()) animState = AnimState::Move;
     }
 
     const bool wasOnGround = AnimOnGround;
@@ -82,7 +82,9 @@ void AnimationController::StickToTheGround() {
 
     const float gain = advancedSettings.groundStickyEffect, gap = std::abs(height - here.y);
     const float pull = std::max(Length(Flat(velocity)), gap > FarFromGround ? gain : SlowestPull);
-    if (gap > AtRest) Object().SetPosition(WithY(here, MoveTowards(here.y, height, pull * gain * Step)));
+    // Beyond the sensor's reach, the height is that of the place from which he has just been moved.
+    if (gap > AtRest && gap < SurfaceSensor->CheckingRayLenght)
+        Object().SetPosition(WithY(here, MoveTowards(here.y, height, pull * gain * Step)));
     SetUpright();
 }
 
