@@ -17,6 +17,13 @@ namespace Game::Weapons {
 
 using Effects::VisualEffectsManager;
 
+namespace {
+
+/// Where a shot strikes scenery. An entity has a hit effect of its own.
+constexpr std::string_view SceneryHitEffect = "Hit_Effect/Sparks";
+
+}  // namespace
+
 void RangedWeapon::Describe(Fields<RangedWeapon>& fields) {
     fields.Extends<Weapon>();
     fields.Add("RangedWeaponType", &RangedWeapon::RangedWeaponType);
@@ -169,6 +176,9 @@ void RangedWeapon::Land(HitEntity& owner, Vec3 direction, const CastResult& resu
                             .Vector = result.HitVector,
                             .DefenceReduction = DefenceIgnorence});
         PlayHitSound(result.HitPosition);
+    } else if (result.TargetObject && !result.HitEntity) {
+        VisualEffectsManager::Instance()->EmitHitEffect(SceneryHitEffect, result.HitPosition, result.HitVector,
+                                                        /*isCritical=*/false);
     }
     PlayVisualEffects(direction, result);
     OnShootAlarm(result.HitEntity);
