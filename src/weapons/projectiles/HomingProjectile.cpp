@@ -27,6 +27,7 @@ void HomingProjectile::Init(Vec3 position, const Launch& launch) {
 void HomingProjectile::Init(HitEntity& target, const Launch& launch) {
     Init(target.AimPoint(), launch);
     currentTarget = target;
+    targetDeactivations = target.Object().Deactivations();
 }
 
 void HomingProjectile::DeInit() {
@@ -47,7 +48,7 @@ void HomingProjectile::SetArmed(bool armed) {
 }
 
 void HomingProjectile::OnPhysicsStep() {
-    if (currentTarget && !currentTarget->Object().IsActive()) currentTarget = nullptr;
+    if (currentTarget && currentTarget->Object().Deactivations() != targetDeactivations) currentTarget = nullptr;
     if (currentTarget) endPosition = currentTarget->AimPoint();
 
     if (leg == Leg::Simple && Distance(Position(), startPosition) >= ArmingDistance) SetArmed(true);

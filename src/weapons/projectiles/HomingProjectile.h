@@ -40,6 +40,7 @@ private:
     Vec3 waypoint;
     Vec3 endPosition;
     Ref<HitEntity> currentTarget;
+    int targetDeactivations = 0;  ///< at the launch; a pooled target may be in use again by the next step
 };
 
 }  // namespace Game::Weapons
