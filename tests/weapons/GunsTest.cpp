@@ -98,7 +98,8 @@ TEST_F(GunsTest, AHomingRocketFollowsItsTargetOrFliesToWhereThatLastWas) {
     Play(0.3);
     const Vec3 lastSeen = target.AimPoint();
     target.Object().SetActive(false);
-    target.Object().SetPosition(Zero);
+    target.Object().SetPosition({-20, 0, 0});
+    target.Object().SetActive(true);
     Play(2);
     EXPECT_LT(Distance(FindInScene<Projectile>()->Position(), lastSeen), 0.1f);
 }
