@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/detail/Playing.h"
+#include "platform/content/Types.h"
+#include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -27,6 +29,12 @@ bool CallOnNearest(SceneObject& object, std::string_view name) {
         if (child.IsActive() && !child.Get<Animator>() && CallOnNearest(child, name)) return true;
     }
     return false;
+}
+
+/// A clip may play on something that has no use for its events, but a name that no type knows is a mistake.
+void CallEvent(Animator& animator, std::string_view name) {
+    if (CallOnNearest(animator.Object(), name) || Types::IsKnownMethod(name)) return;
+    Log::Error("{}: a clip calls \"{}\", and no type has such a method", animator.Object().Path(), name);
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ void Animator::Update(bool passesTime) {
     const auto goesOn = [&] { return IsLive() && Current().Restarts == restarts; };
     now.Objects.Show(now.Frame.Samples, delta);
     TellBehaviours(goesOn);
-    for (size_t i = 0; i < now.Frame.Events.size() && goesOn(); ++i) CallOnNearest(Object(), now.Frame.Events[i]);
+    for (size_t i = 0; i < now.Frame.Events.size() && goesOn(); ++i) CallEvent(*this, now.Frame.Events[i]);
     if (passesTime && goesOn()) MoveRoot(delta);
     if (!ikHooks.empty() && goesOn()) ReachGoals();
 }

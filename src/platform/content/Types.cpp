@@ -42,6 +42,15 @@ bool Types::IsKnown(std::string_view name) {
     return std::ranges::any_of(typesByName, [&](const auto& entry) { return entry.second->Is(name); });
 }
 
+bool Types::IsKnownMethod(std::string_view name) {
+    for (const auto& entry : typesByName) {
+        for (const TypeInfo* type = entry.second; type; type = type->Base) {
+            if (std::ranges::count(type->OwnMethods, name, &MethodInfo::Name)) return true;
+        }
+    }
+    return false;
+}
+
 const TypeInfo& TypeOfRecord(const Record& record) {
     const TypeInfo* type = Types::Find(typeid(record));
     if (!type) throw Error("the type {} is not registered", typeid(record).name());

@@ -30,5 +30,7 @@ AssetLoader FindAssetLoader(std::string_view ending);
 
 /// Whether a registered type, or a described base of one, has that name.
 bool IsKnown(std::string_view name);
+/// Whether any registered type describes a method of that name.
+bool IsKnownMethod(std::string_view name);
 
 }  // namespace Platform::Types

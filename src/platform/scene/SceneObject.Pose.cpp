@@ -60,9 +60,30 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
     if (direction != Zero) SetRotation(LookRotation(direction, up));
 }
 
+void SceneObject::Translate(Vec3 worldOffset) {
+    const Vec3 offset = parent ? parent->ToLocalPoint(Position() + worldOffset) - local.Position : worldOffset;
+    ChangeLocalPose([&](const Pose& pose) { return Pose{pose.Position + offset, pose.Rotation}; });
+}
+
+void SceneObject::Rotate(Vec3 degrees) {
+    const Quat turn = FromEuler(degrees);
+    ChangeLocalPose([&](const Pose& pose) { return Pose{pose.Position, glm::normalize(pose.Rotation * turn)}; });
+}
+
 void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = AngleAxis(degrees, axis);
-    SetWorldPose({point + turn * (Position() - point), turn * Rotation()});
+    ChangeLocalPose([&](const Pose& pose) {
+        const Pose old = FromParentSpace(pose);
+        return ToParentSpace({point + turn * (old.Position - point), turn * old.Rotation});
+    });
+}
+
+void SceneObject::ChangeLocalPose(FunctionRef<Pose(const Pose&)> change) {
+    Smoothing::Motion* motion = WorldState().Smoothing.ShownMotionOf(*this);
+    if (!motion) return SetLocalPose(change(local));
+    *motion = {this, change(motion->Before), change(motion->After)};
+    local = change(local);
+    MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vec3 factors) {

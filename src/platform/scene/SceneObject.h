@@ -117,8 +117,11 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     /// Does nothing when the point is its own position.
     void LookAt(Vec3 point, Vec3 up = Platform::Up);
+
+    // These three add to what a step has done, where writing back a changed pose would replace it.
+    void Translate(Vec3 worldOffset);
     /// About its own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(local.Rotation * FromEuler(degrees)); }
+    void Rotate(Vec3 degrees);
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Pose& LocalPose() const { return local; }
@@ -184,6 +187,7 @@ private:
     Pose FromParentSpace(const Pose& pose) const;
     Pose ToParentSpace(const Pose& pose) const;
     Vec3 InheritedScale() const;
+    void ChangeLocalPose(FunctionRef<Pose(const Pose&)> change);
     void MarkMoved();
     void MarkStale();
     void TellSmoothing(const Pose& written);

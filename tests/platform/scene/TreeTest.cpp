@@ -89,5 +89,18 @@ TEST_F(Tree, WritingBackWhatIsShownDoesNotHoldBackATurn) {
     EXPECT_NEAR(ToEuler(top.Object().SteppedPose().Rotation).y, Time::StepCount(), 0.01f);
 }
 
+TEST_F(Tree, WhatAFrameAddsToAPoseComesOnTopOfWhatTheStepsDo) {
+    Spy& top = AddSpy("top");
+    const auto nudge = [&] {
+        top.Object().Translate(Forward * 0.1f);
+        top.Object().Rotate({0, 1, 0});
+    };
+    top.On = {{"Step", nudge}, {"Frame", nudge}};
+    Play(1);
+    const Pose stepped = top.Object().SteppedPose();
+    EXPECT_NEAR(stepped.Position.z, (50 + 60) * 0.1f, 1e-3);
+    EXPECT_NEAR(ToEuler(stepped.Rotation).y, 50 + 60, 1e-2);
+}
+
 }  // namespace
 }  // namespace Platform

@@ -28,7 +28,7 @@ void RootMover::Apply(SceneObject& object, const RootMotion& motion, float climb
         return;
     }
     Stop();
-    if (motion.Displacement != Zero) object.SetPosition(object.Position() + motion.Displacement);
+    if (motion.Displacement != Zero) object.Translate(motion.Displacement);
     if (motion.Turn != 0) object.SetRotation(motion.Rotation);
 }
 
