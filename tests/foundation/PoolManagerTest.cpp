@@ -28,21 +28,21 @@ class PoolManagerTest : public GameTest {
 protected:
     PoolManagerTest() {
         Types::Register<Witness>();
-        WriteContent({{"Crate.template.json", R"({"Witness": {}})"}, {"Barrel.template.json", "{}"}});
+        WriteContent({{"Parcel.template.json", R"({"Witness": {}})"}, {"Keg.template.json", "{}"}});
         pool = SceneObject::Create("Pool").Add<PoolManager>();
-        crate = Template::Load("Crate").Get<Witness>();
-        barrel = Template::Load("Barrel");
+        parcel = Template::Load("Parcel").Get<Witness>();
+        keg = Template::Load("Keg");
     }
 
     Ref<PoolManager> pool;
-    Ref<Witness> crate;
-    Ref<SceneObject> barrel;
+    Ref<Witness> parcel;
+    Ref<SceneObject> keg;
 };
 
 TEST_F(PoolManagerTest, OneLoanFromTakeToReturn) {
-    const Ref<Witness> taken = pool->GetFromPool(crate, {3, 0, 0});
+    const Ref<Witness> taken = pool->GetFromPool(parcel, {3, 0, 0});
     EXPECT_FALSE(taken->Object().Parent());
-    EXPECT_EQ(pool->PrefabOf(taken), &crate->Object());
+    EXPECT_EQ(pool->PrefabOf(taken), &parcel->Object());
     for (const auto method : {&Witness::First, &Witness::Fail, &Witness::GoHome, &Witness::Last, &Witness::First}) {
         EXPECT_TRUE(pool->AddBeforeReturnEvent(taken, {taken, method}));
     }
@@ -50,18 +50,18 @@ TEST_F(PoolManagerTest, OneLoanFromTakeToReturn) {
     EXPECT_TRUE(pool->ReturnToPool(taken));
     EXPECT_THAT(taken->Seen, ElementsAre("Init at 3 on", "Last on", "First on", "DeInit off"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken link")));
-    EXPECT_EQ(taken->Object().Path(), "Pool/Crate_Pool/Crate(Clone)");
+    EXPECT_EQ(taken->Object().Path(), "Pool/Parcel_Pool/Parcel(Clone)");
     EXPECT_EQ(pool->ItemInUseCount(), 0);
 
     taken->Seen.clear();
-    EXPECT_EQ(pool->GetFromPool<Witness>(Ref(&crate->Object())), taken);
-    EXPECT_NE(pool->GetFromPool(crate), taken);
+    EXPECT_EQ(pool->GetFromPool<Witness>(Ref(&parcel->Object())), taken);
+    EXPECT_NE(pool->GetFromPool(parcel), taken);
     pool->ReturnToPool(taken);
     EXPECT_THAT(taken->Seen, ElementsAre("Init at 0 on", "DeInit off"));
 }
 
 TEST_F(PoolManagerTest, WhatIsNotTakenIsRefused) {
-    const Ref<SceneObject> vacant = pool->GetFromPool(barrel);
+    const Ref<SceneObject> vacant = pool->GetFromPool(keg);
     pool->ReturnToPool(vacant);
     EXPECT_TRUE(pool->ReturnToPool(vacant));
     EXPECT_FALSE(pool->ReturnToPoolWithDelay(vacant, 1));
@@ -77,8 +77,8 @@ TEST_F(PoolManagerTest, WhatIsNotTakenIsRefused) {
 }
 
 TEST_F(PoolManagerTest, AnEmptiedPoolGainsThreeOneByOne) {
-    pool->GetFromPool(barrel);
-    pool->GetFromPool(barrel);
+    pool->GetFromPool(keg);
+    pool->GetFromPool(keg);
     std::vector<int> made{pool->TotalItemsCount()};
     for (const double seconds : {0.3, 0.6, 0.6, 5.0}) {
         Play(seconds);
@@ -88,24 +88,24 @@ TEST_F(PoolManagerTest, AnEmptiedPoolGainsThreeOneByOne) {
 }
 
 TEST_F(PoolManagerTest, AFullPoolStillLendsAndHoldsUpNoRefill) {
-    pool->InitPoolingPrefab(barrel, 1);
-    pool->GetConfig(*barrel)->MaximumCount = 1;
-    const Ref<SceneObject> first = pool->GetFromPool(barrel);
-    const Ref<SceneObject> second = pool->GetFromPool(barrel);
+    pool->InitPoolingPrefab(keg, 1);
+    pool->GetConfig(*keg)->MaximumCount = 1;
+    const Ref<SceneObject> first = pool->GetFromPool(keg);
+    const Ref<SceneObject> second = pool->GetFromPool(keg);
     EXPECT_NE(first, second);
-    EXPECT_THAT(TakeWarnings(), ElementsAre("PoolManager: pool, named Barrel exceed maximum object count 1"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("PoolManager: pool, named Keg exceed maximum object count 1"));
 
-    pool->InitPoolingPrefab(crate, 1);
-    pool->GetFromPool(crate);
+    pool->InitPoolingPrefab(parcel, 1);
+    pool->GetFromPool(parcel);
     Play(5);
     EXPECT_EQ(pool->TotalItemsCount(), 2 + 4);
 }
 
 TEST_F(PoolManagerTest, ADelayedReturnBelongsToOneLoan) {
-    const Ref<SceneObject> object = pool->GetFromPool(barrel);
+    const Ref<SceneObject> object = pool->GetFromPool(keg);
     pool->ReturnToPoolWithDelay(object, 1);
     pool->ReturnToPool(object);
-    ASSERT_EQ(pool->GetFromPool(barrel), object);
+    ASSERT_EQ(pool->GetFromPool(keg), object);
     pool->ReturnToPoolWithDelay(object, 2);
     Play(1.9);
     EXPECT_TRUE(object->IsActive());
@@ -114,14 +114,14 @@ TEST_F(PoolManagerTest, ADelayedReturnBelongsToOneLoan) {
 }
 
 TEST_F(PoolManagerTest, ItemsInUseComeInTheOrderTakenAndDestroyedOnesAreSkipped) {
-    const Ref<Witness> first = pool->GetFromPool(crate), lost = pool->GetFromPool(crate);
-    pool->GetFromPool(barrel);
-    const Ref<Witness> second = pool->GetFromPool(crate), shelved = pool->GetFromPool(crate);
+    const Ref<Witness> first = pool->GetFromPool(parcel), lost = pool->GetFromPool(parcel);
+    pool->GetFromPool(keg);
+    const Ref<Witness> second = pool->GetFromPool(parcel), shelved = pool->GetFromPool(parcel);
     pool->ReturnToPool(shelved);
     lost->Object().Destroy();
     shelved->Object().Destroy();
     Frames(1);
-    EXPECT_TRUE(pool->GetFromPool(crate));
+    EXPECT_TRUE(pool->GetFromPool(parcel));
 
     std::array<Ref<Witness>, 2> items;
     EXPECT_EQ(pool->GetItemInUse<Witness>(items), 2);
