@@ -9,8 +9,10 @@
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "npc/registry/EntityManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/kick/SuperKick.h"
 
 namespace Game {
 namespace {
@@ -169,6 +171,19 @@ TEST_F(BystanderTest, AHitThrowsHimDownAgainAndAKillingOneCountsOnce) {
     Play(5);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(ragdoll->IsActive() && !owner.IsLive());
+}
+
+TEST_F(BystanderTest, AKickEndsHisGettingUp) {
+    KnockDownAt(Plaza + Forward * 4.f);
+    ASSERT_TRUE(Within(15, [&] { return wakeUper->CurrentState == RagdollState::BlendToAnim; }));
+    Play(0.2);
+    Hero().Object().SetWorldPose({ragdoll->Position() + Back * 1.f, NoRotation});
+    Play(0.1);
+    ASSERT_TRUE(Within(1, [] { return Hero().GetInChildren<SuperKick>()->KickConditions(); }));
+    Input::Post(KeyEvent{Key("X"), true});
+    Play(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(ragdoll->Require<Animator>().IsEnabled());
 }
 
 TEST_F(BystanderTest, DrownedHeFloatsWhileHeIsSeen) {

@@ -117,7 +117,8 @@ void FollowCameraMode::AimAt(Vec3 followed) {
 }
 
 bool FollowCameraMode::IsHeldBehind() {
-    activateTimeout -= Time::Delta();
+    // The player may be aiming his next rope, and is not made to wait.
+    activateTimeout = rotationInput ? 0 : activateTimeout - Time::Delta();
     return activateTimeout > 0;
 }
 

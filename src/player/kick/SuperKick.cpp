@@ -63,6 +63,8 @@ void SuperKick::Reset() {
 
 void SuperKick::OnTriggerStay(Collider& other) {
     if (isAbleToKick && lastTarget) return;
+    // A ragdoll is kicked by its bones, and not by the water sensor between them.
+    if (other.Get<RagdollStatus>()) return;
     isAbleToKick = true;
     lastTarget = other.Object();
 }
