@@ -89,9 +89,9 @@ TEST_F(FactionsTest, OnlyThePlayersKillsCountAndOnlyThoseOfFoesPay) {
 
     HitEntity& thug = Take(Gang);
     Take(Gang).Die(Take(Police));
-    // The foe first, before a streak of kills earns a bonus.
-    thug.Die(hero);
     Take(Faction::Player).Die(hero);
+    Play(30);  // or the next kill would be a combo, and earn a bonus
+    thug.Die(hero);
     EXPECT_EQ(std::pair(kills, PlayerInfoManager::Experience()), std::pair(2, 30));
     EXPECT_TRUE(registry.EntityWasKilled(thug));
     thug.Resurrect();
