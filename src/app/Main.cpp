@@ -16,7 +16,8 @@ int Play(int count, char** arguments) {
     WindowSettings& display = settings.Display;
 
     CommandLine options("updraft", "Updraft: an open-world action game with a super-powered hero.", Game::Version());
-    options.AddFolder("--save", settings.DataFolder, "Keep the save in DIR (default: ~/.local/share/updraft)");
+    options.AddFolder("--save", settings.DataFolder,
+                      "Keep the save in DIR (default: $XDG_DATA_HOME/updraft, or ~/.local/share/updraft)");
     options.AddSize("--size", display.Width, display.Height, "The window's size in pixels (default: 1280x720)");
     options.AddFlag("--fullscreen", display.Fullscreen, "Fill the screen (F11 switches while playing)");
     if (const std::optional<int> exitCode = options.Parse(count, arguments)) return *exitCode;
