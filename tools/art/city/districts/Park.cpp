@@ -23,8 +23,8 @@ void DigPond(Works& works, const Polygon& bank) {
 
 void BuildBridge(Works& works, const Edge& span) {
     constexpr int Steps = 10;
-    constexpr float HalfWidth = 1.7f, Rise = 2.2f;
-    const Vec3 across = At(span.Outward(), 0) * HalfWidth;
+    constexpr float HalfWidth = 1.7f, Rise = 2.2f, Stringer = 0.45f;
+    const Vec3 across = At(span.Outward(), 0) * HalfWidth, below = Down * Stringer;
     const auto point = [&](int i) {
         const float t = static_cast<float>(i) / Steps;
         return At(Lerp(span.From, span.To, t), GroundLevel + Rise * std::sin(Pi * t));
@@ -35,8 +35,9 @@ void BuildBridge(Works& works, const Edge& span) {
                      Finishes::Planks.Tint);
         for (const Vec3& side : {across, -across}) {
             const Vec3 from = point(i) + side, to = point(i + 1) + side;
+            // The deck rests on a deep beam along each side, so that from the bank the bridge looks solid.
             rails += Beam(from + Up, to + Up, 0.14f, Red, 3) + Beam(from, to, 0.3f, Red, 3) +
-                     Beam(from, from + Up, 0.12f, Red, 3);
+                     Beam(from, from + Up, 0.12f, Red, 3) + TwoSided(Quad(from, to, to + below, from + below, Red));
             works.Structures += TwoSided(Quad(from, from + Up, to + Up, to, White));
         }
     }

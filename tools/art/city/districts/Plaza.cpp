@@ -53,19 +53,25 @@ Mesh WindSculpture(float foot) {
 }
 
 void BuildFountain(Works& works) {
-    constexpr float Rim = GroundLevel + 0.65f, Pool = GroundLevel + 0.45f, Bowl = 2.3f;
+    constexpr float Rim = GroundLevel + 0.65f, Pool = GroundLevel + 0.45f, Bowl = 2.3f, Lip = 0.22f;
     const Polygon basin = Circle(Fountain, 6.5f, 16), stem = Circle(Fountain, 1, 12);
     works.Build(
         Sweep(basin, {{0, GroundLevel}, {0, Rim, Cream, FootShade}, {-0.6f, Rim, Chalk}, {-0.6f, Pool, Concrete}}) +
             Floor(Inset(basin, 0.6f), Pool, {Shallows, WaterMaterial, 25}),
         Level::Trim);
     works.Build(
-        Sweep(stem, {{0.5f, Pool}, {-0.2f, 1.4f, Cream, FootShade}, {1.7f, Bowl, Chalk, 0.85f}, {1.4f, Bowl, Chalk}}) +
+        // The bowl has a lip, so that from below it reads as carved stone and not as a thin disc.
+        Sweep(stem, {{0.5f, Pool},
+                     {-0.2f, 1.4f, Cream, FootShade},
+                     {1.7f, Bowl - Lip, Cream, 0.85f},
+                     {1.7f, Bowl + Lip / 2, Chalk},
+                     {1.4f, Bowl + Lip / 2, Chalk}}) +
             Floor(Inset(stem, -1.4f), Bowl, {Shallows, WaterMaterial, 25}),
         Level::Trim);
     works.Draw(WindSculpture(Bowl), Level::Trim);
 
-    Mesh spill = Sweep(stem, {{2.5f, Pool}, {2.25f, 1.6f, Chalk.WithAlpha(0.4f)}, {1.7f, Bowl, Sky.WithAlpha(0.5f)}});
+    Mesh spill =
+        Sweep(stem, {{2.5f, Pool}, {2.25f, 1.6f, Chalk.WithAlpha(0.4f)}, {1.75f, Bowl - Lip, Sky.WithAlpha(0.5f)}});
     spill.Surfaces[0].Material = ShadeMaterial;
     works.Draw(spill, Level::Decal);
     works.Darken(basin, GroundLevel, 0.9f);
