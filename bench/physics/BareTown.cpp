@@ -79,12 +79,11 @@ btCollisionShape& BareTown::ShapeOf(const Collider& collider) {
     return Make<btBvhTriangleMeshShape>(&triangles, true);
 }
 
+/// A body without mass, because the library's vehicles find the ground only among bodies.
 void BareTown::AddStatic(const Collider& collider) {
-    btCollisionObject& object = statics.emplace_back();
-    object.setCollisionShape(&ShapeOf(collider));
+    btRigidBody& object = statics.emplace_back(0, nullptr, &ShapeOf(collider));
     object.setWorldTransform(Bare(Centered(collider)));
-    object.setActivationState(ISLAND_SLEEPING);
-    world.addCollisionObject(&object);
+    world.addRigidBody(&object);
 }
 
 btRigidBody& BareTown::AddBody(const RigidBody& original) {
@@ -102,6 +101,13 @@ btRigidBody& BareTown::AddBody(const RigidBody& original) {
     btRigidBody& body = bodies.try_emplace(original.Id(), original.Mass(), nullptr, shape, inertia).first->second;
     body.setCenterOfMassTransform(Bare(Centered(original)));
     body.setActivationState(DISABLE_DEACTIVATION);
+    // Swept as ours are, or limbs pass through the ground.
+    btVector3 lowest, highest;
+    shape->getAabb(btTransform::getIdentity(), lowest, highest);
+    const btVector3 size = highest - lowest;
+    const float radius = std::min({size.x(), size.y(), size.z()}) / 2;
+    body.setCcdMotionThreshold(radius);
+    body.setCcdSweptSphereRadius(radius);
     world.addRigidBody(&body);
     return body;
 }

@@ -10,7 +10,8 @@ namespace Platform {
 
 class Joint;
 
-/// A copy of a town in the library's own world, shapes, joints and vehicles, set up the fastest way that it offers.
+/// A copy of a town in the library's own world, shapes, joints and vehicles, set up the fastest way that it offers
+/// while everything stays where it belongs: cars on their wheels and every bone above the ground.
 class BareTown {
 public:
     explicit BareTown(const Town& town);
@@ -28,7 +29,7 @@ private:
 
     btTriangleMesh triangles;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::deque<btCollisionObject> statics;
+    std::deque<btRigidBody> statics;
     std::map<int, btRigidBody> bodies;  ///< by the id of the original
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
     std::deque<btRaycastVehicle> cars;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float Block = 16;  ///< m between boxes
 constexpr int CarCount = 15, WalkerCount = 25, RagdollCount = 4;
+constexpr float DropHeight = 2.5f;  ///< m, so that no bone of a tilted ragdoll starts in the ground
 
 /// The middle of one of the squares between the boxes around the origin.
 Vec3 Square(int number) {
@@ -38,7 +39,8 @@ Town::Town(int boxCount) {
         Walkers.push_back(Running.Spawn("TestCapsule", {Square(square++)}).Get<RigidBody>());
     }
     for (int i = 0; i < RagdollCount; ++i) {
-        SceneObject& ragdoll = Running.Spawn("TestRagdoll", {Square(square++) + Up, FromEuler(50 + 60 * i, 0, 20)});
+        SceneObject& ragdoll =
+            Running.Spawn("TestRagdoll", {Square(square++) + Up * DropHeight, FromEuler(50 + 60 * i, 0, 20)});
         std::ranges::copy(ragdoll.GetAllInChildren<RigidBody>(), std::back_inserter(Bones));
     }
 }
