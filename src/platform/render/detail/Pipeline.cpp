@@ -34,12 +34,17 @@ void Copy(GLuint from, GLuint to, glm::ivec4 pixels) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Clear(const Camera& camera, glm::ivec4 pixels) {
+/// The sky paints every pixel that nothing solid covers, colour and alpha. A GPU clears the colour all the same, for
+/// next to nothing, and a tiled one learns from it that the old picture need not be read back. Without a GPU, filling
+/// the picture with a colour that is painted over at once costs about a hundredth of the rasteriser's time.
+void Clear(const Camera& camera, glm::ivec4 pixels, bool skipsSkyColor) {
     // A scissor that covers everything still keeps some drivers from their fast way of clearing.
     Gl::Switch(GL_SCISSOR_TEST, camera.Viewport != Rect{{0, 0}, {1, 1}});
     glScissor(pixels.x, pixels.y, pixels.z - pixels.x, pixels.w - pixels.y);
     glClearColor(camera.Background.R, camera.Background.G, camera.Background.B, 1);
-    const GLbitfield color = camera.Clear == Camera::Clearing::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT;
+    const bool keepsColor =
+        camera.Clear == Camera::Clearing::DepthOnly || (camera.Clear == Camera::Clearing::Sky && skipsSkyColor);
+    const GLbitfield color = keepsColor ? 0 : GL_COLOR_BUFFER_BIT;
     glClear(color | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -47,7 +52,8 @@ void Clear(const Camera& camera, glm::ivec4 pixels) {
 }  // namespace
 
 Pipeline::Pipeline(DrawCounts& counts)
-    : samples(quality.SmoothEdges && IsSoftwareRasteriser() ? 1 : quality.Samples),
+    : isSoftware(IsSoftwareRasteriser()),
+      samples(quality.SmoothEdges && isSoftware ? 1 : quality.Samples),
       counts(counts),
       surfaces(shaderDetail, counts),
       quads(counts),
@@ -131,7 +137,7 @@ void Pipeline::DrawCamera(const Camera& camera, GLuint output, glm::ivec2 size) 
 
     const GLuint target = TargetFor(camera, output, size);
     Target(target, pixels);
-    Clear(camera, pixels);
+    Clear(camera, pixels, isSoftware);
     DrawScene(camera);
     EndWorld();
     Deliver(camera, target, output, size);

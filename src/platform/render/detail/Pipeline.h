@@ -51,7 +51,8 @@ private:
 
     const QualitySettings quality = Quality::Settings();
     const int shaderDetail = Quality::ShaderDetail();
-    const int samples;  ///< per pixel
+    const bool isSoftware;  ///< drawn by the processor, without a GPU
+    const int samples;      ///< per pixel
     DrawCounts& counts;
     FrameBlock block;
     SurfacePass surfaces;
