@@ -1,5 +1,5 @@
 # How long a change takes to try: a build after one .cpp is edited, and ./check once all is built. The clean build
-# (5 min) is left to CI, since it would take the machine, and empty the compiler's cache, for minutes.
+# (5 min) is not timed here: without the compiler's cache it would take the machine for minutes.
 
 # A leaf of the game, the hero, and a file of the platform that reads content. ccache is bypassed, as for an edit.
 edited=(src/weapons/guns/Guns.cpp src/player/body/Player.cpp src/platform/content/Content.cpp)
