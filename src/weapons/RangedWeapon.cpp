@@ -162,7 +162,7 @@ Vec3 RangedWeapon::GetScatterVector() const {
     // Squared, so that most shots stay near the middle.
     const float share = Random.Value(), turn = Radians(Random.Range(0.f, 360.f));
     const float skill = player ? player->stats->GetPlayerStat(StatsList::ScatterBullets) : 1;
-    const SceneObject& axes = Muzzle ? *Muzzle : WeaponOwner()->Object();
+    const SceneObject& axes = Muzzle ? *Muzzle : WeaponOwner() ? WeaponOwner()->Object() : Object();
     const float radius = share * share * std::tan(Radians(ScatterAngle)) * skill;
     return radius * (std::sin(turn) * axes.Up() + std::cos(turn) * axes.Right());
 }

@@ -22,5 +22,17 @@ TEST_F(MyCustomIKTest, TheHandComesAsNearToItsTargetAsTheArmAllows) {
     }
 }
 
+TEST_F(MyCustomIKTest, WithoutAnElbowTargetTheElbowKeepsItsSide) {
+    SceneObject& body = Build(R"({
+        "/Upper": {"/Fore": {"position": [0, -0.5, 2], "/Hand": {"position": [0, 0.5, 1]}}},
+        "/Target": {"position": [2, 0, 1]},
+        "MyCustomIK": {"Limbs": [{"upperArm": "Upper", "forearm": "Upper/Fore", "hand": "Upper/Fore/Hand",
+                                  "target": "Target"}]}})");
+    const MyCustomIK::Limb& arm = body.Require<MyCustomIK>().Limbs[0];
+    Play(0.1);
+    EXPECT_NEAR(Distance(arm.hand->Position(), arm.target->Position()), 0, 0.01);
+    EXPECT_LT(arm.forearm->Position().y, 0);
+}
+
 }  // namespace
 }  // namespace Game

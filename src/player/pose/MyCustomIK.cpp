@@ -30,7 +30,11 @@ void MyCustomIK::OnAfterFrame() {
 
 bool MyCustomIK::Limb::NeedToRecalculate(const SceneObject& body) const {
     return Distance(body.ToLocalPoint(target->Position()), LastFrameTargetPosition) > LeastMove ||
-           Distance(body.ToLocalPoint(elbowTarget->Position()), LastFrameElbowTargetPosition) > LeastMove;
+           Distance(body.ToLocalPoint(ElbowHint()), LastFrameElbowTargetPosition) > LeastMove;
+}
+
+Vec3 MyCustomIK::Limb::ElbowHint() const {
+    return elbowTarget ? elbowTarget->Position() : forearm->Position();
 }
 
 void MyCustomIK::Limb::CalculateIK(const SceneObject& body) {
@@ -41,14 +45,14 @@ void MyCustomIK::Limb::CalculateIK(const SceneObject& body) {
 
     // The law of cosines gives how far along the way the elbow lies.
     const float along = Clamp((upper * upper - lower * lower + reach * reach) / (2 * reach), -upper, upper);
-    const Vec3 aside = Normalized(ProjectOnPlane(elbowTarget->Position() - shoulder, way));
+    const Vec3 aside = Normalized(ProjectOnPlane(ElbowHint() - shoulder, way));
     const float bend = std::sqrt(std::max(upper * upper - along * along, 0.f));
     Point(*upperArm, *forearm, shoulder + Normalized(way) * along + aside * bend);
     Point(*forearm, *hand, target->Position());
     hand->SetRotation(target->Rotation());
 
     LastFrameTargetPosition = body.ToLocalPoint(target->Position());
-    LastFrameElbowTargetPosition = body.ToLocalPoint(elbowTarget->Position());
+    LastFrameElbowTargetPosition = body.ToLocalPoint(ElbowHint());
 }
 
 }  // namespace Game::Character

@@ -12,7 +12,7 @@ public:
         Ref<SceneObject> forearm;
         Ref<SceneObject> hand;
         Ref<SceneObject> target;       ///< the hand also takes its rotation
-        Ref<SceneObject> elbowTarget;  ///< the elbow leans towards it
+        Ref<SceneObject> elbowTarget;  ///< optional: the elbow leans towards it, and otherwise keeps its side
         bool IsEnabled = true;
 
         // Relative to the body, at the last solve.
@@ -24,6 +24,9 @@ public:
         bool NeedToRecalculate(const SceneObject& body) const;
         /// A target that is too far or too near is approached as well as the arm allows.
         void CalculateIK(const SceneObject& body);
+
+    private:
+        Vec3 ElbowHint() const;
     };
 
     std::vector<Limb> Limbs;

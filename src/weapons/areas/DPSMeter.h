@@ -27,7 +27,7 @@ private:
             timer += Time::StepLength;
             return;
         }
-        Log::Info("Total damage: {} DPS: {}", curDmg, curDmg / time);
+        Log::Info("Total damage: {} DPS: {}", curDmg, time > 0 ? curDmg / time : 0);
         curDmg = timer = 0;
     }
 

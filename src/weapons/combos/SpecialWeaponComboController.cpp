@@ -69,7 +69,7 @@ void SpecialWeaponComboController::OnCombo(const ComboInfo& comboInfo) {
 }
 
 std::string SpecialWeaponComboController::NameFor(WeaponNameList killer) const {
-    if (killer == WeaponNameList::SuperKick || killer == WeaponNameList::Ability) return "Super Kick";
+    if (killer == WeaponNameList::SuperKick) return "Super Kick";
     const Ref<Weapon> weapon =
         WeaponDependent ? LinkedWeapon : PlayerManager::Instance()->WeaponController()->CurrentWeapon();
     return weapon && weapon->WeaponNameInList == killer && !weapon->Name.empty() ? weapon->Name : EnumName(killer);
