@@ -120,7 +120,8 @@ std::string_view Player::CameraConfigName() const {
         case MoveState::Fly: return "SuperFly";
         case MoveState::FlySprint: return "SuperFlySprint";
         case MoveState::Aim:
-        case MoveState::FlyAim: return attackState.RangedWeaponType == RangedWeaponType::None ? "MeleeAim" : "Aim";
+        // Only a shot in progress narrows the view: the aim button alone, also with a gun in hand, keeps it wide.
+        case MoveState::FlyAim: return attackState.RangedAttackState == RangedAttackState::None ? "MeleeAim" : "Aim";
         case MoveState::Default: break;
     }
     return "Default";
