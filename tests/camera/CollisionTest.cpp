@@ -34,6 +34,18 @@ TEST_F(CameraTest, NeverShowsTheInsideOfAWallOrOfTheBodyInADeadEnd) {
     EXPECT_GT(cornered, 100);
 }
 
+TEST_F(CameraTest, KeepsTheHeadInThePictureWhileTheBodyBacksIntoAWall) {
+    Block({0, -0.51f, 0}, {40, 1, 40});
+    Block({0, 5, -4}, {40, 10, 0.2f});
+    body->SetVelocity({0, 0, -5});
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames();
+        ASSERT_TRUE(manager->IsInCameraFrustrum(Head())) << frame;
+    }
+    EXPECT_LT(body->Position().z, -3.5f);
+    EXPECT_GT(view->Position().y, Head().y + 1) << "over his head";
+}
+
 TEST_F(CameraTest, TheBodyIsNotDrawnWhileALowCeilingKeepsTheCameraInIt) {
     const auto drawn = [&] { return manager->ViewCamera->VisibleLayers.Contains(Layers::Named("Character")); };
     Block({0, 0, -0.85f}, {9, 9, 1});

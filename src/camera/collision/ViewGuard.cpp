@@ -18,8 +18,9 @@ constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
 constexpr float RisesWithin = 1.6f;  ///< of the body's axis
 constexpr float Overhead = 1.25f;    ///< above the head point
 
-constexpr float ReleaseRate = 5;  ///< per second, of the way that is left
-constexpr float TiltRate = 7;     ///< likewise
+constexpr float ReleaseRate = 5;   ///< per second, of the way that is left
+constexpr float TiltRate = 7;      ///< likewise, on the way back to level
+constexpr float CatchUpRate = 40;  ///< likewise, while the body is going out of the picture
 
 constexpr float HeadBelowCentre = 0.3f;  ///< of the field of view, at most
 constexpr float LevelsOutAt = 25;        ///< degrees of looking up
@@ -47,7 +48,8 @@ float ViewGuard::Tilt(const Camera& camera, Vec3 head, bool aims) {
     const float headDown = Degrees(std::atan2(-toHead.y, Dot(toHead, VectorXZ(view))));
     const float needed = std::min(headDown - HeadBelowCentre * camera.FieldOfView, SteepestView) - viewDown;
     const float wanted = aims || rise == 0 ? 0 : std::max(needed, 0.f) * InverseLerp(-LevelsOutAt, 0, viewDown);
-    tilt = Lerp(wanted, tilt, std::exp(-TiltRate * Time::Delta()));
+    // A camera that rises fast over a body that backs into it would lose him below the picture.
+    tilt = Lerp(wanted, tilt, std::exp(-(wanted > tilt ? CatchUpRate : TiltRate) * Time::Delta()));
     return Clamp(tilt, 0, std::max(SteepestView - viewDown, 0.f));
 }
 
