@@ -1,5 +1,8 @@
 #include "weapons/WeaponSet.h"
 
+#include "items/shop/ShopManager.h"
+#include "items/tree/GameItem.h"
+
 namespace Game::Weapons {
 namespace {
 
@@ -19,6 +22,11 @@ void WeaponSlot::Describe(Fields<WeaponSlot>& fields) {
     fields.Add("WeaponPrefab", &WeaponSlot::WeaponPrefab);
     fields.Add("WeaponInstance", &WeaponSlot::WeaponInstance);
     fields.Add("Placeholder", &WeaponSlot::Placeholder);
+    fields.Add("BuyToUnlock", &WeaponSlot::BuyToUnlock);
+}
+
+bool WeaponSlot::Available() const {
+    return !BuyToUnlock || Shop::ShopManager::Instance()->ItemIsBoughtAlredy(*BuyToUnlock);
 }
 
 void WeaponSet::Describe(Fields<WeaponSet>& fields) {
@@ -59,7 +67,7 @@ WeaponSlot* WeaponSet::GetEmptySlotOfType(WeaponSlotTypes wantedType) {
 int WeaponSet::GetEmptySlotOfTypeInt(WeaponSlotTypes wantedType) const {
     return FirstWhere(Slots, [&](const WeaponSlot& slot) {
         const bool accepts = slot.WeaponSlotType == wantedType || slot.WeaponSlotType == WeaponSlotTypes::Universal;
-        return accepts && !slot.WeaponPrefab;
+        return accepts && slot.Available() && !slot.WeaponPrefab;
     });
 }
 

@@ -2,16 +2,24 @@
 
 #include "weapons/Weapon.h"
 
+namespace Game::Shop {
+class GameItem;
+}
+
 namespace Game::Weapons {
 
 /// A place for one of the player's weapons.
 struct WeaponSlot {
     WeaponSlotTypes WeaponSlotType = WeaponSlotTypes::None;
-    Ref<Weapon> WeaponPrefab;      ///< a template; none while the slot is empty
-    Ref<Weapon> WeaponInstance;    ///< its copy, inactive until it is chosen
-    Ref<SceneObject> Placeholder;  ///< the copy's parent
+    Ref<Weapon> WeaponPrefab;         ///< a template; none while the slot is empty
+    Ref<Weapon> WeaponInstance;       ///< its copy, inactive until it is chosen
+    Ref<SceneObject> Placeholder;     ///< the copy's parent
+    Ref<Shop::GameItem> BuyToUnlock;  ///< must be owned before the slot can be used; none for one that always can
 
     static void Describe(Fields<WeaponSlot>& fields);
+
+    /// It needs no item, or the shop has it.
+    bool Available() const;
 };
 
 /// The type of slot that takes a weapon of this type.
@@ -34,7 +42,7 @@ struct WeaponSet {
     int FirstSlotOfType(WeaponSlotTypes wantedType) const;
     WeaponSlot* GetFirstSlotOfType(WeaponSlotTypes wantedType);
     WeaponSlot* GetEmptySlotOfType(WeaponSlotTypes wantedType);
-    /// The first empty slot that accepts the type, which a universal one does too.
+    /// The first empty slot that accepts the type, which a universal one does too, and that can already be used.
     int GetEmptySlotOfTypeInt(WeaponSlotTypes wantedType) const;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/profile/BaseProfile.h"
 #include "items/shop/StuffManager.h"
 #include "items/tree/ItemsManager.h"
+#include "platform/render/flat/Sprite.h"
 #include "player/manager/PlayerManager.h"
 #include "weapons/WeaponController.h"
 
@@ -30,7 +31,12 @@ void WriteLedger(const OrderedMap<int, int>& ledger, std::string_view idsKey, st
 
 }  // namespace
 
+void ShopIcons::Describe(Fields<ShopIcons>& fields) {
+    fields.Add("LockedSlotSprite", &ShopIcons::LockedSlotSprite);
+}
+
 void ShopManager::Describe(Fields<ShopManager>& fields) {
+    fields.Add("ShopIcons", &ShopManager::ShopIcons);
     fields.Method("Give", &ShopManager::Grant);
 }
 

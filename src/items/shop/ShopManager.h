@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Single.h"
+#include "items/shop/ShopIcons.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Game::Shop {
@@ -15,6 +16,8 @@ public:
     static constexpr std::string_view BoughtItemsValues = "BoughtItemsValues";
     static constexpr std::string_view GemsBoughtItemsKeys = "GemsBoughtItemsKeys";
     static constexpr std::string_view GemsBoughtItemsValues = "GemsBoughtItemsValues";
+
+    Shop::ShopIcons ShopIcons;
 
     static void Describe(Fields<ShopManager>& fields);
 

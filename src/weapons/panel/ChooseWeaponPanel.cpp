@@ -1,6 +1,7 @@
 #include "weapons/panel/ChooseWeaponPanel.h"
 
 #include "interface/hud/UIGame.h"
+#include "items/shop/ShopManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "player/manager/PlayerManager.h"
@@ -45,16 +46,27 @@ const WeaponSlot& UIWeaponHelper::RelatedSlot() const {
     return PlayerManager::Instance()->WeaponController()->WeaponSet.Slots.at(RelatedSlotIndex);
 }
 
+bool UIWeaponHelper::SlotIsLocked() const {
+    return !RelatedSlot().Available();
+}
+
 void UIWeaponHelper::UpdateImage() {
     if (!Button) Button = Require<Platform::Button>();
     // The fists are there without a template.
     const Ref<Weapon> weapon = RelatedSlot().WeaponInstance;
-    Button->Interactable = static_cast<bool>(weapon);
-    WeaponIcon->Sprite = weapon ? weapon->image : EmptySlotIcon;
+    const bool locked = SlotIsLocked();
+    // An empty slot that is locked can still be pressed, so as to buy it.
+    Button->Interactable = weapon || locked;
+    if (weapon) {
+        WeaponIcon->Sprite = weapon->image;
+    } else {
+        WeaponIcon->Sprite = locked ? Shop::ShopManager::Instance()->ShopIcons.LockedSlotSprite : EmptySlotIcon;
+    }
     if (WaterMark) WaterMark->SetActive(!weapon);
 }
 
 void UIWeaponHelper::OnClick() {
+    if (SlotIsLocked()) return;
     PlayerManager::Instance()->WeaponController()->ChooseSlot(RelatedSlotIndex);
     WeaponManager::Instance()->CloseWeaponPanel();
 }

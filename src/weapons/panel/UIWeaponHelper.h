@@ -24,7 +24,10 @@ public:
     static void Describe(Fields<UIWeaponHelper>& fields);
 
     const WeaponSlot& RelatedSlot() const;
+    /// Until its item is bought in the shop.
+    bool SlotIsLocked() const;
     void UpdateImage();
+    /// Takes the slot's weapon in hand and closes the panel. A locked slot is not chosen.
     void OnClick();
 
 private:
