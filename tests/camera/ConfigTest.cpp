@@ -4,6 +4,10 @@
 namespace Game::Character {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 TEST_F(CameraTest, TheActiveSetBlendsAtDoubleSpeedAndGoesOnFromWhereItIs) {
     Config& config = Parameters();
     config.Deserialize(R"({"Default": {"FOV": ["Range", 60, 20, 100]}, "Aim": {"FOV": ["Range", 40, 20, 100]},
@@ -48,6 +52,24 @@ TEST_F(CameraTest, ABrokenDocumentSaysWhatIsWrongAndChangesNothing) {
         EXPECT_THAT([&] { config.Deserialize(document); }, Raises(error));
         EXPECT_EQ(config.Serialize(), before);
     }
+}
+
+using ConfigDocumentTest = GameTest;
+
+TEST_F(ConfigDocumentTest, OneInTheContentFolderTakesThePlaceOfTheShippedOne) {
+    const auto slim = [&](std::string_view mode) {
+        return Build(R"({"CollisionConfig": {}})").Require<Config>().GetFloat(mode, "SlimObstacle");
+    };
+    EXPECT_EQ(slim("Default"), 0.8f);
+
+    constexpr std::string_view file = "Content/Prefabs/Managers/GameCamera/Resources/Config/CollisionConfig.json";
+    WriteContent({{file, R"({"Default": {"SlimObstacle": ["Range", 1.5, 0, 2]}})"}});
+    EXPECT_EQ(slim("Default"), 1.5f);
+    EXPECT_EQ(slim("Transformer"), 0);
+
+    WriteContent({{file, R"({"Default": {"SlimObstacle": ["Range", 1.5]}})"}});
+    EXPECT_EQ(slim("Default"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("SlimObstacle: too few values"))));
 }
 
 }  // namespace

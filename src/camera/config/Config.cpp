@@ -1,6 +1,8 @@
 #include "camera/config/Config.h"
 
 #include "camera/utils/Interpolation.h"
+#include "platform/core/Files.h"
+#include "platform/system/Application.h"
 
 namespace Game::Character {
 
@@ -38,11 +40,36 @@ void Config::LoadDefault() {
     // Already now, so that the camera still works if the document turns out to be broken.
     StartFromDefault();
 
-    const std::string name = fmt::format("Config/{}", Type().Name);
+    // One that is placed in the installed content folder's camera settings takes the place of the shipped one.
+    const std::filesystem::path file = DefaultConfigPath();
+    std::error_code notThere;
+    const std::string document = !file.empty() && std::filesystem::exists(file, notThere) ? ReadFile(file) : "";
+    if (!document.empty()) {
+        try {
+            Deserialize(document);
+        } catch (const Error& error) {
+            throw Error("{}: {}", file.string(), error.what());
+        }
+        return StartFromDefault();
+    }
+
+    const std::string name = fmt::format("{}{}", ResourceDirRel, Type().Name);
     if (!ResourceAsset && Content::Has<TextAsset>(name)) ResourceAsset = Content::Load<TextAsset>(name);
     if (!ResourceAsset) return;
     Deserialize(ResourceAsset->Text);
     StartFromDefault();
+}
+
+std::filesystem::path Config::ResourceDir() {
+    const std::filesystem::path& content = Application::ContentFolder();
+    if (content.empty()) return {};
+    return content.string() + "/Content/Prefabs/Managers/GameCamera/Resources/Config/";
+}
+
+std::filesystem::path Config::DefaultConfigPath() const {
+    const std::filesystem::path folder = ResourceDir();
+    if (folder.empty()) return {};
+    return folder / fmt::format("{}.json", Type().Name);
 }
 
 void Config::StartFromDefault() {

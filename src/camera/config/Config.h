@@ -1,11 +1,14 @@
 #pragma once
 
+#include <filesystem>
+
 #include "camera/config/Param.h"
 
 namespace Game::Character {
 
 /// The tuning of a camera mode, as several named sets of parameters between which it blends. The values start from
-/// the defaults of a derived class, and the document "Config/<class>" overrides them. docs/camera.md has its format.
+/// the defaults of a derived class, and a document overrides them: the one at DefaultConfigPath if there is one, else
+/// the content's "Config/<class>". docs/camera.md has its format.
 class Config : public Component {
 public:
     OrderedMap<std::string, ParamSet> Params;    ///< by mode; the first has every key
@@ -14,7 +17,16 @@ public:
 
     static void Describe(Fields<Config>& fields);
 
-    /// Starts over from the defaults and the document, in the mode "Default".
+    /// The content's documents, by class.
+    static constexpr std::string_view ResourceDirRel = "Config/";
+    /// Where documents are looked for before the content's: in the folder that the content is installed in. Empty
+    /// when there is no content folder.
+    static std::filesystem::path ResourceDir();
+    /// The class's own document in ResourceDir.
+    std::filesystem::path DefaultConfigPath() const;
+
+    /// Starts over from the defaults and the document, in the mode "Default". A broken document raises an error that
+    /// names it, and leaves the defaults.
     void LoadDefault();
     /// Lays a document over the stored values. One that is broken raises an error, and changes nothing.
     void Deserialize(std::string_view document);

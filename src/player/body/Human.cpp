@@ -20,6 +20,11 @@ constexpr float LowPace = 0.6f;
 constexpr float LowInputMultiplier = 4;  ///< by which a low pace is divided
 constexpr float SilentPace = 0.1f;
 
+/// The one after it, or the first past the end.
+int NextIndex(int index, size_t count) {
+    return static_cast<size_t>(index) + 1 < count ? index + 1 : 0;
+}
+
 }  // namespace
 
 void Human::Describe(Fields<Human>& fields) {
@@ -44,6 +49,8 @@ void Human::Describe(Fields<Human>& fields) {
     fields.Watch("currentRagdoll", &Human::currentRagdoll);
     fields.Watch("rdCollInvulCount", &Human::rdCollInvulCount);
     fields.Watch("rdExpInvulCount", &Human::rdExpInvulCount);
+    fields.Watch("footstepIndex", &Human::footstepIndex);
+    fields.Watch("SplashIndex", &Human::SplashIndex);
     fields.Watch("stepCount", &Human::stepCount);
     fields.Method("KnockDown", &Human::KnockDown);
 }
@@ -173,16 +180,30 @@ void Human::Attack(Vec3 direction) {
 
 void Human::Footsteps() {
     if (!animController->SurfaceSensor->AboveGround() && !IsInWater) return;
-    const std::vector<Asset<AudioClip>>& clips = IsInWater ? SwimSplashes : footsteps;
     float pace = 2 * MovementAmount();
     if (pace <= LowPace) pace /= LowInputMultiplier;
-    if (pace <= SilentPace || clips.empty()) return;
+    if (pace <= SilentPace) return;
+    const std::vector<Asset<AudioClip>>& clips = IsInWater ? SwimSplashes : footsteps;
+    if (clips.empty()) return;
 
+    // A silent source, or one that still sounds the other ground, plays the current step of this one as its clip.
+    const Asset<AudioClip>& sounding = AudioSource->Clip;
+    if (!AudioSource->IsPlaying() || !sounding || std::ranges::find(clips, sounding) == clips.end()) {
+        const Asset<AudioClip>& clip = clips[IsInWater ? SplashIndex : footstepIndex];
+        if (!clip) return;
+        AudioSource->Clip = clip;
+        AudioSource->Play();
+        timeToClipEnd = clip->Length();
+        ++stepCount;
+        return;
+    }
     timeToClipEnd -= pace * Time::Delta();
-    if (timeToClipEnd > 0 && AudioSource->IsPlaying()) return;
-    const Asset<AudioClip>& clip = clips[stepCount++ % clips.size()];
-    AudioSource->PlayOnce(clip);
-    timeToClipEnd = clip->Length();
+    if (timeToClipEnd > 0) return;
+    footstepIndex = NextIndex(footstepIndex, footsteps.size());
+    SplashIndex = NextIndex(SplashIndex, SwimSplashes.size());
+    timeToClipEnd = sounding->Length();
+    AudioSource->PlayOnce(clips[IsInWater ? SplashIndex : footstepIndex]);
+    ++stepCount;
 }
 
 float Human::MovementAmount() const {

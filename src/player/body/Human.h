@@ -132,7 +132,9 @@ private:
     int rdExpInvulCount = 0;
 
     float timeToClipEnd = 0;  ///< s of the clip that are left before the next footstep
-    int stepCount = 0;        ///< picks the clip from either list
+    int footstepIndex = 0;    ///< the next of footsteps
+    int SplashIndex = 0;      ///< the next of SwimSplashes
+    int stepCount = 0;        ///< steps and strokes heard
 
     SlowUpdateProc slowUpdateProc{this, &Human::SlowUpdate, 1};
     Vec3 lastPosition;
