@@ -7,12 +7,20 @@
 #include "platform/system/Window.h"
 
 namespace Platform {
+namespace {
+
+GLenum PixelFormat(Texture::Format format) {
+    return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+}
+
+}  // namespace
 
 Texture::Texture(glm::ivec2 size, Format format)
     : size(size), format(format), pixels(size_t(size.x) * size.y * PixelSize()) {}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     Texture texture;
+    texture.fromFile = true;
     texture.png = file.ReadBytes();
     const Picture picture = Picture::FromPng(texture.png);
     texture.size = picture.Size;
@@ -27,16 +35,15 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
 void Texture::Update(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> bytes) {
     const glm::ivec2 end = corner + extent;
     const size_t rowSize = size_t(extent.x) * PixelSize();
-    if (pixels.empty() || std::min({corner.x, corner.y, extent.x, extent.y}) < 0 || end.x > size.x || end.y > size.y ||
+    if (fromFile || std::min({corner.x, corner.y, extent.x, extent.y}) < 0 || end.x > size.x || end.y > size.y ||
         bytes.size() < rowSize * extent.y) {
         throw Error("those pixels do not fit the texture");
     }
+    if (name) return UploadNow(corner, extent, bytes.data());
     for (int y = 0; y < extent.y; ++y) {
         const size_t start = (size_t(corner.y + y) * size.x + corner.x) * PixelSize();
         std::copy_n(bytes.data() + y * rowSize, rowSize, pixels.data() + start);
     }
-    firstChangedRow = endOfChangedRows > 0 ? std::min(firstChangedRow, corner.y) : corner.y;
-    endOfChangedRows = std::max(endOfChangedRows, end.y);
 }
 
 void Texture::Bind(int unit) const {
@@ -44,16 +51,11 @@ void Texture::Bind(int unit) const {
     if (name) {
         glBindTexture(GL_TEXTURE_2D, *name);
     } else {
-        Create(png.empty() ? static_cast<const void*>(pixels.data()) : Picture::FromPng(png).Pixels.data());
-    }
-    if (endOfChangedRows > 0) {
-        Upload(firstChangedRow, endOfChangedRows, pixels.data() + size_t(firstChangedRow) * size.x * PixelSize());
-        endOfChangedRows = 0;
+        Create(fromFile ? Picture::FromPng(png).Pixels.data() : static_cast<const void*>(pixels.data()));
     }
 }
 
 void Texture::Create(const void* rows) const {
-    const bool fromFile = !png.empty();
     const int levels = fromFile ? std::bit_width(unsigned(std::max(size.x, size.y))) : 1;
     name = Gl::MakeTexture(GL_TEXTURE_2D);
     glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
@@ -62,18 +64,26 @@ void Texture::Create(const void* rows) const {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
-    Upload(0, size.y, rows);
-    endOfChangedRows = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, PixelFormat(format), GL_UNSIGNED_BYTE, rows);
     if (fromFile) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
+    // A copy kept here as well would double what the atlas of the interface costs.
+    std::string().swap(png);
+    std::vector<std::uint8_t>().swap(pixels);
 }
 
-void Texture::Upload(int firstRow, int endRow, const void* rows) const {
+// The caller may be in the middle of drawing with another texture.
+void Texture::UploadNow(glm::ivec2 corner, glm::ivec2 extent, const void* rows) const {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, *name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, endRow - firstRow, format == Format::Rgba ? GL_RGBA : GL_RED,
-                    GL_UNSIGNED_BYTE, rows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, PixelFormat(format), GL_UNSIGNED_BYTE,
+                    rows);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 }  // namespace Platform

@@ -8,7 +8,7 @@
 namespace Platform {
 
 /// A picture to draw with: sRGB with straight alpha, and (0, 0) at its top left corner. It reaches the GPU only once
-/// something is drawn, so it can be made and changed without one.
+/// something is drawn, so it can be made and changed without one. Once there, it is kept nowhere else.
 class Texture {
 public:
     static constexpr std::array Endings{".png"};
@@ -36,14 +36,14 @@ private:
 
     int PixelSize() const { return format == Format::Rgba ? 4 : 1; }
     void Create(const void* rows) const;
-    void Upload(int firstRow, int endRow, const void* rows) const;
+    void UploadNow(glm::ivec2 corner, glm::ivec2 extent, const void* rows) const;
 
     glm::ivec2 size;
     Format format = Format::Rgba;
-    std::string png;                   ///< of one from a file, which is far smaller so
-    std::vector<std::uint8_t> pixels;  ///< of one made in code
-    mutable int firstChangedRow = 0;
-    mutable int endOfChangedRows = 0;
+    bool fromFile = false;
+    // Until it is on the GPU.
+    mutable std::string png;                   ///< of one from a file, which is far smaller so
+    mutable std::vector<std::uint8_t> pixels;  ///< of one made in code
     mutable GpuName name;
 };
 

@@ -79,6 +79,14 @@ Mesh ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source) {
         if (primitive.mode == TINYGLTF_MODE_TRIANGLES) PrimitiveReader(file, primitive, mesh).Read();
     }
     if (mesh.Joints.size() != mesh.Weights.size()) throw Error("{} has joints or weights, but not both", mesh.Name);
+    // Grown as they were read, they would keep up to twice the room that they need for as long as the model is loaded.
+    mesh.Positions.shrink_to_fit();
+    mesh.Normals.shrink_to_fit();
+    mesh.Uvs.shrink_to_fit();
+    mesh.Colors.shrink_to_fit();
+    mesh.Joints.shrink_to_fit();
+    mesh.Weights.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
     return mesh;
 }
 
