@@ -20,9 +20,14 @@ void ShootingAssistant::OnUpdate(Animator& animator, const AnimatorState&) {
     if (weaponController) weaponController->AttackWithWeapon();
 }
 
+void ShootingAssistant::WeaponControllerInitialize(Animator& animator) {
+    weaponController = animator.Get<WeaponController>();
+    if (!weaponController) Log::Error("Can't find WeaponController");
+}
+
 void ShootingAssistant::MatchSpeed(Animator& animator) {
-    if (!weaponController) weaponController = animator.Get<WeaponController>();
-    if (!weaponController) return Log::Error("Can't find WeaponController");
+    if (!weaponController) WeaponControllerInitialize(animator);
+    if (!weaponController) return;
     const Ref<Weapon> weapon = weaponController->CurrentWeapon();
     if (weapon && weapon->AttackDelay > 0) animator.SetFloat(ShootSpeed, 1 / weapon->AttackDelay);
 }
