@@ -1,4 +1,7 @@
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "player/PlayerTest.h"
+#include "player/pose/ShootinIKHandler.h"
 #include "weapons/WeaponController.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/projectiles/HomingProjectile.h"
@@ -65,6 +68,30 @@ TEST_F(GunsTest, AShotMeantForOneGunIsNotFiredByTheNext) {
     Hand().Attack();
     Hand().AttackWithWeapon();
     EXPECT_EQ(Take(Heavy).AmmoCount(), 20);
+}
+
+TEST_F(GunsTest, TheLeftHandHoldsTheGripOnlyWhileHeAimsAGunThatHasOne) {
+    const IKPointOnGun& grip = *Take(Sidearm).GetInChildren<IKPointOnGun>();
+    // Out of the clips' way, so that only a pull brings the hand there.
+    grip.Object().SetLocalPosition({0, 0.15f, 0});
+    const SceneObject& hand = *Hero().Require<Animator>().Bone(HumanBone::LeftHand);
+    const auto pulled = [&](bool aiming) {
+        Input::Post(KeyEvent{Keys::Mouse2, aiming});
+        Play(1);
+        IkGoals goals;
+        Hero().Require<ShootinIKHandler>().OnIk(goals);
+        return goals.LeftHand.PositionWeight > 0;
+    };
+    EXPECT_FALSE(pulled(false));
+    EXPECT_TRUE(pulled(true));
+    EXPECT_LT(Distance(hand.Position(), grip.Position()), 0.01f);
+    Hand().HideWeapon();
+    Hand().ShowWeapon();
+    EXPECT_TRUE(pulled(true));
+    EXPECT_LT(Distance(hand.Position(), grip.Position()), 0.01f);
+    grip.Object().SetActive(false);
+    EXPECT_FALSE(pulled(true));
+    EXPECT_GT(Distance(hand.Position(), grip.Position()), 0.1f);
 }
 
 TEST_F(GunsTest, WhatIsPickedUpIsStoredAtOnce) {

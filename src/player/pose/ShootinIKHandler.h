@@ -6,14 +6,16 @@
 namespace Game::Character {
 
 class AnimationController;
-class IKPointOnGun;
 
-/// Keeps a body's left hand on the gun that it aims.
+/// Keeps a body's left hand on the gun that it aims. The gun's grip carries two points on the body along with it, and
+/// while he aims, the hand goes to the one and the elbow leans towards the other.
 class ShootinIKHandler final : public Component, public IkHook {
 public:
     float ikWeightHand = 1;
     float ikWeightElbow = 1;
-    Ref<IKPointOnGun> Grip;  ///< of the gun in hand, if that has one
+    Ref<SceneObject> leftIKHandTarget;  ///< where the hand goes: the grip of the gun in hand
+    Ref<SceneObject> leftIKHandHint;    ///< where the elbow leans: the gun's own point, if it has one
+    bool DoIKAnimation = false;         ///< a gun with a grip is in hand
 
     static void Describe(Fields<ShootinIKHandler>& fields);
 
@@ -25,7 +27,8 @@ private:
     Ref<AnimationController> animationController;
 };
 
-/// The place on a gun that the left hand holds.
+/// The place on a gun that the left hand holds, while the gun is shown in the hand of a body that has a
+/// ShootinIKHandler.
 class IKPointOnGun final : public Component {
 public:
     Ref<SceneObject> LeftHandHintOnWeapon;  ///< optional: the elbow leans towards it
@@ -34,9 +37,13 @@ public:
 
 private:
     void OnEnabled() override;
+    void OnFrame() override;
     void OnDisabled() override;
 
-    Ref<ShootinIKHandler> handler;
+    // Only the holder's own: a gun in a shop window or on the ground must not pull anybody's hand.
+    Ref<ShootinIKHandler> IKHandler;
+    Ref<SceneObject> LeftHandTargetOnPlayer;
+    Ref<SceneObject> LeftHandHintOnPlayer;
 };
 
 }  // namespace Game::Character

@@ -20,9 +20,14 @@ void ShootingAssistant::OnUpdate(Animator& animator, const AnimatorState&) {
     if (weaponController) weaponController->AttackWithWeapon();
 }
 
+void ShootingAssistant::WeaponControllerInitialize(Animator& animator) {
+    weaponController = animator.Get<WeaponController>();
+    if (!weaponController) Log::Error("Can't find WeaponController");
+}
+
 void ShootingAssistant::MatchSpeed(Animator& animator) {
-    if (!weaponController) weaponController = animator.Get<WeaponController>();
-    if (!weaponController) return Log::Error("Can't find WeaponController");
+    if (!weaponController) WeaponControllerInitialize(animator);
+    if (!weaponController) return;
     const Ref<Weapon> weapon = weaponController->CurrentWeapon();
     if (weapon && weapon->AttackDelay > 0) animator.SetFloat(ShootSpeed, 1 / weapon->AttackDelay);
 }
@@ -32,7 +37,9 @@ void ShootingAssistant::MatchSpeed(Animator& animator) {
 void ShootinIKHandler::Describe(Fields<ShootinIKHandler>& fields) {
     fields.Add("ikWeightHand", &ShootinIKHandler::ikWeightHand);
     fields.Add("ikWeightElbow", &ShootinIKHandler::ikWeightElbow);
-    fields.Watch("Grip", &ShootinIKHandler::Grip);
+    fields.Add("leftIKHandTarget", &ShootinIKHandler::leftIKHandTarget);
+    fields.Add("leftIKHandHint", &ShootinIKHandler::leftIKHandHint);
+    fields.Watch("DoIKAnimation", &ShootinIKHandler::DoIKAnimation);
 }
 
 void ShootinIKHandler::OnCreated() {
@@ -40,25 +47,40 @@ void ShootinIKHandler::OnCreated() {
 }
 
 void ShootinIKHandler::OnIk(IkGoals& goals) {
-    if (!Grip || !animationController->IsAming()) return;
-    goals.LeftHand.Position = Grip->Position();
-    goals.LeftHand.PositionWeight = ikWeightHand;
-    if (!Grip->LeftHandHintOnWeapon) return;
-    goals.LeftHand.Elbow = Grip->LeftHandHintOnWeapon->Position();
-    goals.LeftHand.ElbowWeight = ikWeightElbow;
+    if (!DoIKAnimation || !animationController->IsAming()) return;
+    if (leftIKHandTarget) {
+        goals.LeftHand.Position = leftIKHandTarget->Position();
+        goals.LeftHand.PositionWeight = ikWeightHand;
+        // Offered without weight: the hand keeps the turn that the clip gives it.
+        goals.LeftHand.Rotation = leftIKHandTarget->Rotation();
+    }
+    if (leftIKHandHint) {
+        goals.LeftHand.Elbow = leftIKHandHint->Position();
+        goals.LeftHand.ElbowWeight = ikWeightElbow;
+    }
 }
 
 void IKPointOnGun::Describe(Fields<IKPointOnGun>& fields) {
     fields.Add("LeftHandHintOnWeapon", &IKPointOnGun::LeftHandHintOnWeapon);
+    fields.Watch("IKHandler", &IKPointOnGun::IKHandler);
 }
 
 void IKPointOnGun::OnEnabled() {
-    handler = GetInParents<ShootinIKHandler>();
-    if (handler) handler->Grip = this;
+    IKHandler = GetInParents<ShootinIKHandler>();
+    LeftHandTargetOnPlayer = IKHandler ? IKHandler->leftIKHandTarget : nullptr;
+    LeftHandHintOnPlayer = IKHandler ? IKHandler->leftIKHandHint : nullptr;
+    if (IKHandler) IKHandler->DoIKAnimation = true;
 }
 
+void IKPointOnGun::OnFrame() {
+    if (LeftHandTargetOnPlayer) LeftHandTargetOnPlayer->SetPosition(Position());
+    if (LeftHandHintOnPlayer && LeftHandHintOnWeapon)
+        LeftHandHintOnPlayer->SetPosition(LeftHandHintOnWeapon->Position());
+}
+
+// A body holds one gun at a time, so the one that goes is the one that set the switch.
 void IKPointOnGun::OnDisabled() {
-    if (handler && handler->Grip == this) handler->Grip = nullptr;
+    if (IKHandler) IKHandler->DoIKAnimation = false;
 }
 
 }  // namespace Game::Character

@@ -16,6 +16,9 @@ public:
     void OnEnter(Animator& animator, const AnimatorState&) override { MatchSpeed(animator); }
     void OnUpdate(Animator& animator, const AnimatorState&) override;
 
+    /// Takes the WeaponController on the animator's object.
+    void WeaponControllerInitialize(Animator& animator);
+
 private:
     void MatchSpeed(Animator& animator);
 
