@@ -25,8 +25,9 @@ constexpr float SameWall = 0.8f;           ///< two normals whose dot product is
 }  // namespace
 
 bool AnimationController::CanClimb() const {
-    return input.jump && AnimOnGround && !RopeIsActive() &&
-           (animState == AnimState::Move || animState == AnimState::MoveAim);
+    const bool canStepOver =
+        animState == AnimState::Move || animState == AnimState::MoveAim || animState == AnimState::GetInOutVehicle;
+    return input.jump && AnimOnGround && !RopeIsActive() && canStepOver;
 }
 
 void AnimationController::CheckObstacle() {
