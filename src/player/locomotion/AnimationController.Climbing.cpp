@@ -130,7 +130,7 @@ void AnimationController::OnContactStay(const Contact& contact) {
         if (IsClimbAngle(point.Normal)) wallNormal += point.Normal;
     }
     wallNormal = Normalized(wallNormal);
-    if (wallNormal != Zero) Object().SetRotation(LookRotation(-wallNormal));
+    if (wallNormal != Zero && hasWall) Object().SetRotation(LookRotation(-wallNormal));
 }
 
 }  // namespace Game::Character
