@@ -141,7 +141,8 @@ void AnimationController::RopeFlying() {
     Object().LookAt(target.Point);
     rbody->AddForce(TargetDirection() * ropeForce);
     if (weaponController) weaponController->ActivateFists();
-    if (std::abs(target.Point.y - Position().y) < LevelBand) velocity.y = 0;
+    const Vec3 bodyVelocity = rbody->Velocity();
+    if (std::abs(target.Point.y - Position().y) < LevelBand && bodyVelocity.y != 0) velocity = Flat(bodyVelocity);
 
     if (AnimOnGround || hasWall || IsSwimming() || input.jump) {
         RopeFlyCancel();
