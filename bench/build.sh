@@ -1,5 +1,5 @@
-# How long a change takes to try: a build after one .cpp is edited, and ./check once all is built. The clean build
-# (5 min) is not timed here: without the compiler's cache it would take the machine for minutes.
+# How long a change takes to try: a build after one .cpp is edited, and ./check once all is built. The clean build is
+# timed by bench/clean-build.sh, a group of its own so that it can be left out.
 
 # A leaf of the game, the hero, and a file of the platform that reads content. ccache is bypassed, as for an edit.
 edited=(src/weapons/guns/Guns.cpp src/player/body/Player.cpp src/platform/content/Content.cpp)

@@ -1,0 +1,39 @@
+# An hour in the city without drawing, and five minutes drawn at Low: how much memory the game holds, and whether
+# that stays flat. The hero is kept busy by keys: each minute he sprints for 20 s from one of five streets, then the
+# monkey plays for 40 s. The monkey may leave the weapons panel open, which would hold him still, so it is closed.
+
+# Where each minute begins, in turn: Grand Avenue, the houses, the shops, the beach and the base.
+starts=("-340 0 -30 90" "-298 0 50 90" "-200 0 -175 90" "4 0 -240 0" "4 0 360 180")
+
+# busy_script MINUTES REPORT_EVERY [QUALITY]: the city with those minutes of play, and a report after each REPORT_EVERY.
+busy_script() {
+    echo "include $PWD/tests/play/lib/in-city.play"
+    [ -z "${3:-}" ] || echo "set QualityManager.qualityLevel $3"
+    echo 'call Hud/Game/Pause:SceneObject.SetActive false'
+    for ((minute = 0; minute < $1; minute++)); do
+        echo "place Hero ${starts[minute % ${#starts[@]}]}"
+        printf 'key W down\nkey "Left Shift" down\nwait 20\nkey "Left Shift" up\nkey W up\nmonkey 40\ncall ChooseWeaponPanel.ClosePanel\n'
+        echo 'expect scene == Game'
+        (((minute + 1) % $2)) || echo stats
+    done
+}
+
+# busy MINUTES REPORT_EVERY [QUALITY [OPTION...]]: the reports, and none at all if the game logs an error.
+busy() {
+    local script=build/busy-minutes.play reports
+    busy_script "$1" "$2" "${3:-}" >$script
+    reports=$(build/playtest $script "${@:4}" 2>/dev/null) && echo "$reports"
+}
+
+# The growth from the first report, which follows the warm-up, to the last.
+growth() { stat_of rss_mib | awk 'NR == 1 { early = $1 } END { if (NR > 1) print $1 - early }'; }
+
+hour=$(busy 60 5) || true
+figure "memory after an hour in the city, no drawing" "$(stat_of rss_mib <<<"$hour" | tail -1)" MiB '<=' 100
+figure "growth of memory from the fifth minute to the sixtieth, no drawing" "$(growth <<<"$hour")" MiB '<=' 2
+
+# An hour drawn would take an hour or more: five minutes, one from each street, show the caches of drawing filled in
+# the first and then whether they grow.
+drawn=$(busy 5 1 6 --draw) || true
+figure "memory after five minutes in the city, drawn at Low" "$(stat_of rss_mib <<<"$drawn" | tail -1)" MiB '<=' 300
+figure "growth of memory from the first minute to the fifth, drawn at Low" "$(growth <<<"$drawn")" MiB '<=' 2
