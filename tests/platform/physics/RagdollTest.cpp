@@ -72,6 +72,33 @@ TEST_F(RagdollTest, HoldsTogetherAndComesToRestHoweverItIsThrown) {
     }
 }
 
+TEST_F(RagdollTest, ClosesAKneeThatIsWedgedOverAStepsEdge) {
+    // Throws at the steps, each the one with that number in a stream of throws as above, in which a straight leg came
+    // to lie across the edge of a step: the shin was pushed out of the step, the knee drew it back in, and the knee
+    // stayed several cm open for seconds, or for good.
+    const Vec3 target{40, 0.5f, 111};
+    for (const auto& [seed, number] : {std::pair{29u, 620}, {123u, 164}, {11u, 710}, {5u, 2000}, {77u, 596}}) {
+        SCOPED_TRACE(fmt::format("throw {} of seed {}", number, seed));
+        random = RandomStream(seed);
+        for (int i = 0; i < number; ++i) {
+            random.InsideUnitSphere();
+            if (i % 3 != 0) random.Range(0.f, 60.f);
+            for (size_t j = 0; j <= bones.size(); ++j) random.InsideUnitSphere();
+        }
+        const Vec3 from = target + Vec3(0, 4, -7) + random.InsideUnitSphere() * 2.f;
+        const float speed = number % 3 == 0 ? 60 : random.Range(0.f, 60.f);
+        Throw({from, FromEuler(random.InsideUnitSphere() * 180.f)}, Normalized(target - from) * speed, 40);
+        int stepsAjar = 0;
+        for (int step = 0; step < 1500 && !bones[0]->IsAsleep(); ++step) {
+            Steps(1);
+            stepsAjar += WidestGap() > 0.05f;
+        }
+        EXPECT_TRUE(bones[0]->IsAsleep());
+        EXPECT_LE(stepsAjar, 8);
+        EXPECT_LT(WidestGap(), 0.011f);
+    }
+}
+
 TEST_F(RagdollTest, WakesInAnyPoseWithTheJointsOfItsTemplate) {
     SceneObject& shin = *doll.FindDescendant("shin.L");
     for (int i = 0; i < 20; ++i) {

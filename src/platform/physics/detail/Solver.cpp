@@ -104,6 +104,50 @@ private:
         }
     }
 
+    // Pushes out of overlaps must not pull joints apart: a limb that is pushed out of a step takes its neighbours
+    // along, or it is drawn back into the step by its joint at once, and the two fight forever.
+    void solveGroupCacheFriendlySplitImpulseIterations(btCollisionObject**, int, btPersistentManifold**, int,
+                                                       btTypedConstraint**, int, const btContactSolverInfo& info,
+                                                       btIDebugDraw*) override {
+        pushes.assign(Rows.size(), 0);
+        for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
+            btScalar residual = 0;
+            for (int i = 0; i < m_tmpSolverContactConstraintPool.size(); ++i) {
+                const btSolverConstraint& row = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[i]];
+                const btScalar change = resolveSplitPenetrationImpulse(m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                                                                       m_tmpSolverBodyPool[row.m_solverBodyIdB], row);
+                residual = std::max(residual, change * change);
+            }
+            for (int i = 0; i < std::ssize(Rows); ++i) {
+                const btScalar change = HoldTogether(i);
+                residual = std::max(residual, change * change);
+            }
+            if (residual <= info.m_leastSquaresResidualThreshold) break;
+        }
+    }
+
+    /// Keeps the pushes from moving the two bodies of a joint's row apart, or a limit that is reached further.
+    btScalar HoldTogether(int i) {
+        const JointRow& wanted = *Rows[i];
+        // Friction gives way to a push, and a limit that is still some way off does not stop it.
+        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+        if (wanted.Least != -Infinity || (wanted.Most == 0 && wanted.Speed > 0) || row.m_jacDiagABInv == 0) return 0;
+        btSolverBody &first = m_tmpSolverBodyPool[row.m_solverBodyIdA],
+                     &second = m_tmpSolverBodyPool[row.m_solverBodyIdB];
+        const btScalar along = row.m_contactNormal1.dot(first.internalGetPushVelocity()) +
+                               row.m_relpos1CrossNormal.dot(first.internalGetTurnVelocity()) +
+                               row.m_contactNormal2.dot(second.internalGetPushVelocity()) +
+                               row.m_relpos2CrossNormal.dot(second.internalGetTurnVelocity());
+        const float total = std::min(pushes[i] - along * row.m_jacDiagABInv, wanted.Most);
+        const float change = total - std::exchange(pushes[i], total);
+        first.internalApplyPushImpulse(row.m_contactNormal1 * first.internalGetInvMass(), row.m_angularComponentA,
+                                       change);
+        second.internalApplyPushImpulse(row.m_contactNormal2 * second.internalGetInvMass(), row.m_angularComponentB,
+                                        change);
+        // As m/s, like the library's own rows.
+        return change / row.m_jacDiagABInv;
+    }
+
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
                                            const btContactSolverInfo& info) override {
         for (btCollisionObject* object : std::span(bodies, count)) {
@@ -119,6 +163,8 @@ private:
         }
         return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
     }
+
+    std::vector<float> pushes;  ///< for each row, what it has used to hold against them
 };
 
 }  // namespace
