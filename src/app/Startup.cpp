@@ -10,6 +10,7 @@
 #include "platform/content/Scenes.h"
 #include "platform/system/Machine.h"
 #include "player/Register.h"
+#include "vehicles/Register.h"
 #include "weapons/Register.h"
 
 namespace Game {
@@ -31,6 +32,7 @@ void RegisterTypes() {
     RegisterWeaponsTypes();
     RegisterCameraTypes();
     RegisterNpcTypes();
+    RegisterVehiclesTypes();
     RegisterCityTypes();
     RegisterItemsTypes();
     RegisterMissionsTypes();

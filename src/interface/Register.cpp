@@ -1,6 +1,7 @@
 #include "interface/Register.h"
 
 #include "interface/hud/DangerIndicator.h"
+#include "interface/hud/HideMe.h"
 #include "interface/hud/PlayerInfoDisplay.h"
 #include "interface/hud/UIDescriptor.h"
 #include "interface/hud/UIGame.h"
@@ -18,7 +19,7 @@ namespace Game {
 
 void RegisterInterfaceTypes() {
     Types::Register<MenuPanelManager, UniversalYesNoPanel, BackButton>();
-    Types::Register<UIGame, DangerIndicator, UIDescriptor, PlayerIntInfoDisplay, WinnerStarsController>();
+    Types::Register<UIGame, DangerIndicator, UIDescriptor, PlayerIntInfoDisplay, WinnerStarsController, HideMe>();
     Types::Register<UIMenu, MenuPreSetter, PerformanceDetectingManager, LevelSelectManager, LevelButtonController>();
     Types::Register<PrivacyViewController, UI::MainMenu::BannerManager>();
 }

@@ -1,0 +1,14 @@
+#include "vehicles/Register.h"
+
+#include "platform/content/Types.h"
+#include "vehicles/bicycle/DrivableBike.h"
+#include "vehicles/motorcycle/DrivableMotorcycle.h"
+
+namespace Game {
+
+void RegisterVehiclesTypes() {
+    using namespace Vehicle;
+    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike>();
+}
+
+}  // namespace Game
