@@ -4,6 +4,7 @@
 #include "items/shop/ShopManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "player/manager/PlayerManager.h"
 #include "weapons/WeaponController.h"
 #include "weapons/panel/UIWeaponHelper.h"
@@ -18,6 +19,9 @@ void ChooseWeaponPanel::Describe(Fields<ChooseWeaponPanel>& fields) {
 }
 
 void ChooseWeaponPanel::OpenPanel() {
+    // No weapon is taken in hand in a vehicle.
+    const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle) return;
     Object().SetActive(true);
     UIGame::Instance()->Pause();
 }

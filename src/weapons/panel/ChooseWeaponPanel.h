@@ -9,6 +9,7 @@ class ChooseWeaponPanel final : public Component {
 public:
     static void Describe(Fields<ChooseWeaponPanel>& fields);
 
+    /// Not while he is in a vehicle.
     void OpenPanel();
     void ClosePanel();
 };
