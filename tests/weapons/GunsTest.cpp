@@ -94,6 +94,20 @@ TEST_F(GunsTest, TheLeftHandHoldsTheGripOnlyWhileHeAimsAGunThatHasOne) {
     EXPECT_GT(Distance(hand.Position(), grip.Position()), 0.1f);
 }
 
+TEST_F(GunsTest, AGunThatIsNotInHisHandNeitherTakesNorLetsGoOfHisLeftHand) {
+    const ShootinIKHandler& handler = Hero().Require<ShootinIKHandler>();
+    // One lying in the street, or in the hand of someone else.
+    SceneObject& loose = Spawn("Pistol", {{5, 0, 5}});
+    Play(0.1);
+    EXPECT_FALSE(handler.DoIKAnimation);
+
+    Take(Sidearm);
+    EXPECT_TRUE(handler.DoIKAnimation);
+    loose.SetActive(false);
+    Play(0.1);
+    EXPECT_TRUE(handler.DoIKAnimation);
+}
+
 TEST_F(GunsTest, WhatIsPickedUpIsStoredAtOnce) {
     AmmoManager::Instance()->AddAmmo(AmmoTypes::mm9);
     AmmoManager::Instance()->UpdateAmmo(AmmoTypes::mm9);
