@@ -5,10 +5,13 @@
 # Where each minute begins, in turn: Grand Avenue, the houses, the shops, the beach and the base.
 starts=("-340 0 -30 90" "-298 0 50 90" "-200 0 -175 90" "4 0 -240 0" "4 0 360 180")
 
-# busy_script MINUTES REPORT_EVERY [QUALITY]: the city with those minutes of play, and a report after each REPORT_EVERY.
+# busy_script MINUTES REPORT_EVERY [LEVEL]: the city with those minutes of play, and a report after each REPORT_EVERY.
+# A LEVEL (Low, Mid, High or Ultra) is chosen on the first run, so that even the frames that load the city are drawn
+# at it; without one the city is entered at High.
 busy_script() {
-    echo "include $PWD/tests/play/lib/in-city.play"
-    [ -z "${3:-}" ] || echo "set QualityManager.qualityLevel $3"
+    echo "include $PWD/tests/play/lib/first-run-done.play"
+    [ -z "${3:-}" ] || echo "call Menu/SettingsPanel/Window/Quality/Levels/$3:QualityButton.SetQualityLvl"
+    printf 'scene Game\nuntil WaitingPanelController.waiting == false within 1\n'
     echo 'call Hud/Game/Pause:SceneObject.SetActive false'
     for ((minute = 0; minute < $1; minute++)); do
         echo "place Hero ${starts[minute % ${#starts[@]}]}"
@@ -18,7 +21,7 @@ busy_script() {
     done
 }
 
-# busy MINUTES REPORT_EVERY [QUALITY [OPTION...]]: the reports, and none at all if the game logs an error.
+# busy MINUTES REPORT_EVERY [LEVEL [OPTION...]]: the reports, and none at all if the game logs an error.
 busy() {
     local script=build/busy-minutes.play reports
     busy_script "$1" "$2" "${3:-}" >$script
@@ -34,6 +37,8 @@ figure "growth of memory from the fifth minute to the sixtieth, no drawing" "$(g
 
 # An hour drawn would take an hour or more: five minutes, one from each street, show the caches of drawing filled in
 # the first and then whether they grow.
-drawn=$(busy 5 1 6 --draw) || true
+drawn=$(busy 5 1 Low --draw) || true
+busiest=$(stat_of triangles <<<"$drawn" | sort -g | tail -1)
+figure "most triangles in a frame in five minutes in the city, drawn at Low" "$busiest" '' '<=' 60000
 figure "memory after five minutes in the city, drawn at Low" "$(stat_of rss_mib <<<"$drawn" | tail -1)" MiB '<=' 300
 figure "growth of memory from the first minute to the fifth, drawn at Low" "$(growth <<<"$drawn")" MiB '<=' 2

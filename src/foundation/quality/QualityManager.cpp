@@ -64,7 +64,11 @@ void QualityManager::Describe(Fields<QualityManager>& fields) {
     fields.Watch("farClipPlane", [](QualityManager&) { return FarClipPlane(); });
 }
 
+// The scene's camera comes with a view distance of its own. The stored one holds from the first frame, or those drawn
+// while the level switches would reach as far as that camera's and draw all the city that lies within it.
 void QualityManager::OnStart() {
+    SetCameraFarClip(FarClipPlane());
+    ChangeFog(/*disable=*/false);
     SetQuality(QualityLevel(), FarClipPlane(), /*change=*/true);
 }
 
