@@ -1,4 +1,4 @@
-# An hour in the city without drawing, and five minutes drawn at Low: how much memory the game holds, and whether
+# An hour in the city without drawing, and ten minutes drawn at Low: how much memory the game holds, and whether
 # that stays flat. The hero is kept busy by keys: each minute he sprints for 20 s from one of five streets, then the
 # monkey plays for 40 s. The monkey may leave the weapons panel open, which would hold him still, so it is closed.
 
@@ -35,10 +35,11 @@ hour=$(busy 60 5) || true
 figure "memory after an hour in the city, no drawing" "$(stat_of rss_mib <<<"$hour" | tail -1)" MiB '<=' 100
 figure "growth of memory from the fifth minute to the sixtieth, no drawing" "$(growth <<<"$hour")" MiB '<=' 2
 
-# An hour drawn would take an hour or more: five minutes, one from each street, show the caches of drawing filled in
-# the first and then whether they grow.
-drawn=$(busy 5 1 Low --draw) || true
+# An hour drawn would take an hour or more: ten minutes, two from each street. The first round fills the caches of
+# drawing, and the driver's threads settle on how much they keep, which differs a little from run to run; the second
+# shows whether anything then grows.
+drawn=$(busy 10 5 Low --draw) || true
 busiest=$(stat_of triangles <<<"$drawn" | sort -g | tail -1)
-figure "most triangles in a frame in five minutes in the city, drawn at Low" "$busiest" '' '<=' 60000
-figure "memory after five minutes in the city, drawn at Low" "$(stat_of rss_mib <<<"$drawn" | tail -1)" MiB '<=' 300
-figure "growth of memory from the first minute to the fifth, drawn at Low" "$(growth <<<"$drawn")" MiB '<=' 2
+figure "most triangles in a frame in ten minutes in the city, drawn at Low" "$busiest" '' '<=' 60000
+figure "memory after ten minutes in the city, drawn at Low" "$(stat_of rss_mib <<<"$drawn" | tail -1)" MiB '<=' 300
+figure "growth of memory from the fifth minute to the tenth, drawn at Low" "$(growth <<<"$drawn")" MiB '<=' 2

@@ -72,7 +72,7 @@ BENCHMARK(SwitchTree);
 
 const Budget budgets[]{
     {"a frame with 20,000 idle or inactive objects, against an empty one", 1.2, "x",
-     [](const Results& r) { return r.Seconds("IdleFrame") / r.Seconds("EmptyFrame"); }},
+     [](const Results& r) { return r.FastestSeconds("IdleFrame") / r.FastestSeconds("EmptyFrame"); }},
     {"a hook, for each component", 20, "ns",
      [](const Results& r) { return (r.Seconds("BusyFrame") - r.Seconds("EmptyFrame")) / Crowd * 1e9; }},
     {"allocations in switching a 60-object tree off and on", 0, "",

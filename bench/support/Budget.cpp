@@ -28,9 +28,14 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Medians.runs[run.run_name.function_name] = {seconds, run.counters};
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                const auto fastest = Medians.fastest.find(name);
+                if (fastest == Medians.fastest.end() || seconds < fastest->second) Medians.fastest[name] = seconds;
+            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            Medians.runs[name] = {seconds, run.counters};
         }
     }
 };
