@@ -51,6 +51,8 @@ void Input::BeginFrame() {
         if (!applied) queue[waiting++] = event;
     }
     queue.resize(waiting);
+    if (heardFrom != InputDevice::None && heardFrom != lastDevice) DeviceChanged(lastDevice = heardFrom);
+    heardFrom = InputDevice::None;
 }
 
 void Input::ForgetLastFrame() {
@@ -68,6 +70,7 @@ bool Input::Apply(const KeyEvent& event) {
     if (changed[code]) return false;
     held[code] = event.IsDown;
     changed[code] = true;
+    if (event.IsDown) Note(InputDevice::KeysAndMouse);
     return true;
 }
 
@@ -76,23 +79,28 @@ bool Input::Apply(const MousePlaceEvent& event) {
     const bool buttonChanged = (changed >> Key::FirstMouseCode).any();
     if (buttonChanged) return false;
     mousePosition = event.Position;
+    Note(InputDevice::KeysAndMouse);
     return true;
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
     mouseDelta += event.Delta;
+    if (event.Delta != Vec2()) Note(InputDevice::KeysAndMouse);
     return true;
 }
 
 bool Input::Apply(const MouseWheelEvent& event) {
     mouseWheel += event.Notches;
+    Note(InputDevice::KeysAndMouse);
     return true;
 }
 
 bool Input::Apply(const FingerEvent& event) {
     const auto finger = std::ranges::find(fingers, event.Id, &Finger::Id);
     if (finger == fingers.end()) {
-        if (event.Phase == FingerPhase::Began) fingers.push_back({event.Id, FingerPhase::Began, event.Position});
+        if (event.Phase != FingerPhase::Began) return true;
+        fingers.push_back({event.Id, FingerPhase::Began, event.Position});
+        Note(InputDevice::Touch);
         return true;
     }
     if (finger->Phase != FingerPhase::Held) return false;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Sole.h"
 #include "platform/input/InputEvent.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Service.h"
 
 namespace Platform {
@@ -17,6 +18,13 @@ struct Finger {
     Vec2 Delta;  ///< since the last frame
 
     bool IsDown() const { return Phase == FingerPhase::Began || Phase == FingerPhase::Held; }
+};
+
+/// What the person last played with.
+enum class InputDevice {
+    None,  ///< nothing yet
+    Touch,
+    KeysAndMouse,
 };
 
 /// Keys, mouse and fingers as of the start of this frame, in pixels from the bottom left of the screen.
@@ -55,10 +63,17 @@ public:
     /// In this frame, as UTF-8.
     static const std::string& TypedText() { return Current().typedText; }
 
+    /// The device of the latest press or movement that has been taken in. Letting go of something says nothing.
+    static InputDevice LastDevice() { return Current().lastDevice; }
+
     /// Queues an event for the next frame. The devices' own events come in this way too.
     static void Post(const InputEvent& event);
 
     void BeginFrame() override;
+
+    /// Raised while the frame's input is taken in, before anything reads it, so that a layout can change in time for
+    /// the press that made it change.
+    Event<InputDevice> DeviceChanged;
 
 private:
     // Each is false when the event has to wait for the next frame.
@@ -70,6 +85,7 @@ private:
     bool Apply(const TextEvent& event);
 
     void ForgetLastFrame();
+    void Note(InputDevice device) { heardFrom = device; }
     void OnFocusChanged(bool focused);
 
     std::vector<InputEvent> queue;
@@ -81,6 +97,8 @@ private:
     float mouseWheel = 0;
     std::string typedText;
     bool mouseCaptured = false;
+    InputDevice lastDevice = InputDevice::None;
+    InputDevice heardFrom = InputDevice::None;  ///< in this frame's events so far
 };
 
 }  // namespace Platform
