@@ -1,5 +1,7 @@
 #include "camera/controls/KeysLook.h"
 
+#include "platform/input/Input.h"
+
 
 namespace Game::Character {
 namespace {
@@ -69,20 +71,8 @@ void KeysLook::OnCreated() {
     touchLook = TakeLook(Object(), Changes);
 }
 
-void KeysLook::OnEnabled() {
-    Input::Current().DeviceChanged.Add(this, &KeysLook::OnDeviceChanged);
-    Show(Input::LastDevice() == InputDevice::KeysAndMouse);
-}
-
-void KeysLook::OnDisabled() {
-    Input::Current().DeviceChanged.Remove(this, &KeysLook::OnDeviceChanged);
-}
-
-void KeysLook::OnDeviceChanged(InputDevice device) {
-    Show(device == InputDevice::KeysAndMouse);
-}
-
-void KeysLook::Show(bool asHint) {
+void KeysLook::Follow() {
+    const bool asHint = Input::LastDevice() == InputDevice::KeysAndMouse;
     if (std::exchange(hint, asHint) == asHint) return;
     Change(Object(), asHint ? Changes : touchLook);
 }

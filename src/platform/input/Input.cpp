@@ -51,8 +51,6 @@ void Input::BeginFrame() {
         if (!applied) queue[waiting++] = event;
     }
     queue.resize(waiting);
-    if (heardFrom != InputDevice::None && heardFrom != lastDevice) DeviceChanged(lastDevice = heardFrom);
-    heardFrom = InputDevice::None;
 }
 
 void Input::ForgetLastFrame() {

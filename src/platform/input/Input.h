@@ -6,7 +6,6 @@
 
 #include "platform/core/Sole.h"
 #include "platform/input/InputEvent.h"
-#include "platform/scene/Event.h"
 #include "platform/scene/Service.h"
 
 namespace Platform {
@@ -71,10 +70,6 @@ public:
 
     void BeginFrame() override;
 
-    /// Raised while the frame's input is taken in, before anything reads it, so that a layout can change in time for
-    /// the press that made it change.
-    Event<InputDevice> DeviceChanged;
-
 private:
     // Each is false when the event has to wait for the next frame.
     bool Apply(const KeyEvent& event);
@@ -85,7 +80,7 @@ private:
     bool Apply(const TextEvent& event);
 
     void ForgetLastFrame();
-    void Note(InputDevice device) { heardFrom = device; }
+    void Note(InputDevice device) { lastDevice = device; }
     void OnFocusChanged(bool focused);
 
     std::vector<InputEvent> queue;
@@ -98,7 +93,6 @@ private:
     std::string typedText;
     bool mouseCaptured = false;
     InputDevice lastDevice = InputDevice::None;
-    InputDevice heardFrom = InputDevice::None;  ///< in this frame's events so far
 };
 
 }  // namespace Platform
