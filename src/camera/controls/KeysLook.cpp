@@ -2,7 +2,6 @@
 
 #include "platform/input/Input.h"
 
-
 namespace Game::Character {
 namespace {
 
