@@ -45,8 +45,6 @@ void ShopManager::OnCreated() {
     ItemsManager::Instance()->Init();
     StuffManager::Instance()->Init();
     GiveFreeItems();
-    // Equipping has put a weapon in his hand, which he has not asked for.
-    PlayerManager::Instance()->DefaultWeaponController()->ActivateFists();
 }
 
 void ShopManager::GiveFreeItems() {
