@@ -11,6 +11,8 @@ namespace {
 
 class CombosTest : public PlayerTest {
 protected:
+    CombosTest() { Heroes().WeaponController()->ActivateFists(); }
+
     static ComboManager& Combos() { return *ComboManager::Instance(); }
     static Weapon& Fists() { return *Heroes().WeaponController()->CurrentWeapon(); }
     static std::string MeterText() { return Combos().ComboPanel->IsActive() ? Combos().ComboMeterText->Text() : ""; }
