@@ -4,7 +4,6 @@
 #include "items/shop/StuffManager.h"
 #include "items/tree/ItemsManager.h"
 #include "platform/render/flat/Sprite.h"
-#include "player/manager/PlayerManager.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Shop {

@@ -68,7 +68,7 @@ bool Input::Apply(const KeyEvent& event) {
     if (changed[code]) return false;
     held[code] = event.IsDown;
     changed[code] = true;
-    if (event.IsDown) Note(InputDevice::KeysAndMouse);
+    if (event.IsDown) lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
@@ -77,19 +77,19 @@ bool Input::Apply(const MousePlaceEvent& event) {
     const bool buttonChanged = (changed >> Key::FirstMouseCode).any();
     if (buttonChanged) return false;
     mousePosition = event.Position;
-    Note(InputDevice::KeysAndMouse);
+    lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
     mouseDelta += event.Delta;
-    if (event.Delta != Vec2()) Note(InputDevice::KeysAndMouse);
+    if (event.Delta != Vec2()) lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
 bool Input::Apply(const MouseWheelEvent& event) {
     mouseWheel += event.Notches;
-    Note(InputDevice::KeysAndMouse);
+    lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
@@ -98,7 +98,7 @@ bool Input::Apply(const FingerEvent& event) {
     if (finger == fingers.end()) {
         if (event.Phase != FingerPhase::Began) return true;
         fingers.push_back({event.Id, FingerPhase::Began, event.Position});
-        Note(InputDevice::Touch);
+        lastDevice = InputDevice::Touch;
         return true;
     }
     if (finger->Phase != FingerPhase::Held) return false;

@@ -80,7 +80,6 @@ private:
     bool Apply(const TextEvent& event);
 
     void ForgetLastFrame();
-    void Note(InputDevice device) { lastDevice = device; }
     void OnFocusChanged(bool focused);
 
     std::vector<InputEvent> queue;
