@@ -80,6 +80,18 @@ TEST_F(CameraTest, OnlySolidThingsPushItInAndItBacksOutGently) {
     EXPECT_NEAR(DistanceFromHead(), free, 0.02) << "a pole";
 }
 
+TEST_F(CameraTest, TheNearPlaneComesInWithAWallAndGoesBackOutWithIt) {
+    const float usual = view->Require<CollisionConfig>().GetFloat("NearClipPlane");
+    const Camera& camera = *manager->ViewCamera;
+    EXPECT_EQ(camera.NearClip, usual);
+    SceneObject& wall = Block({0, 2, -1.8f}, {9, 9, 1});
+    Play(1);
+    EXPECT_LT(camera.NearClip, usual);
+    wall.Destroy();
+    Frames(3);
+    EXPECT_EQ(camera.NearClip, usual) << "while the camera is still on its way back";
+}
+
 TEST_F(CameraTest, EachAlgorithmStopsShortOfAWallByItsOwnMargin) {
     Config& config = view->Require<CollisionConfig>();
     config.Deserialize(
