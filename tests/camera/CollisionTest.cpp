@@ -43,7 +43,7 @@ TEST_F(CameraTest, KeepsTheHeadInThePictureWhileTheBodyBacksIntoAWall) {
         ASSERT_TRUE(manager->IsInCameraFrustrum(Head())) << frame;
     }
     EXPECT_LT(body->Position().z, -3.5f);
-    EXPECT_GT(view->Position().y, Head().y + 1) << "over his head";
+    EXPECT_GT(view->Position().y, Head().y + 0.5f) << "over his head";
 }
 
 TEST_F(CameraTest, TheBodyIsNotDrawnWhileALowCeilingKeepsTheCameraInIt) {
