@@ -108,8 +108,19 @@ TEST_F(CameraTest, EachAlgorithmStopsShortOfAWallByItsOwnMargin) {
     EXPECT_EQ(room("Simple", 9), 5);
 }
 
+TEST_F(CameraTest, AMarkedPropFadesAloneThoughItsKindSharesAMaterial) {
+    const char* prop = R"(, "MeshRenderer": {"Mesh": "YardProps#Block"})";
+    const std::string seeThrough = std::string(R"(, "TransparentCollision": {})") + prop;
+    const Asset<Material> shared = Block({0, 2, 9}, {1, 1, 1}, prop).Require<MeshRenderer>().SharedMaterial();
+    const Asset<Material> own = Block({0, 2, -2}, {9, 9, 0.2f}, seeThrough).Require<MeshRenderer>().SharedMaterial();
+    Play(1);
+    EXPECT_NEAR(own->Tint.A, 0.5, 0.01);
+    EXPECT_EQ(shared->Tint.A, 1);
+    EXPECT_GT(DistanceFromHead(), 3) << "it does not push the camera in";
+}
+
 TEST_F(CameraTest, AMaterialThatSeveralObstaclesShareGetsItsAlphaBack) {
-    const char* pane = R"(, "TransparentCollision": {}, "MeshRenderer": {"Mesh": "YardProps#Block"})";
+    const char* pane = R"(, "tag": "CameraTransparent", "MeshRenderer": {"Mesh": "YardProps#Block"})";
     SceneObject& first = Block({0, 2, -2}, {9, 9, 0.2f}, pane);
     const Asset<Material> material = first.Require<MeshRenderer>().SharedMaterial();
     Play(1);

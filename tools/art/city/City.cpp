@@ -38,7 +38,7 @@ void MakeCity(const std::filesystem::path& folder) {
     SceneryModel(works).Write(folder / "City.glb");
     PropModel().Write(folder / "CityProps.glb");
     for (const PropType& type : PropTypes()) {
-        if (type.Topples)
+        if (type.Topples || type.IsSeeThrough())
             WriteFile(folder / fmt::format("{}Shape.template.json", type.Name), PropShapeTemplate(type).ToPrettyJson());
     }
     WriteFile(folder / "CityProps.template.json", PropsTemplate(works).ToPrettyJson());

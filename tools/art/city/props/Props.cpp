@@ -10,6 +10,11 @@ using namespace Models;
 
 constexpr bool Loose = true, Fixed = false;
 constexpr Vec3 Trunk(0.45f, 3.4f, 0.45f);
+// Round the foliage of the models, in metres.
+constexpr Vec3 BroadCrown(0.2f, 5.1f, 0), BroadCrownSize(5.2f, 4.2f, 5.1f);
+constexpr Vec3 PoplarCrown(0, 5.4f, 0), PoplarCrownSize(2.7f, 7.4f, 2.7f);
+constexpr Vec3 PineCrown(0, 5.8f, 0), PineCrownSize(5.4f, 7.6f, 5.4f);
+constexpr Vec3 PalmCrown(0, 7.7f, 0.9f), PalmCrownSize(7, 2.6f, 7);
 
 template <std::uint32_t Leaves>
 constexpr PropType Tree(const char* name) {
@@ -18,7 +23,9 @@ constexpr PropType Tree(const char* name) {
             Trunk,
             Fixed,
             PropType::Nearby,
-            [] { return DistantBroadleaf(Color::Hex(Leaves)); }};
+            [] { return DistantBroadleaf(Color::Hex(Leaves)); },
+            BroadCrown,
+            BroadCrownSize};
 }
 
 /// In the order of Prop.
@@ -45,9 +52,9 @@ constexpr PropType Types[] = {
     Tree<0x9ccb4f>("LimeTree"),
     Tree<0xffbcc8>("BlossomTree"),
     Tree<0xffa94d>("AmberTree"),
-    {"Poplar", Poplar, Trunk, Fixed, PropType::Nearby, DistantPoplar},
-    {"Pine", Pine, Trunk, Fixed, PropType::Nearby, DistantPine},
-    {"Palm", Palm, {0.42f, 4, 0.42f}, Fixed, PropType::Nearby, DistantPalm},
+    {"Poplar", Poplar, Trunk, Fixed, PropType::Nearby, DistantPoplar, PoplarCrown, PoplarCrownSize},
+    {"Pine", Pine, Trunk, Fixed, PropType::Nearby, DistantPine, PineCrown, PineCrownSize},
+    {"Palm", Palm, {0.42f, 4, 0.42f}, Fixed, PropType::Nearby, DistantPalm, PalmCrown, PalmCrownSize},
     {"Bush", Bush, Zero},
     {"FlowerBush", FlowerBush, Zero},
     {"Boulder", Boulder, {1.5f, 0.85f, 1.2f}, Fixed, PropType::Afar},

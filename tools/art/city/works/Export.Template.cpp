@@ -97,9 +97,11 @@ Data SiteObjects(std::vector<Site> sites) {
 
 Data PropShapeTemplate(const PropType& type) {
     Data shape;
-    shape["extends"] = "StreetProp";
+    shape["extends"] = type.Topples ? "StreetProp" : "SeeThroughProp";
     shape["MeshRenderer"]["Mesh"] = fmt::format("CityProps#{}", type.Name);
-    shape["BoxCollider"] = BoxCollider(Up * (type.Solid.y / 2), type.Solid);
+    // A crown stands in the camera's way; the trunk of a tree is a box of the city's.
+    shape["BoxCollider"] = type.Topples ? BoxCollider(Up * (type.Solid.y / 2), type.Solid)
+                                        : BoxCollider(type.CrownCenter, type.CrownSize);
     return shape;
 }
 
@@ -108,9 +110,9 @@ Data PropsTemplate(const Works& works) {
     int count = 0;
     for (const Placement& prop : works.Props) {
         const PropType& type = TypeOf(prop.Kind);
-        if (!type.Topples) continue;
+        if (!type.Topples && !type.IsSeeThrough()) continue;
         Data& object = objects[fmt::format("/{}{}", type.Name, ++count)];
-        object["extends"] = fmt::format("props/{}", type.Name);
+        object["extends"] = type.Topples ? fmt::format("props/{}", type.Name) : fmt::format("{}Shape", type.Name);
         object["position"] = Rounded(prop.Position);
         object["rotation"] = Rounded({0, prop.Heading, 0});
         if (prop.Scale != 1) object["scale"] = Rounded(Vec3(prop.Scale));
