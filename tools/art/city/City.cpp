@@ -42,6 +42,8 @@ void MakeCity(const std::filesystem::path& folder) {
             WriteFile(folder / fmt::format("{}Shape.template.json", type.Name), PropShapeTemplate(type).ToPrettyJson());
     }
     WriteFile(folder / "CityProps.template.json", PropsTemplate(works).ToPrettyJson());
+    SeeThroughModel(works).Write(folder / "CitySeeThroughs.glb");
+    WriteFile(folder / "CitySeeThroughs.template.json", SeeThroughTemplate(works).ToPrettyJson());
     WriteFile(folder / "CityInteriors.template.json", InteriorsTemplate(works).ToPrettyJson());
     ColliderModel(works).Write(folder / "CityColliders.glb");
     WriteFile(folder / "City.navmesh", BakeNavigation(NavigationOf(works)));

@@ -44,9 +44,10 @@ Mesh HangingSign(const Edge& wall, const Shop& shop) {
 void DressShop(Works& works, const Edge& front, const Shop& shop) {
     const float width = front.Length() * 0.9f, bottom = GroundLevel + FasciaBottom;
     const Edge inner = PartOf(front, front.Length() / 2, width);
-    Mesh dressing = Signboard(inner, bottom, bottom + FasciaHeight, PictureOf(shop), 0.14f, Shaded(shop.Frame, 0.8f));
-    dressing += shop.HasAwning ? Awning(inner, shop.Frame) : HangingSign(front, shop);
-    works.Draw(dressing, Level::Detail);
+    works.Draw(Signboard(inner, bottom, bottom + FasciaHeight, PictureOf(shop), 0.14f, Shaded(shop.Frame, 0.8f)),
+               Level::Detail);
+    // What sticks out over the pavement may come between the camera and the hero.
+    works.SeeThroughs.push_back(shop.HasAwning ? Awning(inner, shop.Frame) : HangingSign(front, shop));
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ Model PropModel() {
     return model;
 }
 
+Model SeeThroughModel(const Works& works) {
+    Model model{.Materials = Materials()};
+    for (size_t i = 0; i < works.SeeThroughs.size(); ++i) {
+        const Mesh& shape = works.SeeThroughs[i];
+        const std::string name = fmt::format("SeeThrough{}", i);
+        const Vec3 middle = shape.Extent().Center();
+        model.AddNode({.Name = name, .Position = middle, .MeshIndex = model.AddMesh(name, shape.Moved(-middle))});
+    }
+    return model;
+}
+
 Model ColliderModel(const Works& works) {
     Model model;
     model.AddNode({.Name = "Terrain", .MeshIndex = model.AddMesh("Terrain", Bare(works.Terrain))});

@@ -120,6 +120,20 @@ Data PropsTemplate(const Works& works) {
     return objects;
 }
 
+Data SeeThroughTemplate(const Works& works) {
+    constexpr float Thinnest = 0.05f;  // m, for a box round a flat sign
+    Data objects;
+    for (size_t i = 0; i < works.SeeThroughs.size(); ++i) {
+        const Bounds extent = works.SeeThroughs[i].Extent();
+        Data& object = objects[fmt::format("/SeeThrough{}", i)];
+        object["extends"] = "SeeThroughProp";
+        object["position"] = Rounded(extent.Center());
+        object["MeshRenderer"]["Mesh"] = fmt::format("CitySeeThroughs#SeeThrough{}", i);
+        object["BoxCollider"] = BoxCollider(Zero, glm::max(extent.Size(), Vec3(Thinnest)));
+    }
+    return objects;
+}
+
 Data InteriorsTemplate(const Works& works) {
     constexpr float SmallestSide = 4;  // m; out of anything smaller he is pushed
     constexpr float Inset = 1;         // m, so that a hard knock against a wall does not reach them
