@@ -1,6 +1,7 @@
 #include "camera/CameraTest.h"
 #include "camera/collision/CameraCollision.h"
 #include "camera/collision/IgnoreCollision.h"
+#include "camera/collision/TransparencyManager.h"
 #include "camera/config/Configs.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
@@ -114,7 +115,7 @@ TEST_F(CameraTest, AMarkedPropFadesAloneThoughItsKindSharesAMaterial) {
     const Asset<Material> shared = Block({0, 2, 9}, {1, 1, 1}, prop).Require<MeshRenderer>().SharedMaterial();
     const Asset<Material> own = Block({0, 2, -2}, {9, 9, 0.2f}, seeThrough).Require<MeshRenderer>().SharedMaterial();
     Play(1);
-    EXPECT_NEAR(own->Tint.A, 0.5, 0.01);
+    EXPECT_NEAR(own->Tint.A, TransparencyManager::Instance()->TransparencyMax, 0.01);
     EXPECT_EQ(shared->Tint.A, 1);
     EXPECT_GT(DistanceFromHead(), 3) << "it does not push the camera in";
 }
@@ -124,7 +125,7 @@ TEST_F(CameraTest, AMaterialThatSeveralObstaclesShareGetsItsAlphaBack) {
     SceneObject& first = Block({0, 2, -2}, {9, 9, 0.2f}, pane);
     const Asset<Material> material = first.Require<MeshRenderer>().SharedMaterial();
     Play(1);
-    EXPECT_NEAR(material->Tint.A, 0.5, 0.01);
+    EXPECT_NEAR(material->Tint.A, TransparencyManager::Instance()->TransparencyMax, 0.01);
 
     Block({0, 2, -3}, {9, 9, 0.2f}, pane);
     Play(1);

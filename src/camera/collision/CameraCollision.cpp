@@ -65,8 +65,8 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
 
     // By the room behind alone, so that it goes back out as soon as the wall has gone. Beside a wall the guard keeps
     // the camera further from it than the corners of the usual plane reach.
-    const float wanted = freeDistance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes
-                                                                       : config->GetFloat("NearClipPlane");
+    const float wanted =
+        freeDistance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : config->GetFloat("NearClipPlane");
     if (wanted != nearClip) camera.NearClip = nearClip = wanted;
 }
 

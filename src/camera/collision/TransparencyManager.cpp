@@ -64,7 +64,8 @@ bool TransparencyManager::Advance(Fade& fade) const {
 void TransparentCollision::OnCreated() {
     const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
     if (!renderer || !renderer->SharedMesh()) return;
-    for (int section = 0; section < std::ssize(renderer->SharedMesh()->Sections); ++section) renderer->OwnMaterial(section);
+    for (int section = 0; section < std::ssize(renderer->SharedMesh()->Sections); ++section)
+        renderer->OwnMaterial(section);
 }
 
 void TransparencyManager::OnDisabled() {

@@ -43,8 +43,7 @@ constexpr PropType Types[] = {
     {"Dumpster", Dumpster, {2.1f, 1.3f, 1.15f}, Loose},
     {"Bollard", Bollard, {0.4f, 0.6f, 0.4f}},
     {"CafeTable", CafeTable, {0.8f, 0.76f, 0.8f}, Loose},
-    // Fixed, for a canopy that a toppling body would carry could not be looked through.
-    {"Parasol", Parasol, {0.1f, 2.4f, 0.1f}, Fixed, PropType::Nearby, nullptr, ParasolCanopy, ParasolCanopySize},
+    {"Parasol", Parasol, {0.1f, 2.4f, 0.1f}, Loose, PropType::Nearby, nullptr, ParasolCanopy, ParasolCanopySize},
     {"Lounger", Lounger, {0.7f, 0.3f, 1.9f}, Loose},
     {"Flagpole", Flagpole, {0.16f, 9, 0.16f}},
     {"BusStop", BusStop, {3.6f, 2.5f, 0.25f}},

@@ -99,9 +99,13 @@ Data PropShapeTemplate(const PropType& type) {
     Data shape;
     shape["extends"] = type.Topples ? "StreetProp" : "SeeThroughProp";
     shape["MeshRenderer"]["Mesh"] = fmt::format("CityProps#{}", type.Name);
-    // A crown stands in the camera's way; the trunk of a tree is a box of the city's.
-    shape["BoxCollider"] = type.Topples ? BoxCollider(Up * (type.Solid.y / 2), type.Solid)
-                                        : BoxCollider(type.CrownCenter, type.CrownSize);
+    if (!type.Topples) {
+        // The trunk of a tree is a box of the city's.
+        shape["BoxCollider"] = BoxCollider(type.CrownCenter, type.CrownSize);
+        return shape;
+    }
+    shape["BoxCollider"] = BoxCollider(Up * (type.Solid.y / 2), type.Solid);
+    if (type.IsSeeThrough()) shape["BoxCollider#Crown"] = BoxCollider(type.CrownCenter, type.CrownSize);
     return shape;
 }
 
