@@ -26,6 +26,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
         "GuardedLayers", [](CameraCollision& self) { return self.guard.Layers; },
         [](CameraCollision& self, LayerMask layers) { self.guard.Layers = layers; });
     fields.Add("BodyLayers", &CameraCollision::BodyLayers);
+    fields.Watch("Enabled", &CameraCollision::colliding);
     fields.Watch("freeDistance", &CameraCollision::freeDistance);
     fields.Watch("tilt", &CameraCollision::tilt);
     fields.Watch("cameraNearClipPlanes", &CameraCollision::nearClip);
