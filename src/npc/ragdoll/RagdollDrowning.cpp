@@ -7,10 +7,7 @@
 namespace Game::Enemy {
 namespace {
 
-// The hips carry the whole body, which sags below where they are drawn to: the back should break the surface, or the
-// camera that looks down on the drowned finds nothing but water.
-constexpr float FloatingForce = 4000;  // N for each metre of depth
-constexpr float Awash = 0.3f;          // m above the surface that the hips are drawn to
+constexpr float FloatingForce = 1100;  // N for each metre of depth
 constexpr float ClampVelocity = 0.5f;  // m/s of drift
 
 }  // namespace
@@ -29,11 +26,10 @@ void RagdollDrowning::OnPhysicsStep() {
         return void(pool->ReturnToPool(this));
 
     const Vec3 position = hips->Position(), velocity = hips->Velocity();
-    const float floatsAt = waterHight + Awash;
-    hips->AddForce(Up * FloatingForce * (floatsAt - position.y));
+    hips->AddForce(Up * FloatingForce * (waterHight - position.y));
     hips->SetVelocity(WithY(glm::clamp(velocity, -ClampVelocity, ClampVelocity), velocity.y));
     hips->SetAngularVelocity(Flat(hips->AngularVelocity()));
-    hips->Object().SetPosition(WithY(position, Lerp(position.y, floatsAt, Time::Delta())));
+    hips->Object().SetPosition(WithY(position, Lerp(position.y, waterHight, Time::Delta())));
 }
 
 }  // namespace Game::Enemy
