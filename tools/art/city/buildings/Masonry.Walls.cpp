@@ -75,7 +75,9 @@ Mesh Walls(const Polygon& foot, float bottom, const Polygon& head, float top, co
 
 void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first) {
     const int count = FrontsOf(edge);
-    if (count == 0) return works.Draw(Panel(edge, GroundLevel, FirstFloor, Shaded(Cream, 0.95f)), Level::Shell);
+    if (count == 0)
+        return works.Draw(Patterned(Panel(edge, GroundLevel, FirstFloor, Shaded(Cream, 0.95f)), Finishes::Ashlar),
+                          Level::Shell);
     constexpr float Margin = 0.004f;  // keeps the picture's top from wrapping round to its bottom
     const Rect picture{{static_cast<float>(first) / row.Count, Margin},
                        {static_cast<float>(count) / row.Count, 1 - 2 * Margin}};
