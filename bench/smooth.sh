@@ -1,5 +1,5 @@
-# Even frames: the hero sprints through the city, drawn at each level. A frame that takes more than twice as long as
-# the median is a hitch that a player sees.
+# Even frames: the hero sprints along Grand Avenue, drawn at each level. A frame that takes more than twice as long as
+# the median is a hitch that a player sees. Each figure is the median of three runs.
 
 # sprint LEVEL: the report on one drawn sprint.
 sprint() {
@@ -9,9 +9,10 @@ sprint() {
 }
 
 for level in 6 7 8 9; do
-    report=$(sprint $level)
-    median=$(stat_of ms_p50 <<<"$report")
-    figure "sprinting through the city at level $level, frame rate" "$(stat_of speed <<<"$report" | awk '{ print $1 * 60 }')" /s '>=' 30
+    reports=$(for _ in 1 2 3; do sprint $level; done)
+    figure "sprinting through the city at level $level, frame rate" \
+        "$(stat_of speed <<<"$reports" | awk '{ print $1 * 60 }' | median)" /s '>=' 30
     figure "sprinting through the city at level $level, longest frame over the median" \
-        "$(stat_of ms_max <<<"$report" | awk -v median="$median" '{ print $1 / median }')" '' '<=' 2
+        "$(sed -E 's/.*"ms_p50": *([.0-9]+).*"ms_max": *([.0-9]+).*/\2 \1/' <<<"$reports" | awk '{ print $1 / $2 }' | median)" \
+        '' '<=' 2
 done
