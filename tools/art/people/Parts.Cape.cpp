@@ -7,7 +7,9 @@ constexpr const char* ChainNames[] = {"L", "M", "R"};
 constexpr int Chains = 3, Links = 4;
 constexpr int FirstFreeRow = 2;  ///< the rows above it lie on the shoulders
 
-/// A line across the cloth, in metres: its middle lies on the spine, and its ends curl forward.
+/// A line across the cloth, in metres: its middle lies on the spine, and its ends curl forward. It widens only a little
+/// toward the hem, and its corners hang little lower than its middle: seen past his side, a wide flare with low corners
+/// makes a spike of it.
 struct Row {
     float MiddleY, MiddleZ;
     Vec3 End;
@@ -19,10 +21,10 @@ constexpr Row Rows[] = {
     {1.528f, -.078f, {.092f, 1.496f, .056f},  0},
     {1.488f, -.126f, {.158f, 1.504f, -.034f}, .002f},
     {1.400f, -.152f, {.182f, 1.425f, -.122f}, .004f},
-    {1.260f, -.170f, {.200f, 1.220f, -.142f}, .007f},
-    {1.090f, -.188f, {.232f, 1.010f, -.158f}, .013f},
-    {.920f,  -.210f, {.278f, .780f, -.178f},  .020f},
-    {.770f,  -.232f, {.335f, .530f, -.205f},  .026f},
+    {1.260f, -.170f, {.198f, 1.220f, -.142f}, .007f},
+    {1.090f, -.188f, {.216f, 1.030f, -.158f}, .013f},
+    {.920f,  -.210f, {.236f, .850f, -.178f},  .020f},
+    {.770f,  -.232f, {.252f, .725f, -.200f},  .026f},
 };
 // clang-format on
 
