@@ -22,7 +22,7 @@ constexpr float Cooldown = 3;  // s
 constexpr float LyingBodyDamage = 1000;
 constexpr float PushHeight = 1;  // m above the kick's object
 // The marker bobs, which tells it from anything that belongs to the street.
-constexpr float MarkerBob = 0.07f;  // m
+constexpr float MarkerBob = 0.07f;     // m
 constexpr float MarkerBobRate = 1.4f;  // a second
 constexpr float RingLift = 0.03f;      // m off the ground, which would hide it
 constexpr float SmallestRing = 0.5f;   // m across

@@ -65,8 +65,8 @@ private:
     Ref<AnimationController> animationController;
     Ref<SceneObject> lastTarget;
     Ref<Collider> lastCollider;  ///< of lastTarget, which the marker stands over
-    bool isAbleToKick = false;  ///< the target is still in the trigger
-    float kickTimer = 0;        ///< s; the next kick needs it below 0
+    bool isAbleToKick = false;   ///< the target is still in the trigger
+    float kickTimer = 0;         ///< s; the next kick needs it below 0
 };
 
 }  // namespace Game::Character

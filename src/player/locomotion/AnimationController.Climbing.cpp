@@ -64,7 +64,8 @@ void AnimationController::ApplyClimbingMotion() {
     if (isGetinOutState) return;
     if (startClimbEvent) {
         velocity = Zero;
-        Object().SetPosition(SmoothDamp(Position(), obstacle.WallPoint + Up * VaultClearance, obstacleVelocity, Step * climbVelocity));
+        Object().SetPosition(
+            SmoothDamp(Position(), obstacle.WallPoint + Up * VaultClearance, obstacleVelocity, Step * climbVelocity));
     } else if (IsWallClimbing()) {
         const float rise = rootVelocity.y > 0 && HaveCeilingAboveHead() ? 0 : rootVelocity.y;
         velocity = Object().ToWorldDirection({rootVelocity.x, rise, reverseTurn ? 0 : ClimbingForwardSpeed});

@@ -338,7 +338,7 @@ private:
     bool isGetinOutState = false;
 
     bool startClimbEvent = false;  ///< the vault is moving him
-    Obstacle obstacle;  ///< what the latest jump found in front of him
+    Obstacle obstacle;             ///< what the latest jump found in front of him
     Vec3 obstacleVelocity;
     float climbVelocity = 1;
     bool hasWall = false;

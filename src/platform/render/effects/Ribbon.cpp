@@ -53,7 +53,8 @@ void Ribbon::Weave(const DrawList& list, std::span<const Point> points, Color ti
         travelled += Distance(position, before);
         const float u = 1 - (TileLength > 0 ? travelled / TileLength : along);
         const Color shade = ColorAlong.At(along) * tint;
-        const glm::u8vec4 color = ToBytes(Lit ? LightOnCord(shade, Normalized(heading), list.TowardsViewer(position)) : shade);
+        const glm::u8vec4 color =
+            ToBytes(Lit ? LightOnCord(shade, Normalized(heading), list.TowardsViewer(position)) : shade);
         const QuadCorner left{position - side * (width / 2), {u, 0}, color};
         const QuadCorner right{position + side * (width / 2), {u, 1}, color};
         if (i > 0) quads[i - 1][2] = right, quads[i - 1][3] = left;
