@@ -84,7 +84,8 @@ void Rope::OnAfterFrame() {
         if (t == 1) state = State::straightening;
     } else if (state == State::straightening) {
         t = Progress(increasingTime, straighteningTime);
-        Show(maker.straighteningPoints(t));
+        // Once straight, it is one line from the hand to the target.
+        Show(t < 1 ? maker.straighteningPoints(t) : std::span<const Vec3>(Straight));
         if (t == 1) state = State::decreasing;
         if (t == 1 && failShoot) Decrease();
     } else if (state == State::decreasing) {
