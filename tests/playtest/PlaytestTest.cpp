@@ -3,6 +3,7 @@
 #include "platform/core/Data.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "platform/render/Picture.h"
 #include "playtest/State.h"
 #include "support/EngineTest.h"
 #include "support/Shell.h"
@@ -60,6 +61,12 @@ TEST_F(PlaytestTest, AWrongGameExitsWithOneAndAWrongScriptWithTwo) {
         {"expect count:Nothing == 0", 2, "no type \"Nothing\""},
         {"until post:Transform.postion.x == 1 within 1", 2, "no field \"postion\""},
         {"call post:SceneObject.Explode", 2, "no method \"Explode\""},
+        {"expect exists Nobody", 1, "\"Nobody\" does not exist"},
+        {"expect gone post", 1, "\"post\" still exists"},
+        {"expect exists @Nothing", 2, "no type \"Nothing\""},
+        {"expect scene !contains mpt", 1, "found \"Empty\""},
+        {"focus lost\nsteps 1", 1, "no step runs while the window has no focus"},
+        {"size 1280x", 2, "a size such as 1280x720"},
     };
     for (const auto& [line, exitCode, message] : cases) {
         const ShellResult result = Play(stage + line);
@@ -76,6 +83,18 @@ TEST_F(PlaytestTest, TheHashRepeatsAndFollowsTheState) {
     EXPECT_EQ(std::set(hashes.begin(), hashes.end()).size(), 4u);
     EXPECT_EQ(Printed(Play(script, "--seed 7"), "hash"), hashes);
     EXPECT_EQ(Printed(Play(script, "--seed 7 --draw"), "hash"), hashes);
+}
+
+TEST_F(PlaytestTest, StepsFocusAndSizeActAsTheGameWould) {
+    // A crate falls freely for ten steps of 0.02 s, and the game stands still while the window has no focus.
+    const std::string script =
+        "scene Yard\nspawn TestCrate crate 0 30 0\nsteps 10\nexpect crate:RigidBody.velocity.y == -1.962 0.001\n"
+        "focus lost\nwait 1\nfocus back\nexpect crate:RigidBody.velocity.y == -1.962 0.001\n"
+        "expect exists crate\nexpect gone Nobody\nexpect scene !contains Full\n"
+        "size 640x480\nframes 1\nshot small.png";
+    const ShellResult result = Play(script);
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(Picture::FromPng(ReadFile(folder.Path() / "small.png")).Size, glm::ivec2(640, 480));
 }
 
 TEST_F(PlaytestTest, TheMonkeyFollowsTheSeed) {

@@ -47,7 +47,7 @@ constexpr ArgumentKind ArgumentKinds[] = {
     {"SECONDS TOLERANCE", "a number from 0", IsAmount},
     {"N ID COUNT EVERY", "a whole number from 0", IsCount},
     {"KEYNAME", "a key's name, such as W, Space, \"Left Shift\" or Mouse1", IsKey},
-    {"OP", "one of == != < <= > >= contains", IsOperator},
+    {"OP", "one of == != < <= > >= contains !contains", IsOperator},
 };
 
 void CheckArgument(std::string_view placeholder, std::string_view text) {

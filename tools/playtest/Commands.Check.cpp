@@ -24,6 +24,13 @@ void Expect(Playthrough& play, const Line& line) {
     if (const auto objection = Objection(play, line, line.Has(4) ? line.Number(4) : 0)) throw Error("{}", *objection);
 }
 
+template <bool Wanted>
+void ExpectExistence(Playthrough& play, const Line& line) {
+    if (ObjectExists(play, line.Text(2)) != Wanted) {
+        throw Error("\"{}\" {}", line.Text(2), Wanted ? "does not exist" : "still exists");
+    }
+}
+
 void Until(Playthrough& play, const Line& line) {
     std::int64_t framesLeft = Playthrough::FramesIn(line.Number(5));
     while (const auto objection = Objection(play, line)) {
@@ -46,6 +53,8 @@ void PrintHash(Playthrough&, const Line&) {
 }
 
 constexpr Command Table[] = {
+    {"expect exists OBJECT", ExpectExistence<true>},
+    {"expect gone OBJECT", ExpectExistence<false>},
     {"expect VALUE OP WANTED [TOLERANCE]", Expect},
     {"until VALUE OP WANTED within SECONDS", Until},
     {"print VALUE", Print},

@@ -1,6 +1,8 @@
 #include "platform/content/Scenes.h"
 #include "platform/core/Text.h"
+#include "platform/system/Application.h"
 #include "platform/system/Preferences.h"
+#include "platform/system/Window.h"
 #include "playtest/Command.h"
 #include "playtest/Playthrough.h"
 
@@ -21,6 +23,17 @@ void LoadScene(Playthrough& play, const Line& line) {
     play.RunFrames(1);
 }
 
+/// WxH, as in --size.
+void Resize(Playthrough&, const Line& line) {
+    const auto [width, height] = SplitOnce(line.Text(1), 'x');
+    const std::optional<int> w = ParseNumber<int>(width), h = ParseNumber<int>(height);
+    constexpr int Largest = 8192;  // pixels
+    if (!w || !h || *w < 1 || *h < 1 || *w > Largest || *h > Largest) {
+        throw ScriptError("expected a size such as 1280x720, found \"{}\"", line.Text(1));
+    }
+    Window::Current().Resize(*w, *h);
+}
+
 constexpr Command Table[] = {
     {"include FILE", DoneBeforehand, Command::Needs::Platform},
     {"allow TEXT", DoneBeforehand, Command::Needs::Platform},
@@ -30,6 +43,10 @@ constexpr Command Table[] = {
     {"scene NAME", LoadScene},
     {"wait SECONDS", [](Playthrough& play, const Line& line) { play.RunSeconds(line.Number(1)); }},
     {"frames N", [](Playthrough& play, const Line& line) { play.RunFrames(line.Count(1)); }},
+    {"steps N", [](Playthrough& play, const Line& line) { play.RunSteps(line.Count(1)); }},
+    {"focus lost", [](Playthrough&, const Line&) { Application::SetFocus(false); }},
+    {"focus back", [](Playthrough&, const Line&) { Application::SetFocus(true); }},
+    {"size WxH", Resize},
     {"restart", [](Playthrough& play, const Line&) { play.Restart(); }},
 };
 

@@ -7,7 +7,7 @@
 namespace Playtest {
 namespace {
 
-constexpr std::array<std::string_view, 7> Operators{"==", "!=", "<", "<=", ">", ">=", "contains"};
+constexpr std::array<std::string_view, 8> Operators{"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
 
 bool AreNear(const Data& a, const Data& b, double tolerance) {
     if (a.IsList() && b.IsList()) {
@@ -46,6 +46,7 @@ bool IsOperator(std::string_view text) {
 
 bool Holds(const Data& found, std::string_view operation, const Word& wanted, double tolerance) {
     if (operation == "contains") return Contains(found, wanted, tolerance);
+    if (operation == "!contains") return !Contains(found, wanted, tolerance);
     const bool equal = Equals(found, wanted, tolerance);
     if (operation == "==") return equal;
     if (operation == "!=") return !equal;

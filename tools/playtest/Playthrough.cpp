@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "platform/engine/FramePacer.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Machine.h"
 #include "playtest/Command.h"
@@ -77,12 +78,25 @@ std::int64_t Playthrough::FramesIn(double seconds) {
 
 void Playthrough::RunFrames(std::int64_t count) {
     if (hasQuit) throw Error("the game has quit");
+    if (!Application::HasFocus()) {
+        WallClock::Advance(static_cast<double>(count) * FramePacer::FrameLength);
+        return;
+    }
     for (; count > 0 && !Application::IsQuitRequested(); --count) {
         Stats.Measure([&] { engine->RunFrame(FramePacer::FrameLength); });
         Logged.RaiseUnexpected();
         if (IgnoresQuit) Application::CancelQuit();
     }
     if (Application::WasSignalled()) throw Error("interrupted");
+}
+
+void Playthrough::RunSteps(std::int64_t count) {
+    if (!Application::HasFocus()) throw Error("no step runs while the window has no focus");
+    const std::int64_t wanted = Time::StepCount() + count;
+    while (Time::StepCount() < wanted && !Application::IsQuitRequested()) {
+        if (Time::Scale() == 0) throw Error("no step runs while the game's time stands still");
+        RunFrames(1);
+    }
 }
 
 }  // namespace Playtest

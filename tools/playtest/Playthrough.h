@@ -22,8 +22,11 @@ public:
 
     // For the commands
 
-    /// Once the game has quit, the rest of that command's frames are left out, and a later one fails.
+    /// Once the game has quit, the rest of that command's frames are left out, and a later one fails. Without the
+    /// focus no frame runs, as in the game's own loop, and only the wall clock moves on.
     void RunFrames(std::int64_t count);
+    /// Frames until that many physics steps have run. Fails when the game is paused, as then none ever will.
+    void RunSteps(std::int64_t count);
     void RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
     static std::int64_t FramesIn(double seconds);
 

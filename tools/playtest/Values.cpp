@@ -87,6 +87,16 @@ SceneObject& NamedObject(const Playthrough& play, std::string_view name) {
     return *object;
 }
 
+bool ObjectExists(const Playthrough& play, std::string_view name) {
+    try {
+        return bool(FindNamedObject(play, name));
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const Error&) {
+        return false;  // "@Type" with none of that type about
+    }
+}
+
 Data ReadNamedValue(const Playthrough& play, std::string_view name) {
     if (name == "scene") return Scenes::ActiveName();
     if (name == "screen") return Interface::VisibleText();

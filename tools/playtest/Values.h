@@ -8,6 +8,8 @@ namespace Playtest {
 
 /// A path of names, which may begin with a name given by `spawn` or with "@Type". Active objects come first.
 SceneObject& NamedObject(const Playthrough& play, std::string_view name);
+/// Whether that object is alive just now, active or not.
+bool ObjectExists(const Playthrough& play, std::string_view name);
 
 Data ReadNamedValue(const Playthrough& play, std::string_view name);
 void WriteNamedValue(const Playthrough& play, std::string_view name, const Word& value);

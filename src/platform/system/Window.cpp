@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/core/Scalar.h"
 #include "platform/system/Screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -141,6 +142,14 @@ void Window::SetDrawing(bool on) {
 
 void Window::Present() {
     if (IsOpen()) SDL_GL_SwapWindow(window);
+}
+
+void Window::Resize(int width, int height) {
+    if (!window) return Screen::Resize(width, height);
+    SDL_SetWindowSize(window, RoundToInt(static_cast<float>(width) / pixelsPerPoint),
+                      RoundToInt(static_cast<float>(height) / pixelsPerPoint));
+    Measure();
+    pictureIsStale = true;
 }
 
 void Window::SetFullscreen(bool on) {

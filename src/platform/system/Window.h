@@ -44,6 +44,8 @@ public:
     bool IsFullscreen() const { return settings.Fullscreen; }
     void SetFullscreen(bool on);
     void Minimise();
+    /// Makes the picture that many pixels, as when the player drags the window's edge.
+    void Resize(int width, int height);
 
     /// Hides the pointer and keeps it in the window.
     void CaptureMouse(bool on);
