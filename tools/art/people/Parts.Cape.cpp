@@ -56,7 +56,8 @@ Binding BindingOf(int row, float across) {
 }
 
 std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
-    constexpr float ValleyShade = 6;  ///< per metre of pleat
+    constexpr float ValleyShade = 6;    ///< per metre of pleat
+    constexpr float CornerCut = 0.35f;  ///< of the way up to the row above
     const bool full = detail == Detail::Full;
     const int columns = full ? 10 : 4;
     std::vector<std::vector<Vertex>> rings;
@@ -66,7 +67,12 @@ std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
         for (int column = 0; column <= columns; ++column) {
             const float across = 1 - 2.f * column / columns;
             const float pleat = full ? Rows[row].Pleat * (column % 2 ? -1 : 1) : 0;
-            ring.push_back({.Position = PointOf(Rows[row], across) + Forward * pleat,
+            // The hem's two corners are cut off, which keeps them from reading as points.
+            const bool corner = row == std::ssize(Rows) - 1 && std::abs(across) == 1;
+            const Vec3 point =
+                corner ? Lerp(PointOf(Rows[row], across * CornerCut), PointOf(Rows[row - 1], across), CornerCut)
+                       : PointOf(Rows[row], across);
+            ring.push_back({.Position = point + Forward * pleat,
                             .Tint = Shaded(tint, 1 - ValleyShade * std::max(pleat, 0.f)),
                             .Skin = BindingOf(row, across)});
         }
