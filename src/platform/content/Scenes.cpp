@@ -57,7 +57,13 @@ bool Scenes::Advance(Request& request, bool hurried) {
         request.FramesDone = hurried ? request.Frames : std::min(request.FramesDone + 1, request.Frames);
         load.Progress = static_cast<float>(request.FramesDone) / static_cast<float>(request.Frames);
         request.Builder->ReadFields(load.Progress);
+    } catch (const std::exception& error) {
+        load.Error = error.what();
+        ReportCaughtError(nullptr);
+        load.Failed = load.IsDone = true;
+        return true;
     } catch (...) {
+        load.Error = "an error of an unknown kind";
         ReportCaughtError(nullptr);
         load.Failed = load.IsDone = true;
         return true;
