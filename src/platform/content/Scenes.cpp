@@ -9,6 +9,17 @@ namespace {
 /// Counted in frames rather than by the clock, so that a scripted run always goes the same way.
 constexpr int GradualFrames = 12;
 
+/// What the error being handled says, for whoever waits on the load.
+std::string CaughtErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an error of an unknown kind";
+    }
+}
+
 }  // namespace
 
 struct Scenes::Request {
@@ -57,13 +68,8 @@ bool Scenes::Advance(Request& request, bool hurried) {
         request.FramesDone = hurried ? request.Frames : std::min(request.FramesDone + 1, request.Frames);
         load.Progress = static_cast<float>(request.FramesDone) / static_cast<float>(request.Frames);
         request.Builder->ReadFields(load.Progress);
-    } catch (const std::exception& error) {
-        load.Error = error.what();
-        ReportCaughtError(nullptr);
-        load.Failed = load.IsDone = true;
-        return true;
     } catch (...) {
-        load.Error = "an error of an unknown kind";
+        load.Error = CaughtErrorText();
         ReportCaughtError(nullptr);
         load.Failed = load.IsDone = true;
         return true;

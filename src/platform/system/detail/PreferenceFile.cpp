@@ -17,7 +17,7 @@ constexpr const char* IndexEnding = "-shm";
 constexpr const char* NewEnding = ".new";
 
 /// The one table of a store, as SQLite keeps its definition. Anything else in the file makes it another's.
-constexpr std::string_view Table = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr const char* Table = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 bool HasBytes(const fs::path& file) {
     return fs::is_regular_file(file) && fs::file_size(file) > 0;
@@ -82,16 +82,17 @@ void PreferenceFile::Create() {
     {
         Database fresh(made);
         fresh.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-        fresh.Execute(fmt::format("{}", Table).c_str());
+        fresh.Execute(Table);
         fresh.TidyOnClose(true);
     }
     fs::rename(made, path);
     RemoveWithLog(made);
+    lock->SyncFolder();
 }
 
 Preferences::Values PreferenceFile::Open() {
     database.emplace(path);
-    if (path == InMemory) database->Execute(fmt::format("{}", Table).c_str());
+    if (path == InMemory) database->Execute(Table);
     // Nothing is written until the file has been found to be a whole store of ours.
     CheckForDamage();
     database->Execute(
