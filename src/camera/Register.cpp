@@ -8,6 +8,7 @@
 #include "camera/controls/ButtonAdapters.h"
 #include "camera/controls/ControlsPanelManager.h"
 #include "camera/controls/JoyPad.h"
+#include "camera/controls/KeysLook.h"
 #include "camera/controls/Panels.h"
 #include "camera/controls/SteeringWheel.h"
 #include "camera/input/GameInput.h"
@@ -29,7 +30,7 @@ void RegisterCameraTypes() {
     Types::Register<EffectManager, SprintShake, Earthquake, Fall, Stomp, ExplosionCFX, FireKick, Yes, No>();
     Types::Register<InputManager, ThirdPersonInput>();
     Types::Register<JoyPad, LookControlsSwitcher, SteeringWheel, ControlButtonManager>();
-    Types::Register<ButtonOnDown, ButtonOnUp, InputButton>();
+    Types::Register<ButtonOnDown, ButtonOnUp, InputButton, KeysLook>();
     Types::Register<ControlsPanelManager, SubPanelsController, SubPanel, SubCharacterPanel>();
     Types::Register<CharacterControlPanel, CharacterFlyControlPanel, CarControlPanel, BikeControlPanel>();
     Types::Register<TankControlPanel, MechControlPanel, HelicopterControlPanel, AircraftControlPanel>();

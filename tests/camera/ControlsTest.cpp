@@ -65,6 +65,23 @@ TEST_F(ControlsTest, TheFireButtonAimsWhileItIsHeldAndThenGivesTheLookAreaBack) 
     EXPECT_THAT(Controls::GetLook(), IsNear(Vec2(0, 0.05f), 1e-4f));
 }
 
+TEST_F(ControlsTest, AControlTakesItsKeysLookWithTheKeysAndIsItselfAgainAtATouch) {
+    Show(R"("/Jump": {
+        "UiRect": {"Anchor": "Bottom", "Position": [0, 100], "Size": [200, 200]}, "/Icon": {"UiRect": {}},
+        "KeysLook": {"Changes": {"UiRect": {"Anchor": "BottomRight", "Position": [-60, 30], "Size": [100, 40]},
+                                 "/Icon": {"active": false}}}})");
+    const Vec4 touchPlace = PlaceOf("Jump");
+    SetKey("W", true);
+    EXPECT_THAT(PlaceOf("Jump"), IsAt(1760, 30, 100, 40));
+    EXPECT_FALSE(ObjectAt("Jump/Icon").IsActiveSelf());
+    SetKey("W", false);
+    EXPECT_THAT(PlaceOf("Jump"), IsAt(1760, 30, 100, 40));
+
+    Tap({500, 500});
+    EXPECT_THAT(PlaceOf("Jump"), IsNear(touchPlace, 0.05f));
+    EXPECT_TRUE(ObjectAt("Jump/Icon").IsActiveSelf());
+}
+
 TEST_F(ControlsTest, AWheelCountsWholeTurnsUpToItsLimitAndCentresItself) {
     Show(R"("/Area": {"UiRect": {"Size": [900, 900]}, "/Wheel": {"UiRect": {"Size": [400, 400]}},
                       "SteeringWheel": {"WheelImage": "Wheel"}})");

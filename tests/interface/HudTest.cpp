@@ -10,7 +10,9 @@
 #include "interface/panels/UniversalYesNoPanel.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Interface.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
 #include "support/GameTest.h"
@@ -126,6 +128,26 @@ TEST_F(HudTest, SwitchingTheOpenPanelGoesBackToTheFirst) {
     panels->SwitchPanel(Panel("PausePanel"));
     EXPECT_FALSE(Panel("PausePanel")->IsLive());
     EXPECT_TRUE(Panel("Game")->GetBool("Open"));
+}
+
+TEST_F(HudTest, ThePausePanelsButtonsStandTogether) {
+    UIGame::Instance()->PanelManager->SwitchPanel(Panel("PausePanel"));
+    Interface::LayOutNow();
+    std::vector<float> gaps;
+    Ref<SceneObject> above;
+    for (const char* name : {"Resume", "Settings", "Exit"}) {
+        const Ref<SceneObject> button = hud->FindChild(fmt::format("PausePanel/Window/Choices/{}", name));
+        if (above) {
+            const float gap = UiRect::Of(*above).ScreenRect().Position.y - UiRect::Of(*button).ScreenRect().Max().y;
+            gaps.push_back(gap / Canvas::Scale());
+        }
+        above = button;
+    }
+    constexpr float MostSpacing = 40;  // units of the canvas
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_NEAR(gaps[0], gaps[1], 0.5f);
+    EXPECT_GT(gaps[0], 0);
+    EXPECT_LT(gaps[0], MostSpacing);
 }
 
 TEST_F(HudTest, OnlyTheFirstResultCountsAndAWinOpensTheNextLevel) {

@@ -11,6 +11,8 @@ namespace {
 
 class CombosTest : public PlayerTest {
 protected:
+    CombosTest() { Heroes().WeaponController()->ActivateFists(); }
+
     static ComboManager& Combos() { return *ComboManager::Instance(); }
     static Weapon& Fists() { return *Heroes().WeaponController()->CurrentWeapon(); }
     static std::string MeterText() { return Combos().ComboPanel->IsActive() ? Combos().ComboMeterText->Text() : ""; }
@@ -37,10 +39,11 @@ TEST_F(CombosTest, ChainsCountKillsWithinTheWindow) {
     Play(window / 2);
     EXPECT_NEAR(Combos().ComboMeterSlider->Value(), 0.5, 0.02);
 
-    // The fists' controller, which has nothing to say, leaves the text alone.
+    // The fists' controller, which has nothing to say, leaves the text alone, and the overall chain names its killer
+    // as the list of weapons does.
     Kill(1, WeaponNameList::SuperKick);
     EXPECT_EQ(Chains(), std::pair(3, 1));
-    EXPECT_EQ(MeterText(), "X3 COMBO with Super Kick");
+    EXPECT_EQ(MeterText(), "X3 COMBO with SuperKick");
 
     Play(window + 0.1);
     EXPECT_EQ(Chains(), std::pair(0, 0));

@@ -4,7 +4,6 @@
 #include "items/shop/StuffManager.h"
 #include "items/tree/ItemsManager.h"
 #include "platform/render/flat/Sprite.h"
-#include "player/manager/PlayerManager.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Shop {
@@ -45,8 +44,6 @@ void ShopManager::OnCreated() {
     ItemsManager::Instance()->Init();
     StuffManager::Instance()->Init();
     GiveFreeItems();
-    // Equipping has put a weapon in his hand, which he has not asked for.
-    PlayerManager::Instance()->DefaultWeaponController()->ActivateFists();
 }
 
 void ShopManager::GiveFreeItems() {

@@ -68,6 +68,7 @@ bool Input::Apply(const KeyEvent& event) {
     if (changed[code]) return false;
     held[code] = event.IsDown;
     changed[code] = true;
+    if (event.IsDown) lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
@@ -76,23 +77,28 @@ bool Input::Apply(const MousePlaceEvent& event) {
     const bool buttonChanged = (changed >> Key::FirstMouseCode).any();
     if (buttonChanged) return false;
     mousePosition = event.Position;
+    lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
     mouseDelta += event.Delta;
+    if (event.Delta != Vec2()) lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
 bool Input::Apply(const MouseWheelEvent& event) {
     mouseWheel += event.Notches;
+    lastDevice = InputDevice::KeysAndMouse;
     return true;
 }
 
 bool Input::Apply(const FingerEvent& event) {
     const auto finger = std::ranges::find(fingers, event.Id, &Finger::Id);
     if (finger == fingers.end()) {
-        if (event.Phase == FingerPhase::Began) fingers.push_back({event.Id, FingerPhase::Began, event.Position});
+        if (event.Phase != FingerPhase::Began) return true;
+        fingers.push_back({event.Id, FingerPhase::Began, event.Position});
+        lastDevice = InputDevice::Touch;
         return true;
     }
     if (finger->Phase != FingerPhase::Held) return false;

@@ -19,6 +19,13 @@ struct Finger {
     bool IsDown() const { return Phase == FingerPhase::Began || Phase == FingerPhase::Held; }
 };
 
+/// What the person last played with.
+enum class InputDevice {
+    None,  ///< nothing yet
+    Touch,
+    KeysAndMouse,
+};
+
 /// Keys, mouse and fingers as of the start of this frame, in pixels from the bottom left of the screen.
 ///
 /// A key or a finger changes at most once a frame, and further events wait their turn: however short a tap, it is
@@ -55,6 +62,9 @@ public:
     /// In this frame, as UTF-8.
     static const std::string& TypedText() { return Current().typedText; }
 
+    /// The device of the latest press or movement that has been taken in. Letting go of something says nothing.
+    static InputDevice LastDevice() { return Current().lastDevice; }
+
     /// Queues an event for the next frame. The devices' own events come in this way too.
     static void Post(const InputEvent& event);
 
@@ -81,6 +91,7 @@ private:
     float mouseWheel = 0;
     std::string typedText;
     bool mouseCaptured = false;
+    InputDevice lastDevice = InputDevice::None;
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "items/progress/StatsManager.h"
+#include "npc/ragdoll/RagdollStatus.h"
 #include "npc/registry/EntityManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -127,6 +128,15 @@ void Player::UpdateStats(bool resetCurrent) {
     stats->UpdateStats(resetCurrent);
     animController->UpdatePlayerStats();
     weaponController->UpdatePlayerStats();
+}
+
+void Player::AddHealth(float amount) {
+    Health->Change(amount);
+    // While he lies knocked down, his ragdoll's health is his, and he takes it back when he gets up.
+    const Ref<SceneObject> ragdoll = CurrentRagdoll();
+    if (const Ref<HitEntity> standIn = ragdoll ? ragdoll->GetInChildren<Enemy::RagdollStatus>() : nullptr) {
+        standIn->Health->Change(amount);
+    }
 }
 
 void Player::OnLevelUp() {

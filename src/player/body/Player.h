@@ -59,7 +59,8 @@ public:
 
     /// Takes over the values of the upgrades and of what he wears.
     void UpdateStats(bool resetCurrent);
-    void AddHealth(float amount) { Health->Change(amount); }
+    /// Heals every body that stands for him, so that a knocked-down hero keeps the heal when he gets up.
+    void AddHealth(float amount);
     /// Ends flight.
     void ResetMoveState();
     void ResetControlsPanel();

@@ -1,8 +1,7 @@
 #include "weapons/combos/SpecialWeaponComboController.h"
 
 #include "player/death/PlayerDieManager.h"
-#include "player/manager/PlayerManager.h"
-#include "weapons/WeaponController.h"
+#include "weapons/Weapon.h"
 #include "weapons/combos/ComboManager.h"
 
 namespace Game::Weapons {
@@ -69,10 +68,9 @@ void SpecialWeaponComboController::OnCombo(const ComboInfo& comboInfo) {
 }
 
 std::string SpecialWeaponComboController::NameFor(WeaponNameList killer) const {
-    if (killer == WeaponNameList::SuperKick) return "Super Kick";
-    const Ref<Weapon> weapon =
-        WeaponDependent ? LinkedWeapon : PlayerManager::Instance()->WeaponController()->CurrentWeapon();
-    return weapon && weapon->WeaponNameInList == killer && !weapon->Name.empty() ? weapon->Name : EnumName(killer);
+    // The overall chain may have been made by anything, and says only what that was.
+    if (!WeaponDependent) return EnumName(killer);
+    return LinkedWeapon->Name.empty() ? EnumName(LinkedWeapon->WeaponNameInList) : LinkedWeapon->Name;
 }
 
 void SpecialWeaponComboController::StopAllEffects() {

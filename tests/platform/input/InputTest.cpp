@@ -100,6 +100,29 @@ TEST_F(InputTest, LosingTheFocusReleasesEverything) {
     EXPECT_TRUE(VirtualInput::ButtonUp("Jump"));
 }
 
+TEST_F(InputTest, TheLastDeviceIsThatOfTheLatestPressOrMovement) {
+    const auto trace = [&](int frames) {
+        return Trace(frames, [] { return std::string(EnumName(Input::LastDevice())); });
+    };
+    EXPECT_EQ(trace(1), "None");
+
+    Input::Post(KeyEvent{Key("W"), true});
+    Input::Post(FingerEvent{0, FingerPhase::Began, {1, 2}});
+    Input::Post(MouseMoveEvent{{0, 0}});
+    EXPECT_EQ(trace(1), "Touch");
+    // Letting go, lifting a finger and a mouse that stays put say nothing.
+    Input::Post(MouseMoveEvent{{1, 0}});
+    Input::Post(FingerEvent{0, FingerPhase::Ended});
+    Input::Post(KeyEvent{Key("W"), false});
+    EXPECT_EQ(trace(2), "KeysAndMouse KeysAndMouse");
+    Input::Post(FingerEvent{1, FingerPhase::Began, {1, 2}});
+    Input::Post(FingerEvent{1, FingerPhase::Ended});
+    EXPECT_EQ(trace(2), "Touch Touch");
+    Input::Post(MouseWheelEvent{1});
+    Input::Post(KeyEvent{Key("Mouse1"), true});
+    EXPECT_EQ(trace(1), "KeysAndMouse");
+}
+
 TEST_F(InputTest, AnAxisHasOneOwnerAndAnyHelpers) {
     EXPECT_EQ(VirtualInput::Axis("Steer"), 0);
     VirtualAxis older, keys;
