@@ -172,6 +172,9 @@ TEST_F(ContentTest, MistakesNameTheFileTheObjectAndTheField) {
                     testing::ThrowsMessage<Error>(
                         AllOf(HasSubstr("Bad.template.json"), HasSubstr("object \"Bad/Part"), HasSubstr(problem))));
     }
+    // Too large for any field, it is a mistake of the file's text, placed by its keys.
+    EXPECT_THAT([&] { Build(R"({"/Part": {"Bell": {"Size": 1}, "/Lip": {"position": [0, 1e400, 0]}}})", "Bad"); },
+                Raises("Bad.template.json: number overflow parsing '1e400', under /Part > /Lip > position > 1"));
     EXPECT_EQ(World::Current().ObjectCount(), 0);
 }
 
