@@ -76,7 +76,8 @@ void UIMenu::CloseApplication() {
 }
 
 void UIMenu::LoadFailed() {
-    PanelManager->SwitchPanel(LoadingPanel);
+    // Back where Play was pressed.
+    if (PanelManager->FirstOpen) PanelManager->OpenPanel(PanelManager->FirstOpen);
     Background1->SetActive(true);
     const std::string reason = SceneController->Loader ? SceneController->Loader->Failure() : "";
     UniversalYesNoPanel::Instance()->DisplayOffer(
