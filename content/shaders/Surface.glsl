@@ -79,6 +79,19 @@ void main() {
 uniform sampler2D Picture;
 // In levels of reduction. It stands in for anisotropic filtering, which keeps walls sharp at a slant but is too slow.
 const float Sharpening = -0.5;
+// How much steeper than bilinear filtering a magnified picture's edges may get. More would show the texels' steps.
+const float MostCrispness = 4.0;
+
+// Seen from close by, one texel covers many pixels, and bilinear filtering smears an edge over all of them. Within a
+// texel the place looked up is drawn toward its middle, which keeps the edges between texels a few pixels wide. A
+// picture that is not magnified is looked up where it was.
+vec2 Crisp(vec2 uv) {
+    vec2 size = vec2(textureSize(Picture, 0));
+    vec2 texels = uv * size;
+    vec2 crispness = clamp(1.0 / fwidth(texels), 1.0, MostCrispness);
+    vec2 edge = floor(texels + 0.5);
+    return (edge + clamp((texels - edge) * crispness, -0.5, 0.5)) / size;
+}
 
 void main() {
     vec4 surface = litAndAlpha;
@@ -86,7 +99,7 @@ void main() {
     surface.rgb = mix(shadedAndU.rgb, surface.rgb, Sunlit(inShadowMap));
 #endif
 #ifdef TEXTURED
-    surface *= texture(Picture, vec2(shadedAndU.w, fromEyeAndV.w), Sharpening);
+    surface *= texture(Picture, Crisp(vec2(shadedAndU.w, fromEyeAndV.w)), Sharpening);
 #endif
 #ifdef CUTOUT
     if (surface.a < Cutoff) discard;

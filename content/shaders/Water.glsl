@@ -29,6 +29,8 @@ void main() {
 const vec4 AlongX = vec4(0.071, -0.043, 0.127, -0.013);
 const vec4 AlongZ = vec4(0.029, 0.101, -0.089, 0.173);
 const vec4 Pace = vec4(0.16, 0.21, 0.26, 0.31);
+// m within which the water's clearness shows; it is all there for the first half.
+const float SeeIntoReach = 40.0;
 
 // Like a cosine of whole turns, at a fraction of its cost.
 vec4 Wave(vec4 turns) {
@@ -68,7 +70,9 @@ void main() {
     // Thin bright lines round the crests.
     water += light * smoothstep(0.09, 0.0, abs(crest - 0.38)) * (0.07 + 0.06 * bend.x);
     water += SunGlow.rgb * smoothstep(0.992, 0.997, dot(mirrored, towardsSun)) * sunlit * 0.7;
-    Finish(vec4(water, mix(depths.a, 1.0, grazing * grazing * depths.a)), fromEye);
+    // Near by, and looking down, one sees into water that is not wholly opaque; farther off only its surface shows.
+    float seeInto = (1.0 - depths.a) * clamp(2.0 - 2.0 * range / SeeIntoReach, 0.0, 1.0) * (1.0 - grazing * grazing);
+    Finish(vec4(water, 1.0 - seeInto), fromEye);
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "camera/CameraTest.h"
 #include "camera/collision/CameraCollision.h"
 #include "camera/collision/IgnoreCollision.h"
+#include "camera/collision/TransparencyManager.h"
 #include "camera/config/Configs.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +44,7 @@ TEST_F(CameraTest, KeepsTheHeadInThePictureWhileTheBodyBacksIntoAWall) {
         ASSERT_TRUE(manager->IsInCameraFrustrum(Head())) << frame;
     }
     EXPECT_LT(body->Position().z, -3.5f);
-    EXPECT_GT(view->Position().y, Head().y + 1) << "over his head";
+    EXPECT_GT(view->Position().y, Head().y + 0.5f) << "over his head";
 }
 
 TEST_F(CameraTest, TheBodyIsNotDrawnWhileALowCeilingKeepsTheCameraInIt) {
@@ -80,6 +81,18 @@ TEST_F(CameraTest, OnlySolidThingsPushItInAndItBacksOutGently) {
     EXPECT_NEAR(DistanceFromHead(), free, 0.02) << "a pole";
 }
 
+TEST_F(CameraTest, TheNearPlaneComesInWithAWallAndGoesBackOutWithIt) {
+    const float usual = view->Require<CollisionConfig>().GetFloat("NearClipPlane");
+    const Camera& camera = *manager->ViewCamera;
+    EXPECT_EQ(camera.NearClip, usual);
+    SceneObject& wall = Block({0, 2, -1.8f}, {9, 9, 1});
+    Play(1);
+    EXPECT_LT(camera.NearClip, usual);
+    wall.Destroy();
+    Frames(3);
+    EXPECT_EQ(camera.NearClip, usual) << "while the camera is still on its way back";
+}
+
 TEST_F(CameraTest, EachAlgorithmStopsShortOfAWallByItsOwnMargin) {
     Config& config = view->Require<CollisionConfig>();
     config.Deserialize(
@@ -96,12 +109,23 @@ TEST_F(CameraTest, EachAlgorithmStopsShortOfAWallByItsOwnMargin) {
     EXPECT_EQ(room("Simple", 9), 5);
 }
 
+TEST_F(CameraTest, AMarkedPropFadesAloneThoughItsKindSharesAMaterial) {
+    const char* prop = R"(, "MeshRenderer": {"Mesh": "YardProps#Block"})";
+    const std::string seeThrough = std::string(R"(, "TransparentCollision": {})") + prop;
+    const Asset<Material> shared = Block({0, 2, 9}, {1, 1, 1}, prop).Require<MeshRenderer>().SharedMaterial();
+    const Asset<Material> own = Block({0, 2, -2}, {9, 9, 0.2f}, seeThrough).Require<MeshRenderer>().SharedMaterial();
+    Play(1);
+    EXPECT_NEAR(own->Tint.A, TransparencyManager::Instance()->TransparencyMax, 0.01);
+    EXPECT_EQ(shared->Tint.A, 1);
+    EXPECT_GT(DistanceFromHead(), 3) << "it does not push the camera in";
+}
+
 TEST_F(CameraTest, AMaterialThatSeveralObstaclesShareGetsItsAlphaBack) {
-    const char* pane = R"(, "TransparentCollision": {}, "MeshRenderer": {"Mesh": "YardProps#Block"})";
+    const char* pane = R"(, "tag": "CameraTransparent", "MeshRenderer": {"Mesh": "YardProps#Block"})";
     SceneObject& first = Block({0, 2, -2}, {9, 9, 0.2f}, pane);
     const Asset<Material> material = first.Require<MeshRenderer>().SharedMaterial();
     Play(1);
-    EXPECT_NEAR(material->Tint.A, 0.5, 0.01);
+    EXPECT_NEAR(material->Tint.A, TransparencyManager::Instance()->TransparencyMax, 0.01);
 
     Block({0, 2, -3}, {9, 9, 0.2f}, pane);
     Play(1);

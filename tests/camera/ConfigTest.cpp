@@ -1,5 +1,6 @@
 #include "camera/CameraTest.h"
 #include "camera/config/Configs.h"
+#include "platform/scene/Inspect.h"
 
 namespace Game::Character {
 namespace {
@@ -18,6 +19,10 @@ TEST_F(CameraTest, TheActiveSetBlendsAtDoubleSpeedAndGoesOnFromWhereItIs) {
     EXPECT_FALSE(config.SetCameraMode("Aim"));
     EXPECT_FALSE(config.SetCameraMode("Unknown"));
     EXPECT_NEAR(manager->ViewCamera->FieldOfView, 47.5, 0.01);
+    // As a script reads them: the blended value of a range, the chosen option of a selection.
+    EXPECT_NEAR(ReadValue(config, "currParams.FOV").AsFloat(), 47.5, 0.01);
+    EXPECT_EQ(ReadValue(config, "currentMode"), Data("Aim"));
+    EXPECT_EQ(ReadValue(view->Require<CollisionConfig>(), "currParams.CollisionAlgorithm"), Data("Spherical"));
 
     config.SetCameraMode("Default");
     Frames(6);

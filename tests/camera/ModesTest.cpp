@@ -43,6 +43,16 @@ TEST_F(CameraTest, TurnsByTheLookInputUpToItsLimitsAndDriftsBackLater) {
     EXPECT_NEAR(Yaw(), Degrees(0.1f), 0.3) << "it stops just short";
 }
 
+TEST_F(CameraTest, AModeThatBeginsHoldsTheViewBehindTheBodyWhateverTheLookInput) {
+    const Ref<FollowCameraMode> mode = manager->GetCurrentCameraMode().As<FollowCameraMode>();
+    mode->Reset();
+    Turn(90, 30);
+    EXPECT_NEAR(Yaw(), 0, 0.5);
+    Play(mode->ActivationTime);
+    Turn(90, 0);
+    EXPECT_NEAR(Yaw(), 90, 0.5);
+}
+
 TEST_F(CameraTest, EachPressOfAimTurnsItToTheAutoAimsTargetBriefly) {
     TargetManager& aiming = Build(R"({"TargetManager": {"enabled": false}})").Require<TargetManager>();
     aiming.UseAutoAim = true;

@@ -26,8 +26,10 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
         "GuardedLayers", [](CameraCollision& self) { return self.guard.Layers; },
         [](CameraCollision& self, LayerMask layers) { self.guard.Layers = layers; });
     fields.Add("BodyLayers", &CameraCollision::BodyLayers);
+    fields.Watch("Enabled", &CameraCollision::colliding);
     fields.Watch("freeDistance", &CameraCollision::freeDistance);
     fields.Watch("tilt", &CameraCollision::tilt);
+    fields.Watch("cameraNearClipPlanes", &CameraCollision::nearClip);
 }
 
 void CameraCollision::OnCreated() {
@@ -62,9 +64,11 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     const bool caught = ViewGuard::IsInBody(camera.Position(), targetFeet, upright);
     camera.VisibleLayers = caught ? camera.VisibleLayers & ~BodyLayers : camera.VisibleLayers | BodyLayers;
 
-    const float usual = config->GetFloat("NearClipPlane");
-    const bool close = std::min(freeDistance, Distance(camera.Position(), targetHead)) < DistanceToSwitchNearClipPlanes;
-    camera.NearClip = close || guard.IsCramped(*config, camera, usual) ? LowDistanceNearClipPlanes : usual;
+    // By the room behind alone, so that it goes back out as soon as the wall has gone. Beside a wall the guard keeps
+    // the camera further from it than the corners of the usual plane reach.
+    const float wanted =
+        freeDistance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes : config->GetFloat("NearClipPlane");
+    if (wanted != nearClip) camera.NearClip = nearClip = wanted;
 }
 
 Quat CameraCollision::UntiltedRotation() const {

@@ -53,6 +53,7 @@ private:
     ViewGuard guard;
     float freeDistance = Infinity;  ///< m, as last measured
     float tilt = 0;                 ///< degrees downwards that the camera's rotation holds now
+    float nearClip = 0;             ///< m, as last set on the camera
     bool colliding = true;
 };
 

@@ -15,7 +15,11 @@ public:
     bool IsWorkingForCurrentCamera() const;
 };
 
-/// Its object fades while it is in the camera's way, instead of stopping it.
-class TransparentCollision final : public Component {};
+/// Its object fades while it is in the camera's way, instead of stopping it. It fades alone: its mesh is given
+/// materials of its own, which it would otherwise share with every prop of its kind.
+class TransparentCollision final : public Component {
+private:
+    void OnCreated() override;
+};
 
 }  // namespace Game::Character

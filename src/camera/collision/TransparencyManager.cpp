@@ -1,5 +1,6 @@
 #include "camera/collision/TransparencyManager.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "camera/utils/CameraInstance.h"
 #include "camera/utils/CameraMath.h"
 #include "platform/render/MeshRenderer.h"
@@ -30,12 +31,16 @@ void TransparencyManager::OnCreated() {
 
 void TransparencyManager::UpdateObject(const SceneObject& obstacle) {
     const Ref<MeshRenderer> renderer = obstacle.Get<MeshRenderer>();
-    const Asset<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
-    if (!material) return;
-    if (const auto known = std::ranges::find(fades, material, &Fade::Faded); known != fades.end()) {
-        known->Unreported = 0;
-    } else {
-        fades.push_back({material, material->Tint.A});
+    if (!renderer || !renderer->SharedMesh()) return;
+    // Every part of it, or a lamp's glass would stay hanging in the air over a faded post.
+    for (int section = 0; section < std::ssize(renderer->SharedMesh()->Sections); ++section) {
+        const Asset<Material> material = renderer->SharedMaterial(section);
+        if (!material) continue;
+        if (const auto known = std::ranges::find(fades, material, &Fade::Faded); known != fades.end()) {
+            known->Unreported = 0;
+        } else {
+            fades.push_back({material, material->Tint.A});
+        }
     }
 }
 
@@ -54,6 +59,13 @@ bool TransparencyManager::Advance(Fade& fade) const {
     if (std::abs(alpha - fade.OriginalAlpha) > Restored) return true;
     alpha = fade.OriginalAlpha;
     return false;
+}
+
+void TransparentCollision::OnCreated() {
+    const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
+    if (!renderer || !renderer->SharedMesh()) return;
+    for (int section = 0; section < std::ssize(renderer->SharedMesh()->Sections); ++section)
+        renderer->OwnMaterial(section);
 }
 
 void TransparencyManager::OnDisabled() {

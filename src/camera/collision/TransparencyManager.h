@@ -21,7 +21,7 @@ public:
     /// Made in the camera's rig if there is none.
     static Ref<TransparencyManager> Instance();
 
-    /// Does nothing for an object without a mesh.
+    /// Fades every material of its mesh. Does nothing for an object without one.
     void UpdateObject(const SceneObject& obstacle);
 
 private:

@@ -10,13 +10,13 @@ namespace Game::Character {
 namespace {
 
 // All in metres.
-constexpr float Clearance = 0.16f;   ///< more than the corners of the lowered near plane reach
+constexpr float Clearance = 0.2f;    ///< more than the corners of the usual near plane reach, at the widest view
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
-constexpr float BodyRadius = 0.5f;   ///< with shoulders and cape
+constexpr float BodyRadius = 0.45f;  ///< with shoulders and cape
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
-constexpr float RisesWithin = 1.6f;  ///< of the body's axis
-constexpr float Overhead = 1.25f;    ///< above the head point
+constexpr float RisesWithin = 0.9f;  ///< of the body's axis: further out, a view past his shoulder is better
+constexpr float Overhead = 0.7f;     ///< above the head point: enough to see over his hair, not down on it
 
 constexpr float ReleaseRate = 5;   ///< per second, of the way that is left
 constexpr float TiltRate = 7;      ///< likewise, on the way back to level
@@ -79,13 +79,6 @@ float ViewGuard::Reach(const Config& config, Vec3 from, Vec3 to) {
 
 bool ViewGuard::IsInBody(Vec3 point, Vec3 feet, Vec3 head) {
     return DistanceToSegment(point, feet, head) < HeadRadius;
-}
-
-bool ViewGuard::IsCramped(const Config& config, const Camera& camera, float nearClip) {
-    const float halfHeight = std::tan(Radians(camera.FieldOfView) / 2);
-    const float corner = nearClip * Length(Vec3(halfHeight * camera.Aspect(), halfHeight, 1));
-    Physics::OverlapSphere(overlaps, camera.Position(), corner, {Layers, Triggers::Ignore});
-    return ViewCollision::AnySolid(overlaps, config);
 }
 
 }  // namespace Game::Character

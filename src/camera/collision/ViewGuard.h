@@ -24,8 +24,6 @@ public:
     float Tilt(const Camera& camera, Vec3 head, bool aims);
     /// Under a low ceiling there may be nowhere else.
     static bool IsInBody(Vec3 point, Vec3 feet, Vec3 head);
-    /// Whether a near plane at that distance could cut into something solid.
-    bool IsCramped(const Config& config, const Camera& camera, float nearClip);
 
 private:
     /// How far the camera can go on a straight way; infinite if it gets there.
@@ -34,7 +32,6 @@ private:
     Vec3 PullIn(const Config& config, Vec3 eye, Vec3 wanted);
 
     std::vector<RayHit> hits;
-    std::vector<Ref<Collider>> overlaps;
     float limit = Infinity;  ///< m from the head, while it holds the camera in
     float rise = 0;          ///< how far it has lifted the camera, 0..1
     float tilt = 0;          ///< degrees

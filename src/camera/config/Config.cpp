@@ -11,6 +11,29 @@ namespace {
 constexpr std::string_view DefaultMode = "Default";
 constexpr float DefaultTransition = 0.25f;  // s
 
+/// As a script reads it: a range by the value that the camera uses, a selection by its chosen option.
+Data Readable(const Param& param) {
+    return std::visit(
+        [](const auto& value) -> Data {
+            using Kind = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Kind, RangeParam>) {
+                return value.Value;
+            } else if constexpr (std::is_same_v<Kind, SelectionParam>) {
+                return value.Index >= 0 && value.Index < std::ssize(value.Options) ? Data(value.Options[value.Index])
+                                                                                   : Data();
+            } else {
+                return value;
+            }
+        },
+        param);
+}
+
+Data Readable(const ParamSet& params) {
+    Data::Map values;
+    for (const auto& [key, param] : params) values[key] = Readable(param);
+    return values;
+}
+
 }  // namespace
 
 void Interpolate(Param& result, const Param& from, const Param& to, float t) {
@@ -30,6 +53,8 @@ void Interpolate(Param& result, const Param& from, const Param& to, float t) {
 void Config::Describe(Fields<Config>& fields) {
     fields.Add("ResourceAsset", &Config::ResourceAsset);
     fields.Watch("currentMode", &Config::currentMode);
+    fields.Watch("transitionTime", &Config::transitionTime);
+    fields.Watch("currParams", [](Config& self) { return Readable(self.currParams); });
     fields.Method("SetCameraMode", &Config::SetCameraMode);
 }
 

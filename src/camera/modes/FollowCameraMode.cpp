@@ -21,6 +21,14 @@ void FollowCameraMode::Describe(Fields<FollowCameraMode>& fields) {
     fields.Add("MaxLag", &FollowCameraMode::MaxLag);
     fields.Watch("yaw", [](FollowCameraMode& self) { return DeltaAngle(0, Degrees(self.view.Yaw)); });
     fields.Watch("pitch", [](FollowCameraMode& self) { return -Degrees(self.view.Pitch); });
+    fields.Watch("targetPos", &FollowCameraMode::targetPos);
+    fields.Watch("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
+    fields.Watch("activateTimeout", &FollowCameraMode::activateTimeout);
+    fields.Watch("resetTimeout", &FollowCameraMode::resetTimeout);
+    fields.Watch("collisionDistance", &FollowCameraMode::collisionDistance);
+    fields.Watch("collisionTargetDist", &FollowCameraMode::collisionTargetDist);
+    fields.Watch("currCollisionTargetDist", &FollowCameraMode::currCollisionTargetDist);
+    fields.Watch("collisionTargetVelocity", &FollowCameraMode::collisionTargetVelocity);
 }
 
 void FollowCameraMode::Init() {
@@ -50,6 +58,8 @@ void FollowCameraMode::UpdateCollision() {
     CameraCollision::Room room =
         collision->ProcessCollision(WithinLag(targetPos) + GetOffsetPos(), GetTargetHeadPos(), ViewDirection(), wanted);
     if (wanted > 0) room.Target = std::min(room.Target, room.Distance / wanted);
+    collisionDistance = room.Distance;
+    collisionTargetDist = room.Target;
     ApproachDistance(room.Distance);
 
     const bool closing = room.Target < currCollisionTargetDist;
@@ -117,8 +127,8 @@ void FollowCameraMode::AimAt(Vec3 followed) {
 }
 
 bool FollowCameraMode::IsHeldBehind() {
-    // The player may be aiming his next rope, and is not made to wait.
-    activateTimeout = rotationInput ? 0 : activateTimeout - Time::Delta();
+    // Look input waits: the hold is short, and a mode that has just begun is seen from behind, whatever the hand does.
+    activateTimeout -= Time::Delta();
     return activateTimeout > 0;
 }
 

@@ -64,6 +64,8 @@ private:
 
     PositionFilter targetFilter{FilterSamples, 1};
     Vec3 springVelocity;
+    float collisionDistance = 0;        ///< m that the camera may stand behind the point looked at, as last measured
+    float collisionTargetDist = 1;      ///< the free share of the way from the head to the point looked at, as measured
     float currCollisionTargetDist = 1;  ///< the free share of the way from the head to the point looked at, smoothed
     float collisionTargetVelocity = 0;
     float activateTimeout = 0;  ///< s

@@ -36,6 +36,7 @@ void Material::Describe(Fields<Material>& fields) {
     fields.Add("Rim", &Material::Rim);
     fields.Add("Cutoff", &Material::Cutoff);
     fields.Add("DoubleSided", &Material::DoubleSided);
+    fields.Add("Order", &Material::Order);
 }
 
 std::shared_ptr<Material> Material::Load(const AssetFile& file) {

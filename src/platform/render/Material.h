@@ -31,6 +31,7 @@ struct Material {
     float Rim = 0;        ///< light along the outline; skinned meshes have some anyway
     float Cutoff = 0.5f;  ///< the alpha below which a cutout has holes
     bool DoubleSided = false;
+    int Order = 0;  ///< among see-through things, a higher one is drawn over a lower one whatever their distance
 
     static void Describe(Fields<Material>& fields);
     static std::shared_ptr<Material> Load(const AssetFile& file);

@@ -141,6 +141,37 @@ TEST_F(PictureTest, EdgesAreSmoothedAsTheQualityTableSays) {
     }
 }
 
+TEST_F(PictureTest, AMagnifiedPictureKeepsItsEdgesSharp) {
+    // Two black texels beside two white ones, each as wide as a quarter of the screen.
+    const auto texture = std::make_shared<Texture>(glm::ivec2(4, 1));
+    texture->Update({0, 0}, {4, 1},
+                    std::array<std::uint8_t, 16>{0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255});
+    Card({0, 0, 5}, 10, "#ffffff").Require<MeshRenderer>().OwnMaterial().Picture = Asset<Texture>(texture);
+    const Picture picture = Renderer::Capture();
+    int greys = 0;
+    for (int x = 0; x < picture.Size.x; ++x) greys += picture.At(x, Side / 2).r > 30 && picture.At(x, Side / 2).r < 225;
+    // Filtered bilinearly, the edge would be grey across a whole texel's width.
+    EXPECT_LT(greys, Side / 4 / 2);
+    EXPECT_GT(greys, 0) << "an edge is still smoothed";
+}
+
+TEST_F(PictureTest, WaterThatIsNotOpaqueShowsWhatIsUnderItOnlyFromCloseBy) {
+    // Water is level: the camera looks straight down on it, and on a red floor under it.
+    camera->Object().SetEuler({90, 0, 0});
+    const auto redThrough = [&](float depth) {
+        SceneObject& floor = Card({0, -depth - 2, 0}, 30, "#ff0000");
+        SceneObject& water = Card({0, -depth, 0}, 30, "#0000ff80");
+        for (SceneObject* card : {&floor, &water}) card->SetEuler({90, 0, 0});
+        water.Require<MeshRenderer>().OwnMaterial().Shading = Material::Lighting::Water;
+        const float red = ColorAt({0, -depth, 0}).r;
+        floor.Destroy();
+        water.Destroy();
+        Frames();
+        return red;
+    };
+    EXPECT_GT(redThrough(5), redThrough(50) + 0.25f);
+}
+
 TEST_F(PictureTest, CamerasDrawInOrderWithTheirOwnLayersRectanglesAndPasses) {
     Card({0, 0, 5}, 20, "#ff0000");
     Card({0, 0, 8}, 20, "#00ff00").SetLayer(5);

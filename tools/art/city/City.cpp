@@ -38,10 +38,12 @@ void MakeCity(const std::filesystem::path& folder) {
     SceneryModel(works).Write(folder / "City.glb");
     PropModel().Write(folder / "CityProps.glb");
     for (const PropType& type : PropTypes()) {
-        if (type.Topples)
+        if (type.Topples || type.IsSeeThrough())
             WriteFile(folder / fmt::format("{}Shape.template.json", type.Name), PropShapeTemplate(type).ToPrettyJson());
     }
     WriteFile(folder / "CityProps.template.json", PropsTemplate(works).ToPrettyJson());
+    SeeThroughModel(works).Write(folder / "CitySeeThroughs.glb");
+    WriteFile(folder / "CitySeeThroughs.template.json", SeeThroughTemplate(works).ToPrettyJson());
     WriteFile(folder / "CityInteriors.template.json", InteriorsTemplate(works).ToPrettyJson());
     ColliderModel(works).Write(folder / "CityColliders.glb");
     WriteFile(folder / "City.navmesh", BakeNavigation(NavigationOf(works)));

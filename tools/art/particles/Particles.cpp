@@ -93,6 +93,35 @@ Color Shard(Vec2 p, int variant) {
     return Grey(brightness, Fade(-0.05f, 0, outside) * Fade(0.9f, 0.96f, Length(p)));
 }
 
+/// A wavy number in about -1..1 that comes round again after a whole turn of `angle`.
+float Wobble(float angle, RandomStream& chance) {
+    float sum = 0;
+    for (const int waves : {3, 5, 9, 14}) sum += std::sin(waves * angle + chance.Range(0.f, 2 * Pi)) / std::sqrt(waves);
+    return sum / 1.6f;
+}
+
+/// Blackened ground round a pit: a ragged edge, rays of soot thrown outward, and cracks. Darkest in the pit, with a
+/// paler lip round it, so that from above it reads as a hollow.
+Color Crater(Vec2 p, int variant) {
+    RandomStream chance(variant + 21);
+    const float reach = Length(p), angle = std::atan2(p.y, p.x);
+    const float edge = 0.66f + 0.1f * Wobble(angle, chance), lip = 0.3f + 0.04f * Wobble(angle, chance);
+    const float rays = std::pow(0.5f + 0.5f * std::sin(11 * angle + 2 * Wobble(angle, chance)), 6.f);
+    float cracks = 0;
+    for (int i = 0; i < 5; ++i) {
+        const float heading = chance.Range(0.f, 2 * Pi), length = chance.Range(0.6f, 0.98f);
+        const float bend = std::sin(reach * 17 + heading * 3) * 0.025f + Wobble(reach * 6, chance) * 0.02f;
+        const float off = std::abs(std::sin(angle - heading)) * reach + bend;
+        const float width = 0.004f + 0.012f * Clamp01(1 - reach / length);
+        if (std::cos(angle - heading) > 0)
+            cracks = std::max(cracks, Fade(width * 0.3f, width, off) * Fade(0, length, reach));
+    }
+    const float soot = Fade(edge * 0.5f, edge, reach) + rays * Fade(0.35f, 0.97f, reach) * 0.7f;
+    const float rim = Fade(0, 0.12f, std::abs(reach - lip)), pit = Fade(lip * 0.6f, lip, reach);
+    const float brightness = Lerp(0.7f, 1, rim) * (1 - 0.45f * pit);
+    return Grey(brightness * (1 - 0.6f * cracks), std::max(soot, cracks) * Fade(0.93f, 0.99f, reach));
+}
+
 Color Bubble(Vec2 p, int) {
     const float shine = Fade(0.1f, 0.22f, Distance(p, Vec2(-0.32f, 0.38f)));
     return Grey(1, (0.12f + Fade(0.9f, 0.6f, Length(p)) * 0.7f + shine) * Fade(0.86f, 0.94f, Length(p)));
@@ -120,10 +149,10 @@ struct Sheet {
 };
 
 constexpr Sheet Sheets[] = {
-    {"Glow", Glow, 64},      {"Dot", Dot, 32},         {"Ring", Ring, 256},      {"Star", Star, 128},
-    {"Spark", Spark, 64},    {"Bubble", Bubble, 64},   {"Beam", Beam, 64},       {"Band", Band, 32},
-    {"Puff", Puff, 128, 2},  {"Smoke", Smoke, 128, 2}, {"Flame", Flame, 128, 2}, {"Flash", Flash, 128, 2},
-    {"Shard", Shard, 32, 2}, {"Cord", Cord, 32},
+    {"Glow", Glow, 64},      {"Dot", Dot, 32},         {"Ring", Ring, 256},        {"Star", Star, 128},
+    {"Spark", Spark, 64},    {"Bubble", Bubble, 64},   {"Beam", Beam, 64},         {"Band", Band, 32},
+    {"Puff", Puff, 128, 2},  {"Smoke", Smoke, 128, 2}, {"Flame", Flame, 128, 2},   {"Flash", Flash, 128, 2},
+    {"Shard", Shard, 32, 2}, {"Cord", Cord, 32},       {"Crater", Crater, 256, 2},
 };
 
 }  // namespace

@@ -171,7 +171,7 @@ void Pipeline::DrawScene(const Camera& camera) {
         const MeshDraw& draw = list.Meshes()[i];
         const SurfacePass::Variant variant = SurfacePass::VariantFor(draw);
         if (SurfacePass::IsBlended(variant)) {
-            blended.push_back({0, -draw.Distance, i});
+            blended.push_back({draw.Look->Order, -draw.Distance, i});
         } else {
             solids.push_back({variant > SurfacePass::Variant::Textured, draw.Distance, i});
         }

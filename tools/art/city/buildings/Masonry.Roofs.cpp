@@ -35,9 +35,9 @@ Mesh Dormer(const Edge& front, float eaves, Color slates) {
 
 void AddStairHead(Works& works, Vec2 spot, float heading, float height, Color wall) {
     const Polygon plan = Rectangle(spot, {2.8f, 3.4f}, heading);
-    works.Draw(
-        Band(plan, height, Shaded(wall, FootShade), plan, height + 2.5f, wall) + Floor(plan, height + 2.5f, {Slate}),
-        Level::Trim);
+    works.Draw(Patterned(Band(plan, height, Shaded(wall, FootShade), plan, height + 2.5f, wall), Finishes::Ashlar) +
+                   Floor(plan, height + 2.5f, Finishes::RoofDeck.Tinted(Slate)),
+               Level::Trim);
     works.Draw(Panel(PartOf(EdgeOf(plan, 0), 1.4f, 1, 0.03f), height, height + 2, Teal), Level::Decal);
     works.Fill(plan, height, height + 2.5f);
 }
@@ -47,11 +47,13 @@ void AddStairHead(Works& works, Vec2 spot, float heading, float height, Color wa
 void AddFlatRoof(Works& works, const Polygon& outline, float height, Color rim, Color deck) {
     // Neighbours of one height overlap their cornices, which must not flicker.
     const float top = height + 0.35f + 0.25f * Noise(outline[0]);
-    works.Draw(Floor(outline, height, Finishes::Slabs.Tinted(deck)), Level::Shell);
-    works.Draw(Sweep(outline, {{0, height - 0.3f},
-                               {0.35f, top, rim, 0.85f},
-                               {-ParapetWidth, top, rim},
-                               {-ParapetWidth, height, Shaded(rim, 0.75f), 1.2f}}),
+    works.Draw(Floor(outline, height, Finishes::RoofDeck.Tinted(deck)), Level::Shell);
+    // The coping and the inside of the parapet are what a hero on the roof has at his feet: they are laid in stones.
+    works.Draw(Sweep(outline, {{0, height - 0.3f}, {0.35f, top, rim, 0.85f}}) +
+                   Patterned(Sweep(outline, {{0.35f, top},
+                                             {-ParapetWidth, top, rim},
+                                             {-ParapetWidth, height, Shaded(rim, 0.75f), 1.2f}}),
+                             Finishes::Ashlar),
                Level::Trim);
     works.Structures += Sweep(outline, {{0, height}, {0, top}, {-ParapetWidth, top}, {-ParapetWidth, height}});
 }
@@ -71,7 +73,7 @@ void AddMansardRoof(Works& works, const Polygon& outline, const Edge& front, flo
     constexpr float Rise = 3, Lean = 1.3f;
     const Polygon deck = Inset(outline, Lean);
     works.Build(Patterned(Band(outline, eaves, Shaded(slates, 0.9f), deck, eaves + Rise, slates), Finishes::RoofTiles) +
-                    Floor(deck, eaves + Rise, Finishes::Slabs.Tinted(Lerp(slates, Concrete, 0.5f))),
+                    Floor(deck, eaves + Rise, Finishes::RoofDeck.Tinted(Lerp(slates, Concrete, 0.5f))),
                 Level::Shell);
     works.Draw(Ledge(outline, eaves, Chalk, 0.4f), Level::Trim);
     for (const float along : Spread(front.Length() - 2 * Lean, BayWidth))

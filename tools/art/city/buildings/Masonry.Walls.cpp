@@ -44,9 +44,10 @@ Mesh HangingSign(const Edge& wall, const Shop& shop) {
 void DressShop(Works& works, const Edge& front, const Shop& shop) {
     const float width = front.Length() * 0.9f, bottom = GroundLevel + FasciaBottom;
     const Edge inner = PartOf(front, front.Length() / 2, width);
-    Mesh dressing = Signboard(inner, bottom, bottom + FasciaHeight, PictureOf(shop), 0.14f, Shaded(shop.Frame, 0.8f));
-    dressing += shop.HasAwning ? Awning(inner, shop.Frame) : HangingSign(front, shop);
-    works.Draw(dressing, Level::Detail);
+    works.Draw(Signboard(inner, bottom, bottom + FasciaHeight, PictureOf(shop), 0.14f, Shaded(shop.Frame, 0.8f)),
+               Level::Detail);
+    // What sticks out over the pavement may come between the camera and the hero.
+    works.SeeThroughs.push_back(shop.HasAwning ? Awning(inner, shop.Frame) : HangingSign(front, shop));
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ Mesh Walls(const Polygon& foot, float bottom, const Polygon& head, float top, co
 
 void AddFronts(Works& works, const Edge& edge, const FrontRow& row, int first) {
     const int count = FrontsOf(edge);
-    if (count == 0) return works.Draw(Panel(edge, GroundLevel, FirstFloor, Shaded(Cream, 0.95f)), Level::Shell);
+    if (count == 0)
+        return works.Draw(Patterned(Panel(edge, GroundLevel, FirstFloor, Shaded(Cream, 0.95f)), Finishes::Ashlar),
+                          Level::Shell);
     constexpr float Margin = 0.004f;  // keeps the picture's top from wrapping round to its bottom
     const Rect picture{{static_cast<float>(first) / row.Count, Margin},
                        {static_cast<float>(count) / row.Count, 1 - 2 * Margin}};

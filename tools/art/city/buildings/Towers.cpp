@@ -85,7 +85,7 @@ void Drum(const Shaft& shaft) {
     AddStoreys(shaft.Site, plan, shaft.Bottom, roof, facade, Deck);
     shaft.Site.Build(Walls(lantern, roof, lantern, top - 1.5f, BlueGlass), Level::Shell);
     shaft.Site.Build(Sweep(lantern, {{0, top - 1.5f}, {3.5f, top - 0.4f, Chalk, 0.8f}, {3.5f, top, facade.Wall}}) +
-                         Floor(Inset(lantern, -3.5f), top, {Chalk}),
+                         Floor(Inset(lantern, -3.5f), top, Finishes::RoofDeck.Tinted(Chalk)),
                      Level::Shell);
     AddMast(shaft.Site, shaft.Center, top, 10);
 }
@@ -127,7 +127,7 @@ void Wedge(const Shaft& shaft) {
     AddStoreys(shaft.Site, shaft.Plan(), shaft.Bottom, shoulder, facade, Deck);
     const Polygon foot = shaft.Plan(Vec2(0.78f));
     const Polygon head = shaft.Plan({0.16f, 0.78f}, {shaft.Chance.Chance(0.5f) ? 0.31f : -0.31f, 0});
-    Mesh wedge = Floor(head, top, {Chalk});
+    Mesh wedge = Floor(head, top, Finishes::RoofDeck.Tinted(Chalk));
     for (const int slope : {1, 3}) wedge += Wall(EdgeOf(foot, slope), shoulder, EdgeOf(head, slope), top, TealGlass);
     for (const int cheek : {0, 2}) {
         const Edge low = EdgeOf(foot, cheek), high = EdgeOf(head, cheek);

@@ -52,6 +52,66 @@ Mesh WindSculpture(float foot) {
     return TwoSided(ribbons);
 }
 
+constexpr float Gravity = 9.8f;  // m/s²
+
+/// Water thrown from a point until it comes down to `landing`: a bar of `sides` faces, or a ribbon for two. It is
+/// clearest where it leaves and where it lands, and its streaks run along it.
+Mesh Thrown(Vec3 from, Vec3 velocity, float landing, float width, Color color, int sides) {
+    constexpr int Steps = 9;
+    constexpr float StreakLength = 0.6f;  // m of water to one repeat of the picture
+    const float flight = (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * Gravity * (from.y - landing))) / Gravity;
+    std::vector<std::vector<Vertex>> rings;
+    float travelled = 0;
+    Vec3 last = from;
+    for (int i = 0; i <= Steps; ++i) {
+        const float share = static_cast<float>(i) / Steps, time = share * flight;
+        const Vec3 point = from + velocity * time + Down * (Gravity * time * time / 2);
+        const Vec3 way = Normalized(velocity + Down * (Gravity * time));
+        const Vec3 across = Normalized(Cross(way, Up)), over = Cross(across, way);
+        travelled += Distance(point, last), last = point;
+        const Color tint = color.WithAlpha(color.A * Clamp01(share / 0.12f) * Lerp(1.f, 0.5f, share));
+        std::vector<Vertex> ring;
+        for (int side = 0; side < sides; ++side) {
+            const float turn = sides == 2 ? Pi * (side - 0.5f) : 2 * Pi * side / sides;
+            const Vec3 offset = (across * std::cos(turn) + over * std::sin(turn)) * (width / 2);
+            ring.push_back({point + offset, Zero, tint, {static_cast<float>(side) / sides, travelled / StreakLength}});
+        }
+        rings.push_back(ring);
+    }
+    return Loft(rings, FountainWaterMaterial, {.Closed = sides > 2});
+}
+
+/// Foam on the pool where the water comes down, clear at both edges.
+Mesh Splash(Vec2 center, float radius, float reach, float height) {
+    constexpr int Sides = 32;
+    const Polygon middle = Circle(center, radius, Sides);
+    const Color foam = Chalk.WithAlpha(0.75f), clear = Chalk.WithAlpha(0);
+    Mesh splash = Band(Inset(middle, -reach), height, clear, middle, height, foam) +
+                  Band(middle, height, foam, Inset(middle, reach), height, clear);
+    splash.Surfaces[0].Material = ShadeMaterial;
+    return splash;
+}
+
+/// Jets from the basin's rim that arch into the pool, and the bowl's overflow falling in strands between them.
+Mesh FountainWater(float pool, float bowl, float lip, float rim) {
+    constexpr int Jets = 10, Strands = 28;
+    constexpr float JetRise = 1.9f, JetReach = 2.2f;  // m
+    const Color jet = Lerp(Sky, Chalk, 0.7f).WithAlpha(0.8f), fall = Lerp(Sky, Chalk, 0.6f).WithAlpha(0.95f);
+    const float jetSpeed = std::sqrt(2 * Gravity * JetRise), jetTime = 2 * jetSpeed / Gravity;
+    Mesh water;
+    for (int i = 0; i < Jets; ++i) {
+        const Vec2 way = Toward(360.f * i / Jets);
+        water += Thrown(At(Fountain + way * rim, pool + 0.1f), At(-way * (JetReach / jetTime), jetSpeed), pool, 0.09f,
+                        jet, 3);
+    }
+    for (int i = 0; i < Strands; ++i) {
+        const Vec2 way = Toward(360.f * (i + 0.5f) / Strands);
+        const float flow = 0.7f + 0.5f * Noise(way * 3.f);
+        water += Thrown(At(Fountain + way * lip, bowl), At(way * flow, 0.2f), pool, 0.5f, fall, 2);
+    }
+    return water + Splash(Fountain, lip + 0.6f, 0.5f, pool + 0.02f);
+}
+
 void BuildFountain(Works& works) {
     constexpr float Rim = GroundLevel + 0.65f, Pool = GroundLevel + 0.45f, Bowl = 2.3f, Lip = 0.22f;
     const Polygon basin = Circle(Fountain, 6.5f, 16), stem = Circle(Fountain, 1, 12);
@@ -70,10 +130,7 @@ void BuildFountain(Works& works) {
         Level::Trim);
     works.Draw(WindSculpture(Bowl), Level::Trim);
 
-    Mesh spill =
-        Sweep(stem, {{2.5f, Pool}, {2.25f, 1.6f, Chalk.WithAlpha(0.4f)}, {1.75f, Bowl - Lip, Sky.WithAlpha(0.5f)}});
-    spill.Surfaces[0].Material = ShadeMaterial;
-    works.Draw(spill, Level::Decal);
+    works.Draw(FountainWater(Pool, Bowl, 1 + 1.75f, 6.5f - 0.6f), Level::Decal);
     works.Darken(basin, GroundLevel, 0.9f);
 }
 

@@ -7,7 +7,9 @@ namespace Art::City {
 namespace {
 
 constexpr Color OpenWater = Color::Hex(0x2fa6cf), Deep = Color::Hex(0x2682c4);
-constexpr float GridStep = 25;  ///< m
+constexpr Color Bed = Color::Hex(0x2a8cc0);
+constexpr float Clearness = 0.45f;  ///< how much of what lies under the surface shows from close by, looking down
+constexpr float GridStep = 25;      ///< m
 
 /// Close together round the island, and then out beyond any far clip.
 std::vector<float> GridLines() {
@@ -35,7 +37,7 @@ Mesh Surface(const Polygon& waterline) {
             const auto corner = [&](size_t i, size_t j) {
                 return Vertex{{lines[i], WaterLevel, lines[j]},
                               Up,
-                              WaterColor(offshore[i][j]),
+                              WaterColor(offshore[i][j]).WithAlpha(1 - Clearness),
                               Vec2(lines[i], lines[j]) / GridStep};
             };
             const float wettest =
@@ -62,14 +64,15 @@ void AddSurf(Works& works, const Polygon& waterline) {
     }
 }
 
-/// The water hides it, so it is solid but not drawn. Rays lose precision on large triangles.
+/// Seen through the water from close by, which gives the sea its colour under the surface. Rays lose precision on
+/// large triangles.
 Mesh Seabed(const Polygon& waterline) {
     constexpr float Tile = 50;
     Mesh bed;
     for (const float x : Spread(1000, Tile)) {
         for (const float z : Spread(1000, Tile)) {
             const Vec2 center = Vec2(x, z) - 500.f;
-            if (Depth(waterline, center) < Tile) bed += Floor(Rectangle(center, Vec2(Tile)), SeabedLevel, {});
+            if (Depth(waterline, center) < Tile) bed += Floor(Rectangle(center, Vec2(Tile)), SeabedLevel, {Bed});
         }
     }
     return bed;
@@ -80,7 +83,10 @@ Mesh Seabed(const Polygon& waterline) {
 void BuildSea(Works& works, const Polygon& waterline) {
     works.Draw(Surface(waterline), Level::Ground);
     AddSurf(works, waterline);
-    works.Terrain += Seabed(waterline);
+    const Mesh bed = Seabed(waterline);
+    works.Terrain += bed;
+    // Only near by does the water let it show.
+    works.Draw(bed, Level::Decal);
 }
 
 }  // namespace Art::City

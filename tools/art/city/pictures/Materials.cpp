@@ -15,6 +15,7 @@ struct Picture {
     std::function<Canvas()> Draw;
     Alpha Mode = Alpha::Opaque;
     float Roughness = 0.9f;
+    bool Unlit = false;
 
     std::string File() const { return fmt::format("pictures/{}.png", Material); }
 };
@@ -26,6 +27,7 @@ std::vector<Picture> Pictures() {
         {Lawn.Material, TurfPattern},
         {Paving.Material, FlagstonePattern},
         {Slabs.Material, SlabPattern},
+        {RoofDeck.Material, RoofDeckPattern},
         {Flowers.Material, FlowerPattern},
         {Hedge.Material, LeafPattern},
         {ContainerMaterial, ContainerPattern},
@@ -36,6 +38,7 @@ std::vector<Picture> Pictures() {
         {RailingMaterial, RailingPattern, Alpha::Cutout},
         {WireMaterial, WirePattern, Alpha::Cutout},
         {SignMaterial, SignPicture},
+        {FountainWaterMaterial, StreakPattern, Alpha::Blend, 0.9f, true},
     };
     for (const auto& kind : std::array<std::span<const Facade>, 3>{Facades::Street, Facades::Cottages, Facades::Towers})
         for (const Facade& facade : kind) {
@@ -58,7 +61,9 @@ std::vector<Model::Material> Materials() {
         materials.push_back({.Name = picture.Material,
                              .Picture = picture.File(),
                              .Roughness = picture.Roughness,
-                             .AlphaMode = picture.Mode});
+                             .AlphaMode = picture.Mode,
+                             .DoubleSided = picture.Unlit,
+                             .Unlit = picture.Unlit});
     return materials;
 }
 

@@ -17,6 +17,9 @@ inline constexpr const char* PicketMaterial = "Pickets";       ///< with gaps
 inline constexpr const char* RailingMaterial = "Railing";      ///< with gaps
 inline constexpr const char* WireMaterial = "WireFence";       ///< with gaps
 
+/// Unlit streaks of falling water, as clear as its vertices.
+inline constexpr const char* FountainWaterMaterial = "FountainWater";
+
 namespace Finishes {
 inline constexpr Finish Tarmac{Color::Hex(0x717686), "Grain", 24};
 inline constexpr Finish Dunes{Color::Hex(0xf3d69c), "Grain", 12};
@@ -24,6 +27,7 @@ inline constexpr Finish Gravel{Color::Hex(0xe9d6b0), "Grain", 8};
 inline constexpr Finish Lawn{Color::Hex(0x84bf58), "Turf", 32};
 inline constexpr Finish Paving{Color::Hex(0xdccfba), "Flagstones", 6};
 inline constexpr Finish Slabs{Color::Hex(0xc4c0b8), "Slabs", 16};
+inline constexpr Finish RoofDeck{Color::Hex(0xc4c0b8), "RoofDeck", 4};
 inline constexpr Finish Flowers{White, "Flowers", 3};
 inline constexpr Finish Hedge{Color::Hex(0x6cb85a), "Leaves", 2};
 inline constexpr Finish Ashlar{Cream, "Flagstones", 3.2f};

@@ -11,6 +11,11 @@ constexpr Color Grey(float brightness) {
     return {brightness, brightness, brightness};
 }
 
+/// 0 where `value` is at `from`, 1 where it is at `to`, and smooth between.
+float Ramp(float from, float to, float value) {
+    return SmoothStep(0, 1, InverseLerp(from, to, value));
+}
+
 /// Noise with `count` features across a picture that is 1 wide.
 float Cloud(Vec2 point, int count) {
     return Noise(point * static_cast<float>(count), count);
@@ -72,6 +77,29 @@ Canvas SlabPattern() {
         const Vec2 slab = glm::floor(p * float{Count}), toJoint = 0.5f - glm::abs(p * float{Count} - slab - 0.5f);
         const float joint = std::min(toJoint.x, toJoint.y) < 0.012f ? 0.07f : 0;
         return Grey(1 - joint - 0.04f * Noise(slab) - 0.045f * Cloud(p, 6) - 0.02f * Cloud(p, 96));
+    });
+}
+
+Canvas RoofDeckPattern() {
+    constexpr int Pavers = 6;
+    return Shaded(256, [](Vec2 p) {
+        const Vec2 cell = glm::floor(p * float{Pavers}), inside = p * float{Pavers} - cell;
+        const Vec2 toJoint = 0.5f - glm::abs(inside - 0.5f);
+        const float joint = Ramp(0.045f, 0.015f, std::min(toJoint.x, toJoint.y));
+        // Each paver is lit on the edge toward the sun's side, and the rain has left darker patches.
+        const float bevel = Ramp(0.09f, 0.03f, std::min(inside.x, 1 - inside.y)) * 0.04f;
+        const float stain = Ramp(0.55f, 0.85f, Cloud(p, 3)) * 0.09f;
+        return Grey(1 - 0.2f * joint + bevel - stain - 0.07f * Noise(cell) - 0.05f * Cloud(p, 128) -
+                    0.03f * Cloud(p, 24));
+    });
+}
+
+Canvas StreakPattern() {
+    constexpr int Streaks = 5;
+    return Shaded(64, [](Vec2 p) {
+        const float wobble = 0.12f * std::sin(2 * Pi * p.y);
+        const float streak = 0.5f + 0.5f * std::sin(2 * Pi * (Streaks * p.x + wobble));
+        return White.WithAlpha(0.3f + 0.45f * streak * streak + 0.25f * Cloud(p, 8));
     });
 }
 

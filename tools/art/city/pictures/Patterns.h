@@ -9,9 +9,13 @@ Canvas GrainPattern();
 Canvas TurfPattern();
 Canvas FlagstonePattern();
 Canvas SlabPattern();
+/// Pavers on a flat roof, with joints and the marks of rain.
+Canvas RoofDeckPattern();
 /// The only one with colours of its own.
 Canvas FlowerPattern();
 Canvas LeafPattern();
+/// Falling water, its streaks along y, and more or less clear.
+Canvas StreakPattern();
 Canvas ContainerPattern();
 Canvas RoofTilePattern();
 Canvas RibPattern();

@@ -10,6 +10,12 @@ using namespace Models;
 
 constexpr bool Loose = true, Fixed = false;
 constexpr Vec3 Trunk(0.45f, 3.4f, 0.45f);
+// Round the foliage and the canopies of the models, in metres.
+constexpr Vec3 BroadCrown(0.2f, 5.1f, 0), BroadCrownSize(5.2f, 4.2f, 5.1f);
+constexpr Vec3 PoplarCrown(0, 5.4f, 0), PoplarCrownSize(2.7f, 7.4f, 2.7f);
+constexpr Vec3 PineCrown(0, 5.8f, 0), PineCrownSize(5.4f, 7.6f, 5.4f);
+constexpr Vec3 PalmCrown(0, 7.7f, 0.9f), PalmCrownSize(7, 2.6f, 7);
+constexpr Vec3 ParasolCanopy(0, 2.42f, 0), ParasolCanopySize(3.1f, 0.6f, 3.1f);
 
 template <std::uint32_t Leaves>
 constexpr PropType Tree(const char* name) {
@@ -18,7 +24,9 @@ constexpr PropType Tree(const char* name) {
             Trunk,
             Fixed,
             PropType::Nearby,
-            [] { return DistantBroadleaf(Color::Hex(Leaves)); }};
+            [] { return DistantBroadleaf(Color::Hex(Leaves)); },
+            BroadCrown,
+            BroadCrownSize};
 }
 
 /// In the order of Prop.
@@ -35,7 +43,7 @@ constexpr PropType Types[] = {
     {"Dumpster", Dumpster, {2.1f, 1.3f, 1.15f}, Loose},
     {"Bollard", Bollard, {0.4f, 0.6f, 0.4f}},
     {"CafeTable", CafeTable, {0.8f, 0.76f, 0.8f}, Loose},
-    {"Parasol", Parasol, {0.1f, 2.4f, 0.1f}, Loose},
+    {"Parasol", Parasol, {0.1f, 2.4f, 0.1f}, Loose, PropType::Nearby, nullptr, ParasolCanopy, ParasolCanopySize},
     {"Lounger", Lounger, {0.7f, 0.3f, 1.9f}, Loose},
     {"Flagpole", Flagpole, {0.16f, 9, 0.16f}},
     {"BusStop", BusStop, {3.6f, 2.5f, 0.25f}},
@@ -45,9 +53,9 @@ constexpr PropType Types[] = {
     Tree<0x9ccb4f>("LimeTree"),
     Tree<0xffbcc8>("BlossomTree"),
     Tree<0xffa94d>("AmberTree"),
-    {"Poplar", Poplar, Trunk, Fixed, PropType::Nearby, DistantPoplar},
-    {"Pine", Pine, Trunk, Fixed, PropType::Nearby, DistantPine},
-    {"Palm", Palm, {0.42f, 4, 0.42f}, Fixed, PropType::Nearby, DistantPalm},
+    {"Poplar", Poplar, Trunk, Fixed, PropType::Nearby, DistantPoplar, PoplarCrown, PoplarCrownSize},
+    {"Pine", Pine, Trunk, Fixed, PropType::Nearby, DistantPine, PineCrown, PineCrownSize},
+    {"Palm", Palm, {0.42f, 4, 0.42f}, Fixed, PropType::Nearby, DistantPalm, PalmCrown, PalmCrownSize},
     {"Bush", Bush, Zero},
     {"FlowerBush", FlowerBush, Zero},
     {"Boulder", Boulder, {1.5f, 0.85f, 1.2f}, Fixed, PropType::Afar},

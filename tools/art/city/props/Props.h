@@ -51,6 +51,12 @@ struct PropType {
     bool Topples = false;  ///< light enough to be knocked over
     Sight Seen = Nearby;
     Mesh (*MakeDistant)() = nullptr;
+    /// Where a crown or a canopy hides the view: the camera looks through it rather than stop at it, so near by each
+    /// one is a thing of its own that can fade. On a prop that topples it is solid, as a part of its body. Zero in
+    /// size for none.
+    Vec3 CrownCenter, CrownSize;
+
+    bool IsSeeThrough() const { return CrownSize != Vec3(0); }
 };
 
 std::span<const PropType> PropTypes();

@@ -85,7 +85,8 @@ void AddProps(Model& model, const Works& works) {
     for (const Placement& prop : works.Props) {
         const PropType& type = TypeOf(prop.Kind);
         if (type.Topples) continue;
-        add(prop, type.Make, type.Seen == PropType::Afar ? Level::Trim : Level::Detail);
+        // Near by, a crown is an object of its own, which the camera fades.
+        if (!type.IsSeeThrough()) add(prop, type.Make, type.Seen == PropType::Afar ? Level::Trim : Level::Detail);
         if (type.MakeDistant) add(prop, type.MakeDistant, Level::Distant);
     }
 }
@@ -114,7 +115,19 @@ Model SceneryModel(const Works& works) {
 Model PropModel() {
     Model model{.Materials = Materials()};
     for (const PropType& type : PropTypes()) {
-        if (type.Topples) model.AddNode({.Name = type.Name, .MeshIndex = model.AddMesh(type.Name, type.Make())});
+        if (type.Topples || type.IsSeeThrough())
+            model.AddNode({.Name = type.Name, .MeshIndex = model.AddMesh(type.Name, type.Make())});
+    }
+    return model;
+}
+
+Model SeeThroughModel(const Works& works) {
+    Model model{.Materials = Materials()};
+    for (size_t i = 0; i < works.SeeThroughs.size(); ++i) {
+        const Mesh& shape = works.SeeThroughs[i];
+        const std::string name = fmt::format("SeeThrough{}", i);
+        const Vec3 middle = shape.Extent().Center();
+        model.AddNode({.Name = name, .Position = middle, .MeshIndex = model.AddMesh(name, shape.Moved(-middle))});
     }
     return model;
 }

@@ -97,9 +97,15 @@ Data SiteObjects(std::vector<Site> sites) {
 
 Data PropShapeTemplate(const PropType& type) {
     Data shape;
-    shape["extends"] = "StreetProp";
+    shape["extends"] = type.Topples ? "StreetProp" : "SeeThroughProp";
     shape["MeshRenderer"]["Mesh"] = fmt::format("CityProps#{}", type.Name);
+    if (!type.Topples) {
+        // The trunk of a tree is a box of the city's.
+        shape["BoxCollider"] = BoxCollider(type.CrownCenter, type.CrownSize);
+        return shape;
+    }
     shape["BoxCollider"] = BoxCollider(Up * (type.Solid.y / 2), type.Solid);
+    if (type.IsSeeThrough()) shape["BoxCollider#Crown"] = BoxCollider(type.CrownCenter, type.CrownSize);
     return shape;
 }
 
@@ -108,12 +114,26 @@ Data PropsTemplate(const Works& works) {
     int count = 0;
     for (const Placement& prop : works.Props) {
         const PropType& type = TypeOf(prop.Kind);
-        if (!type.Topples) continue;
+        if (!type.Topples && !type.IsSeeThrough()) continue;
         Data& object = objects[fmt::format("/{}{}", type.Name, ++count)];
-        object["extends"] = fmt::format("props/{}", type.Name);
+        object["extends"] = type.Topples ? fmt::format("props/{}", type.Name) : fmt::format("{}Shape", type.Name);
         object["position"] = Rounded(prop.Position);
         object["rotation"] = Rounded({0, prop.Heading, 0});
         if (prop.Scale != 1) object["scale"] = Rounded(Vec3(prop.Scale));
+    }
+    return objects;
+}
+
+Data SeeThroughTemplate(const Works& works) {
+    constexpr float Thinnest = 0.05f;  // m, for a box round a flat sign
+    Data objects;
+    for (size_t i = 0; i < works.SeeThroughs.size(); ++i) {
+        const Bounds extent = works.SeeThroughs[i].Extent();
+        Data& object = objects[fmt::format("/SeeThrough{}", i)];
+        object["extends"] = "SeeThroughProp";
+        object["position"] = Rounded(extent.Center());
+        object["MeshRenderer"]["Mesh"] = fmt::format("CitySeeThroughs#SeeThrough{}", i);
+        object["BoxCollider"] = BoxCollider(Zero, glm::max(extent.Size(), Vec3(Thinnest)));
     }
     return objects;
 }

@@ -15,6 +15,10 @@ Model PropModel();
 Data PropShapeTemplate(const PropType& type);
 /// All the props that topple. Each extends the hand-written template of its kind.
 Data PropsTemplate(const Works& works);
+/// The awnings and signs, each a mesh round its own middle.
+Model SeeThroughModel(const Works& works);
+/// An object for each of them, with a box round it for the camera.
+Data SeeThroughTemplate(const Works& works);
 /// Triggers inside the buildings, which put a hero who has ended up in one back on the street.
 Data InteriorsTemplate(const Works& works);
 

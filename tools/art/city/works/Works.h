@@ -48,6 +48,8 @@ public:
     };
 
     std::vector<Piece> Pieces;
+    /// Near by, each is an object of its own, which the camera fades while it stands in the way: awnings, signs.
+    std::vector<Mesh> SeeThroughs;
     Mesh Terrain;     ///< solid: the ground
     Mesh Structures;  ///< solid: whatever is no box
     std::vector<BoxSolid> Boxes;
