@@ -2,6 +2,11 @@
 
 #include "platform/core/Names.h"
 
+namespace Platform {
+template <class T>
+class Fields;
+}
+
 namespace Game::Weapons {
 
 // An animator receives these four as numbers, so their values are part of its graph.
@@ -62,6 +67,8 @@ struct AttackState {
     Weapons::MeleeWeaponType MeleeWeaponType = MeleeWeaponType::Hand;
     bool Aim = false;        ///< the body should hold its aiming pose
     bool CanAttack = false;  ///< this step's attack may be fired
+
+    static void Describe(Platform::Fields<AttackState>& fields);
 };
 
 }  // namespace Game::Weapons

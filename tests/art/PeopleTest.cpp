@@ -44,6 +44,34 @@ TEST(People, AreCarriedWhollyByBonesNearby) {
     }
 }
 
+// Seen past his side, a cape that flares wide to low corners reads as a spike.
+TEST(People, HaveCapesWithSquareCorners) {
+    int capes = 0;
+    for (const Look& look : Cast()) {
+        const Model model = BuildPerson(look);
+        const auto found = std::ranges::find(model.Meshes, "ExternalBody", &Model::NamedMesh::Name);
+        if (found == model.Meshes.end() || found->Shape.TriangleCount() == 0) continue;
+        ++capes;
+        float top = -Infinity, hem = Infinity, hemMiddle = Infinity, shoulders = 0, widest = 0;
+        for (const Vertex& corner :
+             found->Shape.Surfaces | std::views::transform(&Mesh::Surface::Corners) | std::views::join) {
+            const Vec3 at = corner.Position;
+            top = std::max(top, at.y);
+            hem = std::min(hem, at.y);
+            if (std::abs(at.x) < 0.02f) hemMiddle = std::min(hemMiddle, at.y);
+            widest = std::max(widest, std::abs(at.x));
+        }
+        for (const Vertex& corner :
+             found->Shape.Surfaces | std::views::transform(&Mesh::Surface::Corners) | std::views::join) {
+            if (corner.Position.y < top - 0.2f && corner.Position.y > top - 0.3f)
+                shoulders = std::max(shoulders, std::abs(corner.Position.x));
+        }
+        EXPECT_LT(hemMiddle - hem, 0.08f) << look.Name << ": the corners hang low";
+        EXPECT_LT(widest / shoulders, 1.5f) << look.Name << ": it flares";
+    }
+    EXPECT_GT(capes, 0);
+}
+
 TEST(People, StayWithinTheirTriangles) {
     for (const Look& look : Cast()) {
         int near = 0, distant = 0;

@@ -59,7 +59,8 @@ TEST_F(RopeTest, AMissRunsOutAndComesBackGradually) {
     EXPECT_TRUE(Body().MainAnimator->IsIn("Fail"));
     Play(Body().ropeExpandTime + Body().ropeStraighteningTime + Body().rope->dragDecreasingTime / 3);
     ASSERT_TRUE(Body().rope->RopeEnabled());
-    EXPECT_NEAR(Line().Points.back().z / Body().maxRopeXZDistance, 0.5f, 0.3f);
+    EXPECT_NEAR(Line().Points.back().z / Body().maxRopeXZDistance, 1, 0.1f);
+    EXPECT_NEAR(Line().Progress, 0.5f, 0.3f);
     Play(0.2);
     EXPECT_FALSE(Line().IsEnabled());
 }

@@ -46,6 +46,7 @@ void Human::Describe(Fields<Human>& fields) {
     fields.Watch("IsSwiming", &Human::IsSwiming);
     fields.Watch("IsDrowning", &Human::IsDrowning);
     fields.Watch("Remote", &Human::Remote);
+    fields.Watch("attackState", &Human::attackState);
     fields.Watch("currentRagdoll", &Human::currentRagdoll);
     fields.Watch("rdCollInvulCount", &Human::rdCollInvulCount);
     fields.Watch("rdExpInvulCount", &Human::rdExpInvulCount);

@@ -8,6 +8,7 @@
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Player.h"
 #include "player/locomotion/AnimationController.h"
@@ -20,6 +21,11 @@ using namespace Enemy;
 constexpr float Cooldown = 3;  // s
 constexpr float LyingBodyDamage = 1000;
 constexpr float PushHeight = 1;  // m above the kick's object
+// The marker bobs, which tells it from anything that belongs to the street.
+constexpr float MarkerBob = 0.07f;     // m
+constexpr float MarkerBobRate = 1.4f;  // a second
+constexpr float RingLift = 0.03f;      // m off the ground, which would hide it
+constexpr float SmallestRing = 0.5f;   // m across
 constexpr AnimatorParameter DoAbility = "DoAbility";
 
 PerEngine<bool> isInKickState;
@@ -39,6 +45,12 @@ void SuperKick::Describe(Fields<SuperKick>& fields) {
     fields.Add("IgnoreMass", &SuperKick::IgnoreMass);
     fields.Add("staminaForKick", &SuperKick::staminaForKick);
     fields.Add("multipliers", &SuperKick::multipliers);
+    fields.Add("TargetMarker", &SuperKick::TargetMarker);
+    fields.Add("TargetRing", &SuperKick::TargetRing);
+    fields.Add("MarkerHeight", &SuperKick::MarkerHeight);
+    fields.Watch("lastTarget", &SuperKick::lastTarget);
+    fields.Watch("isAbleToKick", &SuperKick::isAbleToKick);
+    fields.Watch("kickTimer", &SuperKick::kickTimer);
     fields.Watch("kickConditions", &SuperKick::KickConditions);
     fields.Watch("isInKickState", [](SuperKick&) { return IsInKickState(); });
 }
@@ -57,6 +69,7 @@ void SuperKick::Reset() {
     lastTarget = nullptr;
     isAbleToKick = *isInKickState = false;
     if (SuperKickButton) SuperKickButton->SetActive(false);
+    ShowMarker(false);
 }
 
 // Finding a target
@@ -67,6 +80,7 @@ void SuperKick::OnTriggerStay(Collider& other) {
     if (other.Get<RagdollStatus>()) return;
     isAbleToKick = true;
     lastTarget = other.Object();
+    lastCollider = other;
 }
 
 void SuperKick::OnTriggerExit(Collider& other) {
@@ -92,7 +106,25 @@ bool SuperKick::KickConditions() const {
 void SuperKick::OnFrame() {
     const bool canKick = KickConditions();
     if (SuperKickButton) SuperKickButton->SetActive(canKick);
+    ShowMarker(canKick);
     if (canKick && Controls::GetButtonDown(SuperKickAxisName)) StartKick();
+}
+
+void SuperKick::ShowMarker(bool show) {
+    if (TargetMarker) TargetMarker->SetActive(show);
+    if (TargetRing) TargetRing->SetActive(show);
+    if (!show) return;
+    const Bounds bounds = lastCollider && lastTarget == &lastCollider->Object()
+                              ? lastCollider->WorldBounds()
+                              : Bounds::Around(lastTarget->Position(), Zero);
+    if (TargetMarker) {
+        const float bob = MarkerBob * std::sin(2 * Pi * MarkerBobRate * Time::Now());
+        TargetMarker->SetPosition(WithY(bounds.Center(), bounds.Max.y + MarkerHeight + bob));
+    }
+    if (TargetRing) {
+        TargetRing->SetPosition(WithY(bounds.Center(), bounds.Min.y + RingLift));
+        TargetRing->SetLocalScale(Vec3(std::max({bounds.Size().x, bounds.Size().z, SmallestRing})));
+    }
 }
 
 // Kicking

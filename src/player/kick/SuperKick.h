@@ -24,6 +24,9 @@ public:
     static constexpr float MaxKickDistance = 5;  ///< m
 
     Ref<SceneObject> SuperKickButton;     ///< optional; shown while a kick is possible
+    Ref<SceneObject> TargetMarker;        ///< optional; hovers over what a kick would hit, while the button shows
+    Ref<SceneObject> TargetRing;          ///< optional; lies round its foot, as wide as it is at a scale of 1
+    float MarkerHeight = 0.45f;           ///< m above the top of the target
     float TimeOffsetForAnimation = 0.5f;  ///< s from the press to the blow
     float kickDamage = 100;
     // N for one step, or m/s² with IgnoreMass.
@@ -49,6 +52,7 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    void ShowMarker(bool show);
     void StartKick();
     void Kick();
     void KickHuman(Human& human);
@@ -60,8 +64,9 @@ private:
     Ref<Player> player;
     Ref<AnimationController> animationController;
     Ref<SceneObject> lastTarget;
-    bool isAbleToKick = false;  ///< the target is still in the trigger
-    float kickTimer = 0;        ///< s; the next kick needs it below 0
+    Ref<Collider> lastCollider;  ///< of lastTarget, which the marker stands over
+    bool isAbleToKick = false;   ///< the target is still in the trigger
+    float kickTimer = 0;         ///< s; the next kick needs it below 0
 };
 
 }  // namespace Game::Character

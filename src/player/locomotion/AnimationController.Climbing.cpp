@@ -32,14 +32,13 @@ bool AnimationController::CanClimb() const {
 
 void AnimationController::CheckObstacle() {
     if (!CanClimb()) return;
-    const Obstacle obstacle = ObstacleHelper::FindObstacle(Position(), Object().Forward(), VaultReach,
-                                                           MaxmaxHeightObstacle, ObstaclesLayerMask);
+    obstacle = ObstacleHelper::FindObstacle(Position(), Object().Forward(), VaultReach, MaxmaxHeightObstacle,
+                                            ObstaclesLayerMask);
     const bool isLow = obstacle.Type == ObstacleType::ObstacleLow;
     if (!isLow && obstacle.Type != ObstacleType::ObstacleMedium) return;
 
     animState = AnimState::Obstacle;
     startClimbEvent = false;
-    vaultTarget = obstacle.WallPoint + Up * VaultClearance;
     climbVelocity = isLow ? advancedSettings.climbVelocityLow : advancedSettings.climbVelocityMedium;
     MainAnimator->SetTrigger(isLow ? BodyParameters::ClimbLow : BodyParameters::ClimbMedium);
     Tweener::Instance()->RotateTo(Object(), LookRotation(Flat(-obstacle.WallNormal)), VaultTurnTime);
@@ -65,7 +64,8 @@ void AnimationController::ApplyClimbingMotion() {
     if (isGetinOutState) return;
     if (startClimbEvent) {
         velocity = Zero;
-        Object().SetPosition(SmoothDamp(Position(), vaultTarget, obstacleVelocity, Step * climbVelocity));
+        Object().SetPosition(
+            SmoothDamp(Position(), obstacle.WallPoint + Up * VaultClearance, obstacleVelocity, Step * climbVelocity));
     } else if (IsWallClimbing()) {
         const float rise = rootVelocity.y > 0 && HaveCeilingAboveHead() ? 0 : rootVelocity.y;
         velocity = Object().ToWorldDirection({rootVelocity.x, rise, reverseTurn ? 0 : ClimbingForwardSpeed});

@@ -113,6 +113,15 @@ void AnimationController::Describe(Fields<AnimationController>& fields) {
     fields.Watch("gliding", &AnimationController::gliding);
     fields.Watch("flyNearWalls", &AnimationController::flyNearWalls);
     fields.Watch("ropeState", &AnimationController::ropeState);
+    fields.Watch("ropeIsActive", &AnimationController::RopeIsActive);
+    fields.Watch("ropeTarget", [](AnimationController& self) { return self.target.Point; });
+    fields.Watch("obstacle", &AnimationController::obstacle);
+    fields.Watch("AttackState", [](AnimationController& self) { return self.input.AttackState; });
+    fields.Watch("WallNormal", &AnimationController::wallNormal);
+    fields.Watch("reverseTurn", &AnimationController::reverseTurn);
+    fields.Watch("collisionNormal", &AnimationController::collisionNormal);
+    fields.Watch("SuperFlySpeed", &AnimationController::SuperFlySpeed);
+    fields.Watch("SuperFlySprintSpeed", &AnimationController::SuperFlySprintSpeed);
     fields.Watch("sliding", &AnimationController::sliding);
 
     fields.Method("Reset", &AnimationController::Reset);

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimatorHooks.h"
 #include "platform/physics/RayHit.h"
 #include "player/locomotion/AdvancedSettings.h"
+#include "player/locomotion/ObstacleHelper.h"
 #include "weapons/AttackState.h"
 
 namespace Platform {
@@ -337,7 +338,7 @@ private:
     bool isGetinOutState = false;
 
     bool startClimbEvent = false;  ///< the vault is moving him
-    Vec3 vaultTarget;
+    Obstacle obstacle;             ///< what the latest jump found in front of him
     Vec3 obstacleVelocity;
     float climbVelocity = 1;
     bool hasWall = false;

@@ -17,6 +17,9 @@ void ClimbingSensors::Describe(Fields<ClimbingSensors>& fields) {
     fields.Add("RaycastLength", &ClimbingSensors::RaycastLength);
     fields.Add("maxNoWallTick", &ClimbingSensors::maxNoWallTick);
     fields.Add("disableTime", &ClimbingSensors::disableTime);
+    fields.Watch("prevHasWall", &ClimbingSensors::prevHasWall);
+    fields.Watch("timer", &ClimbingSensors::timer);
+    fields.Watch("disabled", &ClimbingSensors::disabled);
 }
 
 bool ClimbingSensors::CheckWall() {

@@ -2,7 +2,17 @@
 
 #include "platform/physics/Physics.h"
 
-namespace Game::Character::ObstacleHelper {
+namespace Game::Character {
+
+void Obstacle::Describe(Fields<Obstacle>& fields) {
+    fields.Add("Type", &Obstacle::Type);
+    fields.Add("WallPoint", &Obstacle::WallPoint);
+    fields.Add("WallNormal", &Obstacle::WallNormal);
+    fields.Add("Height", &Obstacle::Height);
+    fields.Add("Distance", &Obstacle::Distance);
+}
+
+namespace ObstacleHelper {
 namespace {
 
 // Metres.
@@ -33,7 +43,8 @@ Obstacle FindObstacle(Vec3 pos, Vec3 dir, float maxDistance, float maxHeight, La
     if (face == hits.end()) return {};
     const auto top = Physics::Raycast(face->Point + dir * ProbeDepth + Up * maxHeight, Down, maxHeight, Solids);
     if (!top) return {};
-    return {GetType(pos, top->Point), top->Point, face->Normal};
+    return {GetType(pos, top->Point), top->Point, face->Normal, top->Distance, face->Distance};
 }
 
-}  // namespace Game::Character::ObstacleHelper
+}  // namespace ObstacleHelper
+}  // namespace Game::Character

@@ -12,11 +12,14 @@ constexpr std::array Straight{Zero, Forward};
 
 void Rope::Describe(Fields<Rope>& fields) {
     fields.Add("HookPlaceholder", &Rope::HookPlaceholder);
+    fields.Add("Hook", &Rope::Hook);
     fields.Add("dragDecreasingTime", &Rope::dragDecreasingTime);
     fields.Add("maker", &Rope::maker);
     fields.Watch("state", &Rope::state);
     fields.Watch("failShoot", &Rope::failShoot);
     fields.Watch("target", &Rope::staticTarget);
+    fields.Watch("t", &Rope::t);
+    fields.Watch("RopeEnabled", &Rope::RopeEnabled);
 }
 
 void Rope::OnStart() {
@@ -48,8 +51,11 @@ void Rope::Shoot(float incTime, float strTime) {
     startTime = Time::Now();
     state = State::increasing;
     FollowHandAndTarget();
-    Show(maker.CreateCurve(Distance(Position(), Target())), 0);
+    Show(maker.CreateCurve(Distance(Position(), Target())));
+    t = 0;
+    SetRopeExpandProgress(0);
     Require<LineRenderer>().SetEnabled(true);
+    PlaceHook();
 }
 
 void Rope::Decrease() {
@@ -58,30 +64,39 @@ void Rope::Decrease() {
     state = State::dragDecreasing;
 }
 
+void Rope::SetRopeExpandProgress(float n) {
+    Require<LineRenderer>().Progress = n;
+}
+
 void Rope::Disable() {
     state = State::disabled;
     if (const Ref<LineRenderer> line = Get<LineRenderer>()) line->SetEnabled(false);
+    PlaceHook();
 }
 
 void Rope::OnAfterFrame() {
     if (!RopeEnabled()) return;
     FollowHandAndTarget();
     if (state == State::increasing) {
-        const float t = Progress(0, increasingTime);
-        Show(maker.straighteningPoints(0), t);
+        t = Progress(0, increasingTime);
+        Show(maker.straighteningPoints(0));
+        SetRopeExpandProgress(t);
         if (t == 1) state = State::straightening;
     } else if (state == State::straightening) {
-        const float t = Progress(increasingTime, straighteningTime);
-        Show(maker.straighteningPoints(t), 1);
+        t = Progress(increasingTime, straighteningTime);
+        // Once straight, it is one line from the hand to the target.
+        Show(t < 1 ? maker.straighteningPoints(t) : std::span<const Vec3>(Straight));
         if (t == 1) state = State::decreasing;
         if (t == 1 && failShoot) Decrease();
     } else if (state == State::decreasing) {
-        Show(Straight, 1);
+        Show(Straight);
     } else {
-        const float t = Progress(0, dragDecreasingTime);
-        Show(Straight, 1 - t);
+        t = Progress(0, dragDecreasingTime);
+        Show(Straight);
+        SetRopeExpandProgress(1 - t);
         if (t == 1) Disable();
     }
+    PlaceHook();
 }
 
 void Rope::FollowHandAndTarget() {
@@ -95,17 +110,20 @@ float Rope::Progress(float delay, float duration) const {
     return duration > 0 ? Clamp01((Time::Now() - startTime - delay) / duration) : 1;
 }
 
-void Rope::Show(std::span<const Vec3> shape, float share) {
+void Rope::Show(std::span<const Vec3> shape) {
     std::vector<Vec3>& points = Require<LineRenderer>().Points;
     points.clear();
-    const float length = Distance(Position(), Target()), tip = length * share;
     if (shape.back().z <= 0) return;
-    for (Vec3 point : shape) {
-        point.z *= length / shape.back().z;
-        if (point.z >= tip) break;
-        points.push_back(point);
-    }
-    points.push_back(Forward * tip);
+    // The hand and the target move on after the shot, and the shape keeps reaching from one to the other.
+    const float stretch = Distance(Position(), Target()) / shape.back().z;
+    for (Vec3 point : shape) points.push_back({point.x, point.y, point.z * stretch});
+}
+
+void Rope::PlaceHook() {
+    if (!Hook) return;
+    const bool holds = !failShoot && (state == State::straightening || state == State::decreasing);
+    Hook->SetActive(holds);
+    if (holds) Hook->SetPosition(Target());
 }
 
 }  // namespace Game::RopeNamespace

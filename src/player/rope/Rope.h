@@ -17,6 +17,7 @@ enum class State {
 class Rope final : public Component {
 public:
     Ref<SceneObject> HookPlaceholder;  ///< in the hand
+    Ref<SceneObject> Hook;             ///< optional: shown where it holds on, from when it gets there
     float dragDecreasingTime = 0.1f;   ///< s
     RopePointsMaker maker;
 
@@ -32,6 +33,8 @@ public:
     void ShootFail(Vec3 direction, float maxDistance, float incTime, float strTime);
 
     void Decrease();
+    /// How much of the line shows, from the hand: 0 to 1.
+    void SetRopeExpandProgress(float n);
     /// Hides it at once.
     void Disable();
 
@@ -48,14 +51,16 @@ private:
     void FollowHandAndTarget();
     /// How far a phase has come, from 0 to 1, that begins `delay` seconds after startTime.
     float Progress(float delay, float duration) const;
-    /// Stretches the shape from the hand to the target, and shows that share of it.
-    void Show(std::span<const Vec3> shape, float share);
+    /// Stretches the shape from the hand to the target.
+    void Show(std::span<const Vec3> shape);
+    void PlaceHook();
 
     State state = State::disabled;
     float startTime = 0;  ///< of the shot, or of the way back
     float increasingTime = 0.5f;
     float straighteningTime = 0.5f;
     bool failShoot = false;
+    float t = 0;  ///< how far the phase has come
     Vec3 staticTarget;
     Ref<SceneObject> movingTarget;
     Vec3 offset;

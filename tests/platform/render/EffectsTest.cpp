@@ -1,6 +1,9 @@
+#include "platform/render/Environment.h"
 #include "platform/render/RenderTest.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/effects/TrailRenderer.h"
+#include "platform/render/flat/WorldSprite.h"
 #include "platform/system/Window.h"
 
 namespace Platform {
@@ -113,6 +116,42 @@ TEST_F(EffectsTest, ATrailFollowsRunsOutAndStartsAfreshWhenCleared) {
     trail.Object().SetPosition({500, 0, 0});
     travel(3);
     EXPECT_NEAR(trail.Length(), 0.2f, 0.05f);
+}
+
+TEST_F(EffectsTest, ALineShowsItsShareFromTheHeadAndACordIsLitFromTheSide) {
+    LineRenderer& line =
+        Build(R"({"LineRenderer": {"Width": 0.5, "Points": [[-4, 0, 6], [4, 0, 6]]}})").Require<LineRenderer>();
+    line.Progress = 0.5f;
+    Frames();
+    EXPECT_THAT(ColorAt({-3, 0, 6}), Shows(1, 1, 1));
+    EXPECT_THAT(ColorAt({-0.2f, 0, 6}), Shows(1, 1, 1));
+    EXPECT_THAT(ColorAt({0.5f, 0, 6}), Shows(0, 0, 0));
+
+    line.Progress = 1;
+    line.Lit = true;
+    Atmosphere& air = Environment::Current();
+    const auto brightness = [&](float sunBearing) {
+        air.SunHeight = 0;
+        air.SunBearing = sunBearing;
+        Frames();
+        return ColorAt({0, 0, 6}).g;
+    };
+    // A sun straight along the cord leaves it to the sky; one across it lights the side that faces the camera.
+    const float along = brightness(90), across = brightness(180);
+    EXPECT_LT(along, 0.9f);
+    EXPECT_GT(across, along + 0.1f);
+}
+
+TEST_F(EffectsTest, AMarkerGrowsFarAwayToStayReadable) {
+    WorldSprite& marker =
+        Build(R"({"scale": 0.2, "WorldSprite": {"FacesCamera": true, "LeastScale": 0.1}})").Require<WorldSprite>();
+    // Its edge, as a share of the distance: near it keeps its own size, and far away that of LeastScale.
+    for (const auto& [distance, within, beyond] : {std::tuple(1.5f, 0.05f, 0.08f), {40.f, 0.04f, 0.06f}}) {
+        marker.Object().SetPosition({0, 0, distance});
+        Frames();
+        EXPECT_THAT(ColorAt({distance * within, 0, distance}), Shows(1, 1, 1)) << distance;
+        EXPECT_THAT(ColorAt({distance * beyond, 0, distance}), Shows(0, 0, 0)) << distance;
+    }
 }
 
 TEST_F(EffectsTest, MistakesInContentAreErrors) {

@@ -24,7 +24,9 @@ const Posture DrawnBack{.Shift = {-.08f, -.06f, .07f}, .Pelvis = {-8, -6, 0}, .B
 }  // namespace
 
 std::vector<Clip> KickClips() {
-    constexpr float Contact = .5f;  // s, which is when the game lands the blow
+    // s at which the foot is out straight. The game lands the blow a little before (the kick's TimeOffsetForAnimation),
+    // so that what it hits is already on its way when the foot gets there, and not run through.
+    constexpr float Contact = .46f;
     const Posture followed = Thrust.With([](Posture& body) {
         body.Shift.z += .03f;
         body.RightLeg.Swing += 6;
@@ -32,7 +34,7 @@ std::vector<Clip> KickClips() {
     return {KeyPoses{.Name = "SuperKick",
                      .Keys = {{0, Standing()},
                               {.22f, WoundUp, Ease::Smooth},
-                              {.41f, Chambered},
+                              {.38f, Chambered},
                               {Contact, Thrust, Ease::In},
                               {.66f, followed, Ease::Out},
                               {.85f, DrawnBack},

@@ -10,12 +10,14 @@ namespace {
 const Posture Reaching{.Pelvis = {10, -14, 0}, .Bend = {-12, -20, 0}, .Gaze = {-14, 0, 0},
                        .LeftArm = {-34, 36, 44, 10}, .RightArm = {120, 26, 4, 0, -20, 80},
                        .LeftLeg = {66, 6, 104, 36}, .RightLeg = {-8, 3, 34, 46}};
-/// Drawn along +z by one arm, with the legs trailing.
-const Posture Towed{.Shift = {0, -.1f, -.15f}, .Pelvis = {58, -12, 0}, .Bend = {-6, -16, 0}, .Gaze = {8, 0, 0},
-                    .LeftArm = {-22, 52, 34, 10}, .RightArm = {142, 16, 6, 0, 0, 80},
-                    .LeftLeg = {52, 9, 96, 48}, .RightLeg = {-8, 4, 20, 58}};
-const Posture Swung{.Shift = {0, .03f, 0}, .Pelvis = {5, 0, 0}, .LeftArm = {-8, 8, -8}, .RightArm = {5, 0, 0},
-                    .LeftLeg = {-12, 0, -16}, .RightLeg = {4, 2, 14}};
+/// Hanging from one arm that is thrown up along +z, toward the hook, with the legs swinging under him: he is pulled
+/// in a straight line, and this is what makes it read as a swing.
+const Posture Towed{.Shift = {0, -.12f, -.1f}, .Pelvis = {30, -10, 0}, .Bend = {-10, -14, 0}, .Gaze = {-4, 0, 0},
+                    .LeftArm = {-18, 48, 40, 10}, .RightArm = {168, 12, 4, 0, 0, 80},
+                    .LeftLeg = {38, 8, 84, 40}, .RightLeg = {6, 4, 34, 50}};
+/// The far end of the swing: the legs come forward and the body rocks back under the hand.
+const Posture Swung{.Shift = {0, .04f, .03f}, .Pelvis = {-14, 0, 0}, .Bend = {-4, 0, 0}, .LeftArm = {-10, 8, -8},
+                    .RightArm = {6, 0, 0}, .LeftLeg = {18, 0, -22}, .RightLeg = {26, 2, 16}};
 
 // On the ground, both feet stay where they stand.
 Posture OnFoot(Posture body) {
@@ -52,8 +54,10 @@ std::vector<Clip> RopeClips() {
     });
     return {
         KeyPoses{.Name = "RopeShoot", .Keys = {{0, drawn}, {.14f, Reaching, Ease::Out}, {.3f, Reaching + Swung * .3f}}},
-        KeyPoses{
-            .Name = "RopeFly", .Loop = true, .Lag = .09f, .Keys = {{0, Towed}, {.45f, Towed + Swung}, {.9f, Towed}}},
+        KeyPoses{.Name = "RopeFly",
+                 .Loop = true,
+                 .Lag = .09f,
+                 .Keys = {{0, Towed}, {.55f, Towed + Swung, Ease::Smooth}, {1.1f, Towed, Ease::Smooth}}},
         KeyPoses{.Name = "RopeDrag",
                  .Keys = {{0, Standing()},
                           {.14f, Casting(), Ease::Smooth},

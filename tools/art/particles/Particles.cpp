@@ -135,10 +135,13 @@ Color Band(Vec2 p, int) {
     return Grey(1, Fade(0.2f, 0.95f, std::abs(p.y)));
 }
 
-/// Twisted strands, round across their width. It repeats along x.
+/// Twisted strands, round across their width, with a dark edge that keeps it apart from a pale sky or wall. It repeats
+/// along x.
 Color Cord(Vec2 p, int) {
     const float strand = std::abs(std::sin(Pi * (p.x + 0.6f * p.y)));
-    return Grey((0.62f + 0.38f * strand) * (1 - 0.45f * p.y * p.y), Fade(0.8f, 1, std::abs(p.y)));
+    const float edge = Fade(0.5f, 0.7f, std::abs(p.y));
+    const float core = (0.62f + 0.38f * strand) * (1 - 0.45f * p.y * p.y);
+    return Grey(Lerp(core, 0.18f, 1 - edge), Fade(0.85f, 1, std::abs(p.y)));
 }
 
 struct Sheet {

@@ -7,7 +7,9 @@ constexpr const char* ChainNames[] = {"L", "M", "R"};
 constexpr int Chains = 3, Links = 4;
 constexpr int FirstFreeRow = 2;  ///< the rows above it lie on the shoulders
 
-/// A line across the cloth, in metres: its middle lies on the spine, and its ends curl forward.
+/// A line across the cloth, in metres: its middle lies on the spine, and its ends curl forward. It widens only a little
+/// toward the hem, and its corners hang little lower than its middle: seen past his side, a wide flare with low corners
+/// makes a spike of it.
 struct Row {
     float MiddleY, MiddleZ;
     Vec3 End;
@@ -19,10 +21,10 @@ constexpr Row Rows[] = {
     {1.528f, -.078f, {.092f, 1.496f, .056f},  0},
     {1.488f, -.126f, {.158f, 1.504f, -.034f}, .002f},
     {1.400f, -.152f, {.182f, 1.425f, -.122f}, .004f},
-    {1.260f, -.170f, {.200f, 1.220f, -.142f}, .007f},
-    {1.090f, -.188f, {.232f, 1.010f, -.158f}, .013f},
-    {.920f,  -.210f, {.278f, .780f, -.178f},  .020f},
-    {.770f,  -.232f, {.335f, .530f, -.205f},  .026f},
+    {1.260f, -.170f, {.198f, 1.220f, -.142f}, .007f},
+    {1.090f, -.188f, {.216f, 1.030f, -.158f}, .013f},
+    {.920f,  -.210f, {.236f, .850f, -.178f},  .020f},
+    {.770f,  -.232f, {.252f, .725f, -.200f},  .026f},
 };
 // clang-format on
 
@@ -54,7 +56,8 @@ Binding BindingOf(int row, float across) {
 }
 
 std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
-    constexpr float ValleyShade = 6;  ///< per metre of pleat
+    constexpr float ValleyShade = 6;    ///< per metre of pleat
+    constexpr float CornerCut = 0.35f;  ///< of the way up to the row above
     const bool full = detail == Detail::Full;
     const int columns = full ? 10 : 4;
     std::vector<std::vector<Vertex>> rings;
@@ -64,7 +67,12 @@ std::vector<std::vector<Vertex>> Grid(Color tint, Detail detail) {
         for (int column = 0; column <= columns; ++column) {
             const float across = 1 - 2.f * column / columns;
             const float pleat = full ? Rows[row].Pleat * (column % 2 ? -1 : 1) : 0;
-            ring.push_back({.Position = PointOf(Rows[row], across) + Forward * pleat,
+            // The hem's two corners are cut off, which keeps them from reading as points.
+            const bool corner = row == std::ssize(Rows) - 1 && std::abs(across) == 1;
+            const Vec3 point =
+                corner ? Lerp(PointOf(Rows[row], across * CornerCut), PointOf(Rows[row - 1], across), CornerCut)
+                       : PointOf(Rows[row], across);
+            ring.push_back({.Position = point + Forward * pleat,
                             .Tint = Shaded(tint, 1 - ValleyShade * std::max(pleat, 0.f)),
                             .Skin = BindingOf(row, across)});
         }

@@ -14,7 +14,7 @@ constexpr float FastestShove = 6;         ///< m/s at which a limb moves the clo
 constexpr float FastestSwing = 10;        ///< m/s against the body
 constexpr float Billow = 1;               ///< of the speed of a fall, with which the air also pushes it off the back
 constexpr float Damping = 2;              ///< 1/s, of the motion against the body
-constexpr float Narrowest = 0.9f, Widest = 1.1f;        ///< of the modelled distance between two chains
+constexpr float Narrowest = 0.95f, Widest = 1.03f;      ///< of the modelled distance between two chains
 constexpr float SharpestBend = 45, SharpestLift = 100;  ///< degrees: between two links, and at the shoulders
 
 // Waves run from the shoulders to the hem, faster and harder with the wind.

@@ -19,6 +19,8 @@ struct Ribbon {
     Curve WidthAlong = Curve::Constant(1);
     Gradient ColorAlong;
     float TileLength = 0;  ///< m after which the picture repeats; 0 stretches it over the whole
+    /// Lit by the sun and the sky as a round cord along it would be, rather than showing its colours as they are.
+    bool Lit = false;
 
     /// For a type that is a Ribbon, or has one for a base.
     template <class T>
@@ -29,6 +31,7 @@ struct Ribbon {
         fields.Add("WidthAlong", &Ribbon::WidthAlong);
         fields.Add("ColorAlong", &Ribbon::ColorAlong);
         fields.Add("TileLength", &Ribbon::TileLength);
+        fields.Add("Lit", &Ribbon::Lit);
     }
 
     QuadLook Look() const { return {Picture.Get(), Glow}; }

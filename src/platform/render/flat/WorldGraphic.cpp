@@ -50,10 +50,14 @@ void WorldGraphic::Describe(Fields<WorldGraphic>& fields) {
     fields.Add("Outline", &WorldGraphic::Outline);
     fields.Add("Order", &WorldGraphic::Order);
     fields.Add("FacesCamera", &WorldGraphic::FacesCamera);
+    fields.Add("LeastScale", &WorldGraphic::LeastScale);
 }
 
 Mat4 WorldGraphic::Placement(const DrawList& list) const {
-    return FacesCamera ? ToMatrix({Position(), list.Eye().Rotation}, Object().WorldScale()) : Object().Matrix();
+    const Vec3 scale = Object().WorldScale();
+    const float grown = LeastScale * Distance(Position(), list.Eye().Position) / std::max(scale.x, scale.y);
+    if (grown <= 1) return FacesCamera ? ToMatrix({Position(), list.Eye().Rotation}, scale) : Object().Matrix();
+    return ToMatrix({Position(), FacesCamera ? list.Eye().Rotation : Object().Rotation()}, scale * grown);
 }
 
 void WorldGraphic::SubmitPicture(DrawList& list, const Rect& rect, const Texture* picture,

@@ -14,6 +14,8 @@ public:
     float Outline = 0;  ///< of letters and icons, as a fraction of their size; up to 0.1
     int Order = 0;      ///< a higher one draws later, whatever the distance
     bool FacesCamera = false;
+    /// Metres of its size per metre from the camera below which it grows, so that a marker stays readable far away.
+    float LeastScale = 0;
 
     static void Describe(Fields<WorldGraphic>& fields);
 
