@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "player/body/Player.h"
 #include "player/locomotion/AnimationController.h"
+#include "player/locomotion/ClimbingSensors.h"
 #include "player/locomotion/ObstacleHelper.h"
 #include "player/locomotion/Tweener.h"
 #include "player/manager/PlayerManager.h"
@@ -135,6 +136,36 @@ TEST_F(LocomotionTest, AFlightGivesBackOnlyTheImmunityThatItTook) {
     Hero().Resurrect();
     EXPECT_FALSE(Hero().RDCollInvul());
     EXPECT_TRUE(Hero().RDExpInvul());
+}
+
+TEST_F(LocomotionTest, ALostWallIsKeptForAFewChecksWhoseCountCarriesOverToTheNextGap) {
+    Block({0, 1, 250.5f}, {4, 2, 0.2f});
+    Play(0.1);
+    SceneObject& body = SceneObject::Create("Feeler");
+    body.SetPosition({0, 0, 250});
+    auto& sensors = body.Add<Character::ClimbingSensors>();
+    sensors.playerTransform = body;
+    sensors.HookLayerMask = LayerMask::Of("SimpleStaticObject");
+    sensors.BottomPoint = SceneObject::Create("Bottom", body);
+    sensors.BottomPoint->SetPosition({0, 0.5f, 250});
+    sensors.TopPoint = SceneObject::Create("Top", body);
+    const auto seesWall = [&] {
+        sensors.TopPoint->SetPosition({0, 1.5f, 250});
+        return sensors.CheckWall();
+    };
+    // Checks in a row with the upper ray over the wall's top that still report it, up to `most`.
+    const auto keptFor = [&](int most) {
+        sensors.TopPoint->SetPosition({0, 3, 250});
+        int kept = 0;
+        while (kept < most && sensors.CheckWall()) ++kept;
+        return kept;
+    };
+    ASSERT_TRUE(seesWall());
+    EXPECT_EQ(keptFor(4), 4);
+    ASSERT_TRUE(seesWall());
+    EXPECT_EQ(keptFor(20), 6);
+    ASSERT_TRUE(seesWall());
+    EXPECT_EQ(keptFor(20), 10);
 }
 
 TEST_F(LocomotionTest, AnObstacleIsJudgedByItsHeightAndTheRoomAboveIt) {

@@ -14,7 +14,7 @@ namespace {
 
 TEST(RopePointsMaker, CoilsTheFirstTwentyMetresAndStraightens) {
     RopeNamespace::RopePointsMaker maker;
-    const std::span<const Vec3> near = maker.CreateCurve(5.01f);
+    const std::span<const Vec3> near = maker.CreateCurve(5);
     ASSERT_EQ(near.size(), 52u);
     EXPECT_NEAR(Length(Vec2(near[1])), 0.0245f, 1e-4f);
 
@@ -63,6 +63,28 @@ TEST_F(RopeTest, AMissRunsOutAndComesBackGradually) {
     EXPECT_NEAR(Line().Progress, 0.5f, 0.3f);
     Play(0.2);
     EXPECT_FALSE(Line().IsEnabled());
+}
+
+TEST_F(RopeTest, IgnoresAShotWithinAMetreAndFadesFromWhenItIsCalledBack) {
+    RopeNamespace::Rope& rope = *Body().rope;
+    // A hand at whole metres, so that the distances below are exact.
+    rope.HookPlaceholder = SceneObject::Create("Hand");
+    rope.HookPlaceholder->SetPosition({0, 20, 0});
+    const float grow = 0.2f, straighten = 0.2f;
+    rope.ShootTarget({0, 20, 1}, grow, straighten);
+    EXPECT_FALSE(rope.RopeEnabled());
+    EXPECT_FALSE(Line().IsEnabled());
+
+    rope.ShootTarget({0, 20, 30}, grow, straighten);
+    ASSERT_TRUE(Line().IsEnabled());
+    EXPECT_EQ(Line().Points.size(), 202u);
+    Play(grow / 2);
+    rope.Decrease();
+    Play(rope.dragDecreasingTime / 2);
+    EXPECT_TRUE(Line().IsEnabled());
+    EXPECT_NEAR(Line().Progress, 0.5f, 0.3f);
+    Play(rope.dragDecreasingTime);
+    EXPECT_FALSE(rope.RopeEnabled());
 }
 
 TEST_F(RopeTest, AShotStraightUpHasAnEnd) {

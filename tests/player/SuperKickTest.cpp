@@ -4,6 +4,7 @@
 #include "city/props/PseudoDynamicObject.h"
 #include "items/progress/StatsManager.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 
 namespace Game {
@@ -40,6 +41,39 @@ TEST_F(SuperKickTest, NeedsStaminaAndPushesAnyOtherBodyByItsOwnFactor) {
     EXPECT_FALSE(kick.SuperKickButton->IsActive());
     Play(0.6);
     EXPECT_NEAR(load.Require<RigidBody>().Velocity().z, 700 * 0.02f * 1.5f, 0.1f);
+}
+
+TEST_F(SuperKickTest, NeedsFiftyStaminaAndATargetWithinFiveMetresAndWaitsThreeSecondsBetweenKicks) {
+    SceneObject& load = InFront(R"({"layer": "BigDynamic", "RigidBody": {"UsesGravity": false, "IsKinematic": true},
+                                    "/Hull": {"BoxCollider": {"Size": [0.2, 0.2, 0.2]}}})");
+    ASSERT_TRUE(kick.KickConditions());
+    stamina.Set(49);
+    Frames(1);
+    EXPECT_FALSE(kick.SuperKickButton->IsActive());
+    stamina.Set(50);
+    Frames(1);
+    EXPECT_TRUE(kick.SuperKickButton->IsActive());
+    Press();
+    EXPECT_NEAR(stamina.Current, 0, 1);
+
+    stamina.Set(100);
+    Play(2.5);
+    Press();
+    EXPECT_NEAR(stamina.Current, 100, 1) << "a second kick within the cooldown";
+    Play(0.6);
+    EXPECT_TRUE(kick.KickConditions());
+
+    // A trigger wide enough to hold a target that far away, which the distance alone then lets go.
+    kick.Require<BoxCollider>().SetSize(Vec3(12));
+    for (const auto& [away, kept] : {std::pair{5.f, true}, {5.01f, false}}) {
+        const Vec3 hero = Hero().Position();
+        Vec3 at = hero + Vec3(0, 0, away);
+        while (Distance(at, hero) > away) at.z = std::nextafter(at.z, -Infinity);
+        load.SetPosition(at);
+        Frames(2);
+        ASSERT_EQ(Hero().Position(), hero);
+        EXPECT_EQ(kick.KickConditions(), kept) << away;
+    }
 }
 
 TEST_F(SuperKickTest, AKnockDownCallsItOff) {
