@@ -87,6 +87,22 @@ TEST_F(RopeTest, IgnoresAShotWithinAMetreAndFadesFromWhenItIsCalledBack) {
     EXPECT_FALSE(rope.RopeEnabled());
 }
 
+TEST_F(RopeTest, AGrabOnAWallPutsAwayAMissThatIsStillOut) {
+    const Vec3 start = Hero().Position() + Vec3(0, 4, 0);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetLayer(Layers::Named("SimpleStaticObject"));
+    wall.SetPosition(start + Vec3(0, 0, 0.6f));
+    wall.Add<BoxCollider>().SetSize({6, 12, 0.2f});
+    Play(0.1);
+    Hero().Object().SetWorldPose({start, NoRotation});
+    Body().rope->ShootFail(Up, 50, Body().ropeExpandTime, Body().ropeStraighteningTime);
+    ASSERT_TRUE(Body().rope->RopeEnabled());
+    ASSERT_TRUE(Within(0.1f, [] { return Body().IsWallClimbing(); }));
+    Frames(1);
+    EXPECT_FALSE(Body().rope->RopeEnabled());
+    EXPECT_FALSE(Line().IsEnabled());
+}
+
 TEST_F(RopeTest, AShotStraightUpHasAnEnd) {
     Input::Post(KeyEvent{Key("Q"), true});
     for (int frame = 0; frame < 4; ++frame) {

@@ -11,6 +11,7 @@
 #include "player/locomotion/ClimbingSensors.h"
 #include "player/locomotion/ObstacleHelper.h"
 #include "player/locomotion/Tweener.h"
+#include "player/rope/Rope.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Character {
@@ -93,6 +94,8 @@ void AnimationController::CheckWallClimb() {
 
 void AnimationController::HoldOnToWall() {
     RopeFlyCancel();
+    // Also a miss that is still on its way out, or a rope that has just yanked something: both hands are on the wall.
+    if (rope && rope->RopeEnabled()) rope->Disable();
     animState = AnimState::WallClimb;
     rbody->SetUsesGravity(false);
     forwardAmount = input.inputMove.y > 0 && HaveCeilingAboveHead() ? 0 : input.inputMove.y;
