@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
 
 namespace Game {
 namespace {
@@ -41,6 +42,25 @@ TEST_F(SuperKickTest, NeedsStaminaAndPushesAnyOtherBodyByItsOwnFactor) {
     EXPECT_FALSE(kick.SuperKickButton->IsActive());
     Play(0.6);
     EXPECT_NEAR(load.Require<RigidBody>().Velocity().z, 700 * 0.02f * 1.5f, 0.1f);
+}
+
+TEST_F(SuperKickTest, AVehicleFliesByTheFactorOfItsKindAndACarRollsFree) {
+    for (const std::string_view kind : {"DrivableVehicle", "DrivableMotorcycle"}) {
+        const bool bike = kind == "DrivableMotorcycle";
+        SceneObject& vehicle = InFront(fmt::format(R"({{"layer": "BigDynamic", "{}": {{}},
+            "RigidBody": {{"Mass": 900, "UsesGravity": false}}, "/Hull": {{"BoxCollider": {{}}}}, "/Wheel": {{"Wheel": {{}}}}}})",
+                                                   kind));
+        Wheel& wheel = *vehicle.GetInChildren<Wheel>();
+        wheel.SetBrakeTorque(500);
+        stamina.Set(100);
+        Press();
+        Play(0.6);
+        const float factor = bike ? kick.multipliers.motorcycle : kick.multipliers.car;
+        EXPECT_NEAR(vehicle.Require<RigidBody>().Velocity().z, 700 * 0.02f * factor, 0.5f) << kind;
+        EXPECT_EQ(wheel.BrakeTorque(), bike ? 500 : 0) << kind;
+        vehicle.Destroy();
+        Play(3);
+    }
 }
 
 TEST_F(SuperKickTest, NeedsFiftyStaminaAndATargetWithinFiveMetresAndWaitsThreeSecondsBetweenKicks) {

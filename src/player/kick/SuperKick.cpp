@@ -10,8 +10,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
 #include "player/body/Player.h"
 #include "player/locomotion/AnimationController.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace Game::Character {
 namespace {
@@ -156,9 +158,23 @@ void SuperKick::Kick() {
     } else if (const auto body = target->Get<RigidBody>()) {
         KickBody(*body);
     } else if (const auto whole = target->GetInParents<RigidBody>()) {
-        Push(*whole, multipliers.none);
-        Sound(*this, TypeOfSound::KickCar);
+        KickWhole(*whole);
     }
+}
+
+/// A part of something larger, which flies as a whole: a vehicle by the factor of its kind, and a car with its brakes
+/// let go, so that it rolls on.
+void SuperKick::KickWhole(RigidBody& body) {
+    float factor = multipliers.none;
+    if (const auto vehicle = body.Get<Vehicle::DrivableVehicle>()) {
+        const bool bike = vehicle->GetVehicleType() == Vehicle::VehicleType::Motorbike;
+        factor = bike ? multipliers.motorcycle : multipliers.car;
+        if (!bike) {
+            for (const Ref<Wheel>& wheel : body.GetAllInChildren<Wheel>()) wheel->SetBrakeTorque(0);
+        }
+    }
+    Push(body, factor);
+    Sound(*this, TypeOfSound::KickCar);
 }
 
 void SuperKick::KickHuman(Human& human) {

@@ -58,6 +58,7 @@ private:
     void KickHuman(Human& human);
     void KickRagdollPart(Enemy::RagdollDamageReciever& part);
     void KickBody(RigidBody& body);
+    void KickWhole(RigidBody& body);
     Hit BlowOn(const HitEntity& victim, float damage) const;
     void Push(RigidBody& r, float multiplier);
 
