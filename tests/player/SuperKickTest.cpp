@@ -96,6 +96,21 @@ TEST_F(SuperKickTest, NeedsFiftyStaminaAndATargetWithinFiveMetresAndWaitsThreeSe
     }
 }
 
+TEST_F(SuperKickTest, MarksAKillAsItsOwn) {
+    for (const auto& [health, mark] : {std::pair{100.f, WeaponNameList::SuperKick}, {101.f, WeaponNameList::None}}) {
+        SceneObject& victim = InFront(
+            R"({"layer": "BigDynamic", "HitEntity": {}, "RigidBody": {"UsesGravity": false}, "BoxCollider": {}})");
+        HitEntity& entity = victim.Require<HitEntity>();
+        entity.Health->Setup(health, health);
+        stamina.Set(100);
+        Press();
+        Play(0.6);
+        EXPECT_EQ(entity.KilledByAbillity, mark) << health;
+        victim.Destroy();
+        Play(3);
+    }
+}
+
 TEST_F(SuperKickTest, AKnockDownCallsItOff) {
     const SceneObject& prop = InFront(R"({"layer": "SmallDynamic", "BoxCollider": {}, "PseudoDynamicObject": {}})");
     Press();
