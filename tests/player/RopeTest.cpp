@@ -65,7 +65,7 @@ TEST_F(RopeTest, AMissRunsOutAndComesBackGradually) {
     EXPECT_FALSE(Line().IsEnabled());
 }
 
-TEST_F(RopeTest, IgnoresAShotWithinAMetreAndFadesFromWhenItIsCalledBack) {
+TEST_F(RopeTest, IgnoresAShotWithinAMetreFadesFromWhenItIsCalledBackAndKeepsAMissAhead) {
     RopeNamespace::Rope& rope = *Body().rope;
     // A hand at whole metres, so that the distances below are exact.
     rope.HookPlaceholder = SceneObject::Create("Hand");
@@ -85,6 +85,12 @@ TEST_F(RopeTest, IgnoresAShotWithinAMetreAndFadesFromWhenItIsCalledBack) {
     EXPECT_NEAR(Line().Progress, 0.5f, 0.3f);
     Play(rope.dragDecreasingTime);
     EXPECT_FALSE(rope.RopeEnabled());
+
+    // A miss keeps its reach ahead of the hand, wherever the hand goes.
+    rope.ShootFail(Forward, 100, grow, straighten);
+    rope.HookPlaceholder->SetPosition({5, 24, 0});
+    Frames(1);
+    EXPECT_EQ(rope.Target(), Vec3(5, 24, 100));
 }
 
 TEST_F(RopeTest, AGrabOnAWallPutsAwayAMissThatIsStillOut) {
