@@ -13,44 +13,93 @@ namespace {
 constexpr float Clearance = 0.2f;    ///< more than the corners of the usual near plane reach, at the widest view
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
-constexpr float BodyRadius = 0.45f;  ///< with shoulders and cape
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
-constexpr float RisesWithin = 0.9f;  ///< of the body's axis: further out, a view past his shoulder is better
-constexpr float Overhead = 0.7f;     ///< above the head point: enough to see over his hair, not down on it
+constexpr float OutOfHead = 0.55f;   ///< from the head point: the near plane cuts no hair
 
-constexpr float ReleaseRate = 5;   ///< per second, of the way that is left
-constexpr float TiltRate = 7;      ///< likewise, on the way back to level
-constexpr float CatchUpRate = 40;  ///< likewise, while the body is going out of the picture
+// Room behind the body's axis, in the frame's own pull-in, over which the view moves past his shoulder. Further out
+// the whole body is in the picture with room to spare.
+constexpr float ShoulderFrom = 2.2f;
+constexpr float ShoulderAt = 1.2f;
+// The view past his shoulder, from the head point: enough to the side that his head is beside the middle of the
+// picture, not in it, and a little below, so that his head is in its upper half whatever the pitch.
+constexpr float ShoulderOut = 0.5f;
+constexpr float ShoulderBelow = 0.15f;
+constexpr float ShoulderBack = 1.3f;  ///< behind that, along the view, where there is room
+constexpr float BetterSide = 0.3f;    ///< more of the room, 0..1, that the other side must have to change over to it
 
-constexpr float HeadBelowCentre = 0.3f;  ///< of the field of view, at most
-constexpr float LevelsOutAt = 25;        ///< degrees of looking up
-constexpr float SteepestView = 80;       ///< degrees downwards; straight down there would be no heading to steer by
+// Per second, of the way that is left.
+constexpr float ReleaseRate = 5;
+constexpr float ToShoulderRate = 10;
+constexpr float FromShoulderRate = 3;
+constexpr float TiltRate = 7;
+constexpr float SideSpeed = 5;     ///< of the way from one shoulder to the other, which is 2
+
+constexpr float Negligible = 0.001f;
+constexpr float SteepestTilt = 4;  ///< degrees beyond the player's own pitch
+constexpr float LevelsOutAt = 25;  ///< degrees of looking up
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = Normalized(to - from);
     return Distance(point, from + along * Clamp(Dot(point - from, along), 0, Distance(from, to)));
 }
 
+float Approach(float current, float wanted, float rate) {
+    return Lerp(wanted, current, std::exp(-rate * Time::Delta()));
+}
+
 }  // namespace
 
-Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted) {
+Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Quat view) {
     const Vec3 eye = Advance(config, feet + Up * AboveFeet, head);
-    const Vec3 place = PullIn(config, eye, wanted);
+    const Vec3 behind = PullIn(config, eye, wanted);
 
-    // With no room behind the body, the camera goes over its head.
-    rise = SmoothStep(1, 0, InverseLerp(BodyRadius, RisesWithin, DistanceToSegment(place, feet, eye)));
-    return Advance(config, place, place + Up * (rise * std::max(eye.y + Overhead - place.y, 0.f)));
+    const float room = DistanceToSegment(behind, feet, eye);
+    const float toShoulder = SmoothStep(0, 1, InverseLerp(ShoulderFrom, ShoulderAt, room));
+    shoulder = Approach(shoulder, toShoulder, toShoulder > shoulder ? ToShoulderRate : FromShoulderRate);
+    Vec3 place = behind;
+    if (shoulder < Negligible) {
+        // Back behind him, the right shoulder is the first choice again.
+        shoulder = 0;
+        side = 1;
+    } else {
+        const Vec3 right = VectorXZ(view * Right), back = -(view * Forward);
+        float rightRoom = 0, leftRoom = 0;
+        const Vec3 atRight = PastShoulder(config, eye, right, back, 1, rightRoom);
+        const Vec3 atLeft = PastShoulder(config, eye, right, back, -1, leftRoom);
+        float towards = side >= 0 ? 1.f : -1.f;
+        if (towards > 0 ? leftRoom > rightRoom + BetterSide : rightRoom > leftRoom + BetterSide) towards = -towards;
+        side = MoveTowards(side, towards, SideSpeed * Time::Delta());
+        // On the way from one shoulder to the other it keeps its distance from his head, behind it where there is room.
+        Vec3 pastShoulder = Lerp(atLeft, atRight, (side + 1) / 2);
+        const float near = Length(Flat(pastShoulder - eye));
+        if (near < ShoulderOut) pastShoulder = Advance(config, pastShoulder, pastShoulder + back * (ShoulderOut - near));
+        place = Advance(config, eye, Lerp(behind, pastShoulder, shoulder));
+    }
+
+    // With no room at either side either, it goes up, only as far as it takes to keep the near plane out of his head.
+    const float aside = Length(Flat(place - eye));
+    const float needed = std::sqrt(std::max(OutOfHead * OutOfHead - aside * aside, 0.f));
+    rise = needed > 0 ? std::max(eye.y + needed - place.y, 0.f) : 0;
+    return rise > 0 ? Advance(config, place, place + Up * rise) : place;
+}
+
+Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 back, float towards, float& room) {
+    const Vec3 aside = eye + right * (towards * ShoulderOut) + Down * ShoulderBelow;
+    const float wide = Distance(eye, aside);
+    const Vec3 beside = MoveTowards(eye, aside, Reach(config, eye, aside));
+    const float backwards = std::min(Reach(config, beside, beside + back * ShoulderBack), ShoulderBack);
+    room = (std::min(Distance(eye, beside) / wide, 1.f) + backwards / ShoulderBack) / 2;
+    return beside + back * backwards;
 }
 
 float ViewGuard::Tilt(const Camera& camera, Vec3 head, bool aims) {
     const Vec3 view = camera.Object().Forward(), toHead = head - camera.Position();
     const float viewDown = -Degrees(ToSpherical(view).Pitch);
     const float headDown = Degrees(std::atan2(-toHead.y, Dot(toHead, VectorXZ(view))));
-    const float needed = std::min(headDown - HeadBelowCentre * camera.FieldOfView, SteepestView) - viewDown;
-    const float wanted = aims || rise == 0 ? 0 : std::max(needed, 0.f) * InverseLerp(-LevelsOutAt, 0, viewDown);
-    // A camera that rises fast over a body that backs into it would lose him below the picture.
-    tilt = Lerp(wanted, tilt, std::exp(-(wanted > tilt ? CatchUpRate : TiltRate) * Time::Delta()));
-    return Clamp(tilt, 0, std::max(SteepestView - viewDown, 0.f));
+    const float needed = std::clamp(headDown - viewDown, 0.f, SteepestTilt);
+    const float wanted = aims || rise == 0 ? 0 : needed * InverseLerp(-LevelsOutAt, 0, viewDown);
+    tilt = Approach(tilt, wanted, TiltRate);
+    return tilt;
 }
 
 Vec3 ViewGuard::PullIn(const Config& config, Vec3 eye, Vec3 wanted) {
