@@ -14,7 +14,8 @@ constexpr float Clearance = 0.2f;    ///< more than the corners of the usual nea
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
-constexpr float OutOfHead = 0.55f;   ///< from the head point: the near plane cuts no hair
+constexpr float OutOfHead = 0.5f;    ///< from the head point: the near plane cuts no hair
+constexpr float InFromHead = 0.1f;   ///< more than that, where it comes in beside his head by itself
 
 // Room behind the body's axis, in the frame's own pull-in, over which the view moves past his shoulder. Further out
 // the whole body is in the picture with room to spare.
@@ -25,6 +26,7 @@ constexpr float ShoulderAt = 1.2f;
 constexpr float ShoulderOut = 0.5f;
 constexpr float ShoulderBelow = 0.15f;
 constexpr float ShoulderBack = 1.3f;  ///< behind that, along the view, where there is room
+constexpr float AsideBack = 0.55f;   ///< m aside per m behind, with little room behind: his head 29 degrees off the middle
 constexpr float BetterSide = 0.3f;    ///< more of the room, 0..1, that the other side must have to change over to it
 
 // Per second, of the way that is left.
@@ -41,6 +43,10 @@ constexpr float LevelsOutAt = 25;  ///< degrees of looking up
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = Normalized(to - from);
     return Distance(point, from + along * Clamp(Dot(point - from, along), 0, Distance(from, to)));
+}
+
+float Square(float value) {
+    return value * value;
 }
 
 float Approach(float current, float wanted, float rate) {
@@ -68,12 +74,12 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Q
         const Vec3 atLeft = PastShoulder(config, eye, right, back, -1, leftRoom);
         float towards = side >= 0 ? 1.f : -1.f;
         if (towards > 0 ? leftRoom > rightRoom + BetterSide : rightRoom > leftRoom + BetterSide) towards = -towards;
-        side = MoveTowards(side, towards, SideSpeed * Time::Delta());
-        // On the way from one shoulder to the other it keeps its distance from his head, behind it where there is room.
-        Vec3 pastShoulder = Lerp(atLeft, atRight, (side + 1) / 2);
-        const float near = Length(Flat(pastShoulder - eye));
-        if (near < ShoulderOut) pastShoulder = Advance(config, pastShoulder, pastShoulder + back * (ShoulderOut - near));
-        place = Advance(config, eye, Lerp(behind, pastShoulder, shoulder));
+        // It swings from one shoulder to the other behind his head where there is room for it, and where there is
+        // none it cuts across: a way through his head, or over it, would show nothing of where he goes.
+        const float behindHead = Length(Flat(Lerp(atLeft, atRight, 0.5f) - eye));
+        side = behindHead < ShoulderOut + ShoulderBack / 2 ? towards : MoveTowards(side, towards, SideSpeed * Time::Delta());
+        const Vec3 pastShoulder = Lerp(atLeft, atRight, (side + 1) / 2);
+        place = Advance(config, pastShoulder, Lerp(behind, pastShoulder, shoulder));
     }
 
     // With no room at either side either, it goes up, only as far as it takes to keep the near plane out of his head.
@@ -89,7 +95,12 @@ Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 ba
     const Vec3 beside = MoveTowards(eye, aside, Reach(config, eye, aside));
     const float backwards = std::min(Reach(config, beside, beside + back * ShoulderBack), ShoulderBack);
     room = (std::min(Distance(eye, beside) / wide, 1.f) + backwards / ShoulderBack) / 2;
-    return beside + back * backwards;
+    // Close behind him it comes in towards his head, so that his head stays as far from the middle of the picture,
+    // but never so far in that the near plane would cut it.
+    const float out = Length(Flat(beside - eye));
+    const float in = std::max(backwards * AsideBack, std::sqrt(std::max(Square(OutOfHead + InFromHead) - Square(backwards), 0.f)));
+    const Vec3 away = beside + back * backwards;
+    return Advance(config, away, away - right * (towards * std::max(out - in, 0.f)));
 }
 
 float ViewGuard::Tilt(const Camera& camera, Vec3 head, bool aims) {
