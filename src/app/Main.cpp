@@ -20,6 +20,7 @@ int Play(int count, char** arguments) {
                       "Keep the save in DIR (default: $XDG_DATA_HOME/updraft, or ~/.local/share/updraft)");
     options.AddSize("--size", display.Width, display.Height, "The window's size in pixels (default: 1280x720)");
     options.AddFlag("--fullscreen", display.Fullscreen, "Fill the screen (F11 switches while playing)");
+    options.AddFile("--frame-log", settings.FrameLog, "Write the times of each frame to FILE, for developers");
     if (const std::optional<int> exitCode = options.Parse(count, arguments)) return *exitCode;
 
     if (settings.DataFolder.empty()) settings.DataFolder = Machine::UserDataFolder("updraft");

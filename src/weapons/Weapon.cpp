@@ -19,11 +19,11 @@ void Weapon::Describe(Fields<Weapon>& fields) {
     fields.Add("Type", &Weapon::Type);
     fields.Add("AmmoType", &Weapon::AmmoType);
     fields.Add("WeaponNameInList", &Weapon::WeaponNameInList);
-    fields.Add("AttackDistance", &Weapon::AttackDistance);
+    fields.Add("AttackDistance", &Weapon::AttackDistance, AtLeast(0));
     fields.Add("Damage", &Weapon::Damage);
     fields.Add("WeaponDamageType", &Weapon::WeaponDamageType);
     fields.Add("DefenceIgnorence", &Weapon::DefenceIgnorence);
-    fields.Add("AttackDelay", &Weapon::AttackDelay);
+    fields.Add("AttackDelay", &Weapon::AttackDelay, AtLeast(0));
     fields.Add("SoundAttack", &Weapon::SoundAttack);
     fields.Add("SoundHit", &Weapon::SoundHit);
     fields.Add("image", &Weapon::image);

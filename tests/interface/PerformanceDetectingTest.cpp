@@ -22,8 +22,10 @@ protected:
     }
 };
 
+// The city runs about as fast as the test's view at Ultra, and a tenth, a third and three fifths faster at High, Medium
+// and Low. A level must keep it over 30 frames a second, and a fast processor must not lift a slow drawing's level.
 TEST_F(PerformanceDetectingTest, TheFrameRateDecidesTheLevel) {
-    for (const auto& [rate, level] : {std::pair{60, 9}, {45, 8}, {28, 7}, {12, 6}}) {
+    for (const auto& [rate, level] : {std::pair{60.0, 9}, {34.5, 9}, {32.0, 8}, {28.0, 7}, {23.5, 6}, {17.0, 0}}) {
         EXPECT_EQ(LevelAt(rate), level) << rate << " frames a second";
     }
 }
@@ -31,7 +33,7 @@ TEST_F(PerformanceDetectingTest, TheFrameRateDecidesTheLevel) {
 TEST_F(PerformanceDetectingTest, AScoreMustExceedItsThreshold) {
     LoadScene("PerformanceDetecting");
     const Ref<PerformanceDetecting> run = FindInScene<PerformanceDetecting>();
-    for (const auto& [score, level, farClip] : {std::tuple{96, 9, 650}, {95, 8, 450}, {70, 7, 250}, {50, 6, 100}}) {
+    for (const auto& [score, level, farClip] : {std::tuple{58, 9, 650}, {57, 8, 450}, {52, 7, 250}, {44, 6, 100}}) {
         run->Conclude(static_cast<float>(score));
         EXPECT_EQ(QualityManager::QualityLevel(), level);
         EXPECT_EQ(QualityManager::FarClipPlane(), farClip);

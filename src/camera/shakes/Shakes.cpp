@@ -24,7 +24,7 @@ void NoiseShake::OnUpdate() {
 
 void SpringShake::Describe(Fields<SpringShake>& fields) {
     fields.Extends<CameraEffect>();
-    fields.Add("Mass", &SpringShake::Mass);
+    fields.Add("Mass", &SpringShake::Mass, Above(0));
     fields.Add("Distance", &SpringShake::Distance);
     fields.Add("Strength", &SpringShake::Strength);
     fields.Add("Damping", &SpringShake::Damping);

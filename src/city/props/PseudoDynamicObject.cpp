@@ -7,7 +7,7 @@
 namespace Game::GlobalComponent {
 
 void PseudoDynamicObject::Describe(Fields<PseudoDynamicObject>& fields) {
-    fields.Add("BodyMass", &PseudoDynamicObject::BodyMass);
+    fields.Add("BodyMass", &PseudoDynamicObject::BodyMass, Above(0));
     fields.Add("StayImpulse", &PseudoDynamicObject::StayImpulse);
     fields.Add("MaxVelocity", &PseudoDynamicObject::MaxVelocity);
     fields.Add("isAnimated", &PseudoDynamicObject::isAnimated);

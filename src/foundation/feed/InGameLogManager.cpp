@@ -39,9 +39,9 @@ void InGameLogManager::Describe(Fields<InGameLogManager>& fields) {
     fields.Add("TextSample", &InGameLogManager::TextSample);
     fields.Add("InGameLogPanel", &InGameLogManager::InGameLogPanel);
     fields.Add("StartTextPosition", &InGameLogManager::StartTextPosition);
-    fields.Add("MaxMessageCount", &InGameLogManager::MaxMessageCount);
+    fields.Add("MaxMessageCount", &InGameLogManager::MaxMessageCount, AtLeast(1));
     fields.Add("StartedShowTime", &InGameLogManager::StartedShowTime);
-    fields.Add("MessageLifeTime", &InGameLogManager::MessageLifeTime);
+    fields.Add("MessageLifeTime", &InGameLogManager::MessageLifeTime, Above(0));
     fields.Watch("waiting", [](InGameLogManager& self) { return static_cast<int>(self.messageStack.size()); });
     fields.Watch("shown", [](InGameLogManager& self) { return static_cast<int>(self.showedMessage.size()); });
     // "set InGameLogManager.Money 250" posts a line from a script.

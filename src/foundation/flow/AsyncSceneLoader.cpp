@@ -21,13 +21,18 @@ void AsyncSceneLoader::Describe(Fields<AsyncSceneLoader>& fields) {
     fields.Add("Spinner", &AsyncSceneLoader::Spinner);
     fields.Add("Back", &AsyncSceneLoader::Back);
     fields.Add("Bar", &AsyncSceneLoader::Bar);
+    fields.Add("OnFailed", &AsyncSceneLoader::OnFailed);
+    fields.Method("LoadScene", &AsyncSceneLoader::LoadScene);
     fields.Watch("loading", &AsyncSceneLoader::loading);
     fields.Watch("progress", &AsyncSceneLoader::progress);
     fields.Watch("angle", &AsyncSceneLoader::angle);
+    fields.Watch("failure", &AsyncSceneLoader::failure);
 }
 
 void AsyncSceneLoader::LoadScene(std::string scene) {
     loading = true;
+    failure.clear();
+    progress = 0;
     CallEvery(TurnPeriod, LeadTime, &AsyncSceneLoader::TurnSpinner);
     Run(Load(std::move(scene)));
 }
@@ -40,6 +45,10 @@ Routine AsyncSceneLoader::Load(std::string scene) {
         co_await NextFrame();
     }
     loading = false;
+    if (!load->Failed) co_return;
+    CancelCall(&AsyncSceneLoader::TurnSpinner);
+    failure = load->Error;
+    OnFailed();
 }
 
 void AsyncSceneLoader::TurnSpinner() {

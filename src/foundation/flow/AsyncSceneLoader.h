@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Game.h"
+#include "platform/content/Calls.h"
 
 namespace Platform {
 class Sprite;
@@ -14,10 +15,14 @@ public:
     Asset<Sprite> Spinner;
     Color Back = Black;  ///< behind the bar
     Color Bar = White;   ///< of the spinner too
+    Calls OnFailed;      ///< when the scene cannot be loaded, and the old one goes on
 
     static void Describe(Fields<AsyncSceneLoader>& fields);
 
     void LoadScene(std::string scene);
+
+    /// Why the last load failed; empty while none has.
+    const std::string& Failure() const { return failure; }
 
 private:
     void OnGui() override;
@@ -27,6 +32,7 @@ private:
     bool loading = false;
     float progress = 0;  ///< 0..1
     float angle = 0;     ///< degrees
+    std::string failure;
 };
 
 }  // namespace Game

@@ -16,7 +16,7 @@ void LoadSceneController::Describe(Fields<LoadSceneController>& fields) {
     fields.Add("SceneToLoad", &LoadSceneController::SceneToLoad);
     fields.Add("MenuState", &LoadSceneController::MenuState);
     fields.Add("Loader", &LoadSceneController::Loader);
-    fields.Add("Delay", &LoadSceneController::Delay);
+    fields.Add("Delay", &LoadSceneController::Delay, AtLeast(0));
     fields.Method("Load", &LoadSceneController::Load);
 }
 

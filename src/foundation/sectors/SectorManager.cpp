@@ -21,7 +21,7 @@ std::vector<int> Without(std::vector<int> sectors, std::span<const int> others) 
 
 void SectorManager::Describe(Fields<SectorManager>& fields) {
     fields.Add("SectorSize", &SectorManager::SectorSize);
-    fields.Add("SectorLineCount", &SectorManager::SectorLineCount);
+    fields.Add("SectorLineCount", &SectorManager::SectorLineCount, AtLeast(1));
     fields.Add("SectorUpdateTime", &SectorManager::SectorUpdateTime);
     fields.Add("SectorUpdateTimeSpeedFactor", &SectorManager::SectorUpdateTimeSpeedFactor);
     fields.Watch("viewerSector", &SectorManager::viewerSector);

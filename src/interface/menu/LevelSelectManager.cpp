@@ -41,7 +41,7 @@ void LevelSelectManager::Describe(Fields<LevelSelectManager>& fields) {
     fields.Add("MenuPanelManager", &LevelSelectManager::PanelManager);
     fields.Add("LoadingPanel", &LevelSelectManager::LoadingPanel);
     fields.Add("LevelButtonPrefab", &LevelSelectManager::LevelButtonPrefab);
-    fields.Add("LevelsCount", &LevelSelectManager::LevelsCount);
+    fields.Add("LevelsCount", &LevelSelectManager::LevelsCount, AtLeast(0));
 }
 
 void LevelSelectManager::OnCreated() {

@@ -1,5 +1,6 @@
 #include "interface/menu/UIMenu.h"
 
+#include "foundation/flow/AsyncSceneLoader.h"
 #include "foundation/flow/LoadSceneController.h"
 #include "foundation/flow/MApplication.h"
 #include "foundation/performance/PerformanceDetecting.h"
@@ -7,8 +8,23 @@
 #include "interface/panels/MenuPanelManager.h"
 #include "interface/panels/UniversalYesNoPanel.h"
 #include "platform/animation/Animator.h"
+#include "platform/system/Preferences.h"
 
 namespace Game {
+namespace {
+
+/// After the first panel has opened, so that the notice stands in front of it and takes the Escape key.
+constexpr float NoticeDelay = 0.3f;  ///< s
+
+/// Of a mistake in a file that another includes, the part that names the file where it is.
+std::string_view InnermostFile(std::string_view reason) {
+    const size_t file = reason.rfind(".json: ");
+    if (file == std::string_view::npos) return reason;
+    const size_t start = reason.rfind(' ', file);
+    return reason.substr(start == std::string_view::npos ? 0 : start + 1);
+}
+
+}  // namespace
 
 void UIMenu::Describe(Fields<UIMenu>& fields) {
     fields.Add("PanelManager", &UIMenu::PanelManager);
@@ -18,6 +34,24 @@ void UIMenu::Describe(Fields<UIMenu>& fields) {
     fields.Method("Play", &UIMenu::Play);
     fields.Method("StartNewGame", &UIMenu::StartNewGame);
     fields.Method("CloseApplication", &UIMenu::CloseApplication);
+    fields.Method("LoadFailed", &UIMenu::LoadFailed);
+}
+
+void UIMenu::OnStart() {
+    // A new player is sent on to the device test first, and hears of it when the menu is back.
+    if (PerformanceDetecting::IsDetected() && !Preferences::DamagedCopy().empty() && !*damageToldOf) {
+        *damageToldOf = true;
+        CallAfter(NoticeDelay, &UIMenu::TellOfDamagedSave);
+    }
+}
+
+void UIMenu::TellOfDamagedSave() {
+    UniversalYesNoPanel::Instance()->DisplayOffer(
+        "Your save was damaged",
+        fmt::format("It could not be read, so play starts afresh. The damaged file has been kept, unchanged, as "
+                    "{}",
+                    Preferences::DamagedCopy()),
+        {}, {}, false, true);
 }
 
 void UIMenu::Play() {
@@ -39,6 +73,19 @@ void UIMenu::PlayFromScratch() {
 void UIMenu::CloseApplication() {
     UniversalYesNoPanel::Instance()->DisplayOffer("Are you sure you want to quit?",
                                                   Callback<>(PanelManager, &MenuPanelManager::ExitApplication));
+}
+
+void UIMenu::LoadFailed() {
+    // Back where Play was pressed.
+    if (PanelManager->FirstOpen) PanelManager->OpenPanel(PanelManager->FirstOpen);
+    Background1->SetActive(true);
+    const std::string reason = SceneController->Loader ? SceneController->Loader->Failure() : "";
+    UniversalYesNoPanel::Instance()->DisplayOffer(
+        "The city could not be loaded",
+        fmt::format("One of the game's files has a mistake in it, so play cannot begin. Installing the game again "
+                    "should mend it.\n\n{}",
+                    InnermostFile(reason)),
+        {}, {}, false, true);
 }
 
 // The menu's start

@@ -26,9 +26,16 @@ public:
     // Both ask first.
     void StartNewGame();
     void CloseApplication();
+    /// Brings the player back from the loading screen when the city cannot be loaded, and says why.
+    void LoadFailed();
 
 private:
+    void OnStart() override;
     void PlayFromScratch();
+    void TellOfDamagedSave();
+
+    /// The player hears of a damaged save once a run.
+    static inline PerEngine<bool> damageToldOf{false};
 };
 
 /// Undoes what the last scene may have left behind, and opens the menu on the panel that it asked for.

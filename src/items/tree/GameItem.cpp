@@ -17,8 +17,8 @@ void ShopVariables::Describe(Fields<ShopVariables>& fields) {
     fields.Add("InstantEquip", &ShopVariables::InstantEquip);
     fields.Add("Name", &ShopVariables::Name);
     fields.Add("ItemIcon", &ShopVariables::ItemIcon);
-    fields.Add("MaxAmount", &ShopVariables::MaxAmount);
-    fields.Add("PerStackAmount", &ShopVariables::PerStackAmount);
+    fields.Add("MaxAmount", &ShopVariables::MaxAmount, AtLeast(0));
+    fields.Add("PerStackAmount", &ShopVariables::PerStackAmount, AtLeast(1));
     fields.Add("Description", &ShopVariables::Description);
     fields.Add("playerLvl", &ShopVariables::playerLvl);
     fields.Add("VipLvl", &ShopVariables::VipLvl);

@@ -77,6 +77,7 @@ public:
             model.Meshes.back()->ModelName = asset.FullName();
         }
         ReadNodes();
+        CheckScenes();
         for (const tinygltf::Skin& skin : file.skins) ReadSkin(skin);
         for (const Model::Node& node : model.Nodes) CheckMeshAndSkin(node);
         for (const tinygltf::Animation& animation : file.animations) ReadAnimation(animation);
@@ -143,7 +144,16 @@ private:
         model.Nodes.push_back(std::move(node));
     }
 
+    /// Every node is read whatever the scenes list, but one that lists what is not there is no model to trust.
+    void CheckScenes() const {
+        if (file.defaultScene >= 0) At(file.scenes, file.defaultScene, "scene");
+        for (const tinygltf::Scene& scene : file.scenes) {
+            for (int node : scene.nodes) At(file.nodes, node, "node");
+        }
+    }
+
     void ReadSkin(const tinygltf::Skin& source) {
+        if (source.skeleton >= 0) At(file.nodes, source.skeleton, "node");
         Model::Skin& skin = model.Skins.emplace_back();
         for (int joint : source.joints) skin.Joints.push_back(At(newIndices, joint, "node"));
         if (source.inverseBindMatrices >= 0) {

@@ -9,6 +9,17 @@ namespace {
 /// Counted in frames rather than by the clock, so that a scripted run always goes the same way.
 constexpr int GradualFrames = 12;
 
+/// What the error being handled says, for whoever waits on the load.
+std::string CaughtErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an error of an unknown kind";
+    }
+}
+
 }  // namespace
 
 struct Scenes::Request {
@@ -58,6 +69,7 @@ bool Scenes::Advance(Request& request, bool hurried) {
         load.Progress = static_cast<float>(request.FramesDone) / static_cast<float>(request.Frames);
         request.Builder->ReadFields(load.Progress);
     } catch (...) {
+        load.Error = CaughtErrorText();
         ReportCaughtError(nullptr);
         load.Failed = load.IsDone = true;
         return true;

@@ -19,6 +19,7 @@ struct SceneLoad {
     float Progress = 0;  ///< 1 once it is read and only waits to be entered
     bool IsDone = false;
     bool Failed = false;  ///< the error is in the log, and the old scene goes on
+    std::string Error;    ///< what went wrong, once it has failed
     /// While this is false, a scene that has been read waits.
     bool MayEnter = true;
 };

@@ -41,12 +41,17 @@ public:
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        return Fail(std::string(Trim(SplitOnce(error.what(), ']').second)));
+        std::string problem(Trim(SplitOnce(error.what(), ']').second));
+        // A number too large for any field has no line and column, so it is placed by the keys around it.
+        if (error.id == NumberOverflow) problem += fmt::format(", under {}", Where());
+        return Fail(std::move(problem));
     }
 
 private:
     /// Whatever walks a value recurses, so the depth is limited here, once.
     static constexpr size_t DeepestNesting = 128;
+    /// The parser's own number for it.
+    static constexpr int NumberOverflow = 406;
 
     static const std::string* Intern(std::string_view name) {
         static std::mutex mutex;
@@ -67,13 +72,27 @@ private:
         return true;
     }
 
+    /// The key or the index under which the next value goes.
+    std::string NextName() const {
+        if (open.empty()) return {};
+        return open.back()->IsList() ? std::to_string(open.back()->AsList().size()) : pendingKey;
+    }
+
+    std::string Where() const {
+        std::string where;
+        for (const std::string& name : names) where.append(where.empty() ? "" : " > ").append(name);
+        return where.append(where.empty() ? "" : " > ").append(NextName());
+    }
+
     bool Open(Data container) {
+        if (!open.empty()) names.push_back(NextName());
         open.push_back(&Place(std::move(container)));
         return open.size() <= DeepestNesting || Fail("nested too deeply");
     }
 
     bool Close() {
         open.pop_back();
+        if (!names.empty() && names.size() >= open.size()) names.pop_back();
         return true;
     }
 
@@ -84,6 +103,7 @@ private:
 
     const std::string* file;
     std::vector<Data*> open;
+    std::vector<std::string> names;  ///< of the containers that are open, below the outermost
     std::string pendingKey;
 };
 

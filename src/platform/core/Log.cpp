@@ -14,6 +14,42 @@ std::recursive_mutex mutex;
 Level printedLevel = Level::Info;
 std::vector<const Listener::Function*> listeners;
 
+/// The length of the well-formed UTF-8 character at the start of the text, or 0.
+size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xe  ? 3
+                          : (lead >> 3) == 0x1e ? 4
+                                                : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// Text from outside, such as a damaged file, must not be able to steer the terminal or pass for another line.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text[0]);
+        const size_t length = CharacterLength(text);
+        // Also the controls of the C1 range, which some terminals obey.
+        const bool control =
+            byte < 0x20 || byte == 0x7f || (byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0);
+        if (length == 0 || control) {
+            escaped += fmt::format("\\x{:02x}", byte);
+            text.remove_prefix(1);
+        } else {
+            escaped.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void SetPrintedLevel(Level level) {
@@ -21,7 +57,8 @@ void SetPrintedLevel(Level level) {
     printedLevel = level;
 }
 
-void Write(Level level, std::string_view text) {
+void Write(Level level, std::string_view raw) {
+    const std::string text = Escaped(raw);
     const std::scoped_lock lock(mutex);
     if (level >= printedLevel) {
         // Not fmt::print, which throws when standard error is closed or full.

@@ -86,7 +86,7 @@ struct Engine::Services {
     Interface ui;
 };
 
-Engine::Engine(const EngineSettings& settings) {
+Engine::Engine(const EngineSettings& settings) : frameLog(settings.FrameLog) {
     ResetPerEngineValues();
     Random = RandomStream(settings.Seed);
     WallClock::SetVirtual(settings.VirtualClock);

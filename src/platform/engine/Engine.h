@@ -23,6 +23,8 @@ struct EngineSettings {
     /// Where the wall clock starts, to move on with the frames while the worker keeps in step with them. None is the
     /// real clock.
     std::optional<FileTime> VirtualClock = WallClock::VirtualStart;
+    /// For developers: a file that gets a line on each frame of `Engine::Run`, to find where a frame's time went.
+    std::filesystem::path FrameLog;
 };
 
 /// The whole platform, from its start to its orderly end. There is one at a time.
@@ -43,6 +45,7 @@ public:
 private:
     struct Services;
     std::unique_ptr<Services> services;
+    std::filesystem::path frameLog;
 };
 
 }  // namespace Platform

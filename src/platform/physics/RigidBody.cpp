@@ -43,10 +43,10 @@ void Retune(Body& body, Value& setting, const Value& value) {
 }  // namespace
 
 void RigidBody::Describe(Fields<RigidBody>& fields) {
-    fields.Add("Mass", &RigidBody::Mass, &RigidBody::SetMass);
-    fields.Add("Drag", &RigidBody::Drag, &RigidBody::SetDrag);
-    fields.Add("AngularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag);
-    fields.Add("MaxAngularSpeed", &RigidBody::MaxAngularSpeed, &RigidBody::SetMaxAngularSpeed);
+    fields.Add("Mass", &RigidBody::Mass, &RigidBody::SetMass, Above(0));
+    fields.Add("Drag", &RigidBody::Drag, &RigidBody::SetDrag, AtLeast(0));
+    fields.Add("AngularDrag", &RigidBody::AngularDrag, &RigidBody::SetAngularDrag, AtLeast(0));
+    fields.Add("MaxAngularSpeed", &RigidBody::MaxAngularSpeed, &RigidBody::SetMaxAngularSpeed, AtLeast(0));
     fields.Add("UsesGravity", &RigidBody::UsesGravity, &RigidBody::SetUsesGravity);
     fields.Add("IsKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic);
     fields.Add("FrozenRotation", &RigidBody::FrozenRotation, &RigidBody::SetFrozenRotation);

@@ -7,15 +7,15 @@ namespace Platform {
 using Dynamics::Space;
 
 void Wheel::Describe(Fields<Wheel>& fields) {
-    fields.Add("Radius", &Wheel::Radius, &Wheel::SetRadius);
-    fields.Add("Travel", &Wheel::Travel, &Wheel::SetTravel);
+    fields.Add("Radius", &Wheel::Radius, &Wheel::SetRadius, Above(0));
+    fields.Add("Travel", &Wheel::Travel, &Wheel::SetTravel, AtLeast(0));
     fields.Add("MotorTorque", &Wheel::MotorTorque, &Wheel::SetMotorTorque);
     fields.Add("BrakeTorque", &Wheel::BrakeTorque, &Wheel::SetBrakeTorque);
     fields.Add("SteerAngle", &Wheel::SteerAngle, &Wheel::SetSteerAngle);
-    fields.Add("Mass", &Wheel::Mass);
+    fields.Add("Mass", &Wheel::Mass, Above(0));
     fields.Add("RestAt", &Wheel::RestAt);
-    fields.Add("Frequency", &Wheel::Frequency);
-    fields.Add("Damping", &Wheel::Damping);
+    fields.Add("Frequency", &Wheel::Frequency, Above(0));
+    fields.Add("Damping", &Wheel::Damping, AtLeast(0));
     fields.Add("Grip", &Wheel::Grip);
     fields.Add("SideGrip", &Wheel::SideGrip);
     fields.Add("Lean", &Wheel::Lean);

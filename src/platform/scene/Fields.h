@@ -27,10 +27,23 @@ public:
         AddMember<Value>(name, FieldInfo::Role::Content, member);
     }
 
+    /// With the numbers that content may give it, such as `AtLeast(1)` for a count.
+    template <class Value, class Owner>
+    void Add(std::string_view name, Value Owner::*member, Range limits) {
+        AddMember<Value>(name, FieldInfo::Role::Content, member);
+        type.OwnFields.back().Limits = limits;
+    }
+
     /// The same behind a getter and a setter, each a method or a lambda that takes the T first.
     template <class Getter, class Setter>
-    void Add(std::string_view name, Getter get, Setter set) {
+    requires(!std::is_same_v<Setter, Range>) void Add(std::string_view name, Getter get, Setter set) {
         AddProperty(name, FieldInfo::Role::Content, get, set);
+    }
+
+    template <class Getter, class Setter>
+    void Add(std::string_view name, Getter get, Setter set, Range limits) {
+        AddProperty(name, FieldInfo::Role::Content, get, set);
+        type.OwnFields.back().Limits = limits;
     }
 
     /// State that a test or a person debugging wants to see: a data member, a method, or a lambda that takes the T.

@@ -11,7 +11,23 @@ Bound<Info> FindIn(const TypeInfo& type, std::vector<Info> TypeInfo::*list, void
     return type.Base ? FindIn(*type.Base, list, type.ToBase(instance), name) : Bound<Info>();
 }
 
+/// Each number of what was read, also those of a vector or a list.
+void CheckLimits(const Range& limits, const Data& read, const Data& written) {
+    const auto check = [&](const Data& number) {
+        if (number.IsNumber() && !limits.Holds(number.AsNumber())) read.Reject(limits.Describe());
+    };
+    if (!written.IsList()) return check(written);
+    for (const Data& element : written.AsList()) check(element);
+}
+
 }  // namespace
+
+std::string Range::Describe() const {
+    constexpr double Open = std::numeric_limits<double>::infinity();
+    if (Max == Open) return fmt::format("a number {} {}", WithoutMin ? "above" : "of at least", Min);
+    if (Min == -Open) return fmt::format("a number of at most {}", Max);
+    return fmt::format("a number from {} to {}", Min, Max);
+}
 
 bool TypeInfo::Is(std::string_view typeName) const {
     return Name == typeName || (Base && Base->Is(typeName));
@@ -31,7 +47,11 @@ void TypeInfo::Read(void* instance, const Data& data, const ReadContext& context
         FieldError::Blame(name, value, [&] {
             const auto [field, owner] = FindField(instance, name);
             if (!field || field->Use != FieldInfo::Role::Content) throw Error("{} has no such field", Name);
-            field->Visit(owner, true, [&](void* place) { field->ValueKind->Read(place, value, context); });
+            field->Visit(owner, true, [&](void* place) {
+                field->ValueKind->Read(place, value, context);
+                // Before a setter sees it, which might otherwise make something of it.
+                if (field->Limits) CheckLimits(*field->Limits, value, field->ValueKind->Write(place));
+            });
         });
     }
     if (AfterLoad) AfterLoad(instance);

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <typeindex>
 
 #include "platform/scene/Hook.h"
@@ -17,6 +19,30 @@ public:
     virtual ~Record() = default;
 };
 
+/// The numbers that content may give a field; a value outside is a mistake in the content. Either bound may be open.
+struct Range {
+    double Min = -std::numeric_limits<double>::infinity();
+    double Max = std::numeric_limits<double>::infinity();
+    bool WithoutMin = false;  ///< Min itself is out, as for a mass
+
+    bool Holds(double number) const { return (WithoutMin ? number > Min : number >= Min) && number <= Max; }
+    /// As in "expected a number of at least 1".
+    std::string Describe() const;
+};
+
+/// A count of at least one, a delay of at least 0.
+constexpr Range AtLeast(double min) {
+    return {.Min = min};
+}
+/// A mass or a period, which must be more than 0.
+constexpr Range Above(double min) {
+    return {.Min = min, .WithoutMin = true};
+}
+/// A share or an angle, both ends included.
+constexpr Range Between(double min, double max) {
+    return {.Min = min, .Max = max};
+}
+
 struct FieldInfo {
     /// Hands the field's value to `use`, and stores it back afterwards if `writes`.
     using Accessor = std::function<void(void* owner, bool writes, FunctionRef<void(void*)> use)>;
@@ -30,8 +56,9 @@ struct FieldInfo {
     std::string_view Name;
     const Kind* ValueKind;
     Role Use;
-    std::ptrdiff_t Offset = 0;  ///< of a plain member
-    Accessor Property;          ///< instead, for one behind methods
+    std::ptrdiff_t Offset = 0;    ///< of a plain member
+    Accessor Property;            ///< instead, for one behind methods
+    std::optional<Range> Limits;  ///< of each number in the value, when content sets it
 
     void Visit(void* owner, bool writes, FunctionRef<void(void*)> use) const {
         Property ? Property(owner, writes, use) : use(static_cast<char*>(owner) + Offset);

@@ -1,5 +1,7 @@
 #include "platform/scene/detail/WorldState.h"
 
+#include <chrono>
+
 namespace Platform {
 namespace {
 
@@ -10,6 +12,10 @@ void CollectActive(const SceneObject& object, std::vector<Component*>& found) {
     if (!object.IsActive()) return;
     for (const auto& component : object.ComponentList()) found.push_back(component.get());
     for (const SceneObject* child : object.ChildList()) CollectActive(*child, found);
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -35,22 +41,35 @@ void World::RunFrame(double realSeconds) {
     time.FrameTime += delta;
     time.FrameDelta = static_cast<float>(delta);
 
+    const std::int64_t stepsBefore = time.Steps;
+    double mark = SteadySeconds();
+    const auto lap = [&mark] {
+        const double now = SteadySeconds();
+        return now - std::exchange(mark, now);
+    };
+
     RunServices(&Service::BeginFrame);
     RunSteps();
+    lastCost.Steps = static_cast<int>(time.Steps - stepsBefore);
+    lastCost.Stepping = lap();
 
     RunPendingStarts();
     state->FrameHooks.Run();
     state->Routines.ResumeDue(Routines::Moment::Frame);
     state->DelayedCalls.RunDue();
     RunServices(&Service::Animate);
+    lastCost.Updating = lap();
 
     RunPendingStarts();
     state->AfterFrameHooks.Run();
     RunServices(&Service::Settle);
     RunServices(&Service::Draw);
+    lastCost.Drawing = lap();
+
     state->Routines.ResumeDue(Routines::Moment::EndOfFrame);
     DestroyDoomed();
     RunServices(&Service::EndFrame);
+    lastCost.Ending = lap();
 }
 
 void World::RunSteps() {

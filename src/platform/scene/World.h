@@ -24,6 +24,16 @@ public:
     /// One whole frame, `realSeconds` after the last.
     void RunFrame(double realSeconds);
 
+    /// Where the last frame's time went, in seconds of the steady clock.
+    struct FrameCost {
+        int Steps = 0;
+        double Stepping = 0;  ///< physics steps with their hooks
+        double Updating = 0;  ///< frame hooks, routines, delayed calls and animation
+        double Drawing = 0;   ///< after-frame hooks, settling, drawing and presenting
+        double Ending = 0;    ///< end-of-frame routines, destruction, end-of-frame services and scene changes
+    };
+    const FrameCost& LastFrameCost() const { return lastCost; }
+
     /// For the service that draws the immediate-mode interface.
     bool HasGuiHooks();
     void RunGuiHooks();
@@ -76,6 +86,7 @@ private:
     void FreeEnded();
 
     std::unique_ptr<State> state;
+    FrameCost lastCost;
 };
 
 }  // namespace Platform

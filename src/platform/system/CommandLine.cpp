@@ -60,6 +60,10 @@ void CommandLine::AddFolder(std::string name, std::filesystem::path& value, std:
     parser->AddPath(name, value, help)->type_name("DIR");
 }
 
+void CommandLine::AddFile(std::string name, std::filesystem::path& value, std::string help) {
+    parser->AddPath(name, value, help)->type_name("FILE");
+}
+
 void CommandLine::AddSize(std::string name, int& width, int& height, std::string help) {
     const auto read = [&width, &height](const std::string& text) {
         const auto [across, down] = SplitOnce(text, 'x');

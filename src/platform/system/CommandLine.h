@@ -21,6 +21,7 @@ public:
     void AddFlag(std::string name, bool& value, std::string help);
     void AddNumber(std::string name, std::uint64_t& value, std::string help);
     void AddFolder(std::string name, std::filesystem::path& value, std::string help);
+    void AddFile(std::string name, std::filesystem::path& value, std::string help);
     /// Written as 1280x720.
     void AddSize(std::string name, int& width, int& height, std::string help);
     /// A file that must be named, without an option before it.

@@ -72,6 +72,10 @@ bool Preferences::Save() {
     return true;
 }
 
+const std::string& Preferences::DamagedCopy() {
+    return Current().file->DamagedCopy();
+}
+
 std::optional<Preferences::Value> Preferences::Committed(std::string_view key) {
     return Current().file->Read(std::string(key));
 }

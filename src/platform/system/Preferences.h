@@ -46,6 +46,9 @@ public:
     /// save tries again.
     static bool Save();
 
+    /// Where a damaged store found at launch was kept; empty when there was none.
+    static const std::string& DamagedCopy();
+
     /// What the next launch would read, straight from the store.
     static std::optional<Value> Committed(std::string_view key);
 

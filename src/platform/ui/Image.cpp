@@ -19,7 +19,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("Radius", &Image::Radius);
     fields.Add("ShadowBlur", &Image::ShadowBlur);
     fields.Add("Fill", &Image::Fill);
-    fields.Add("FillAmount", &Image::FillAmount);
+    fields.Add("FillAmount", &Image::FillAmount, Between(0, 1));
 }
 
 void Image::Draw(Painter& painter, const Rect& whole) const {

@@ -41,7 +41,7 @@ void PlayerDieManager::Describe(Fields<PlayerDieManager>& fields) {
     fields.Add("BlackScreenLevel", &PlayerDieManager::BlackScreenLevel);
     fields.Add("FadeSpeed", &PlayerDieManager::FadeSpeed);
     fields.Add("DeadMessage", &PlayerDieManager::DeadMessage);
-    fields.Add("TextTypingDelay", &PlayerDieManager::TextTypingDelay);
+    fields.Add("TextTypingDelay", &PlayerDieManager::TextTypingDelay, AtLeast(0));
     fields.Add("WaitingTime", &PlayerDieManager::WaitingTime);
     fields.Add("LostWeaponAfterDead", &PlayerDieManager::LostWeaponAfterDead);
     fields.Add("HospitalRessurectPoint", &PlayerDieManager::HospitalRessurectPoint);

@@ -18,7 +18,7 @@ constexpr float ShapelessRadius = 1;        ///< m that are searched when the tr
 void EffectArea::Describe(Fields<EffectArea>& fields) {
     fields.Add("DebugLog", &EffectArea::DebugLog);
     fields.Add("TriggerCollider", &EffectArea::TriggerCollider);
-    fields.Add("EffectDuration", &EffectArea::EffectDuration);
+    fields.Add("EffectDuration", &EffectArea::EffectDuration, AtLeast(0));
     fields.Add("AffectedLayers", &EffectArea::AffectedLayers);
     fields.Add("VisualEffect", &EffectArea::VisualEffect);
     fields.Add("ignoreColliders", &EffectArea::ignoreColliders);

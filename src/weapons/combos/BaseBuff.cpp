@@ -7,8 +7,8 @@ namespace Game::Weapons {
 void BaseBuff::Describe(Fields<BaseBuff>& fields) {
     fields.Add("DebugLog", &BaseBuff::DebugLog);
     fields.Add("MaxStacks", &BaseBuff::MaxStacks);
-    fields.Add("EffectDuration", &BaseBuff::EffectDuration);
-    fields.Add("StackableDuration", &BaseBuff::StackableDuration);
+    fields.Add("EffectDuration", &BaseBuff::EffectDuration, AtLeast(0));
+    fields.Add("StackableDuration", &BaseBuff::StackableDuration, AtLeast(0));
     fields.Add("VisualEffect", &BaseBuff::VisualEffect);
     fields.Watch("effectIsActive", &BaseBuff::effectIsActive);
     fields.Watch("currStacks", &BaseBuff::currStacks);

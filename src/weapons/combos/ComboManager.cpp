@@ -35,7 +35,7 @@ void ComboManager::Describe(Fields<ComboManager>& fields) {
     fields.Add("ComboPanel", &ComboManager::ComboPanel);
     fields.Add("ComboMeterText", &ComboManager::ComboMeterText);
     fields.Add("ComboMeterSlider", &ComboManager::ComboMeterSlider);
-    fields.Add("ComboMeterUpdateCooldown", &ComboManager::ComboMeterUpdateCooldown);
+    fields.Add("ComboMeterUpdateCooldown", &ComboManager::ComboMeterUpdateCooldown, AtLeast(0));
     fields.Watch("overallChain", [](ComboManager& self) { return self.overallComboInfo.ComboMultiplier; });
     fields.Watch("weaponChain", [](ComboManager& self) { return self.weaponComboInfo.ComboMultiplier; });
     fields.Watch("previousWeapon", &ComboManager::previousWeapon);

@@ -11,7 +11,9 @@ class DelayedDisableObject : public Component {
 public:
     float Delay = 0;  ///< s
 
-    static void Describe(Fields<DelayedDisableObject>& fields) { fields.Add("Delay", &DelayedDisableObject::Delay); }
+    static void Describe(Fields<DelayedDisableObject>& fields) {
+        fields.Add("Delay", &DelayedDisableObject::Delay, AtLeast(0));
+    }
 
 private:
     void OnEnabled() override { CallAfter(Delay, &DelayedDisableObject::Disable); }
@@ -24,7 +26,9 @@ class TurnOffIn10sec final : public DelayedDisableObject {
 public:
     TurnOffIn10sec() { Delay = 5; }
 
-    static void Describe(Fields<TurnOffIn10sec>& fields) { fields.Add("timeDelay", &TurnOffIn10sec::Delay); }
+    static void Describe(Fields<TurnOffIn10sec>& fields) {
+        fields.Add("timeDelay", &TurnOffIn10sec::Delay, AtLeast(0));
+    }
 };
 
 /// The particle system on its object plays for as long as this is enabled.
@@ -41,7 +45,7 @@ public:
     float StartedFadeProgress = 1;  ///< s
 
     static void Describe(Fields<FadeOutParticles>& fields) {
-        fields.Add("DelayBeforeFade", &FadeOutParticles::DelayBeforeFade);
+        fields.Add("DelayBeforeFade", &FadeOutParticles::DelayBeforeFade, AtLeast(0));
         fields.Add("StartedFadeProgress", &FadeOutParticles::StartedFadeProgress);
     }
 

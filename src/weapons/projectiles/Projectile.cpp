@@ -18,7 +18,7 @@ void Projectile::Describe(Fields<Projectile>& fields) {
     fields.Add("ExplosionForce", &Projectile::ExplosionForce);
     fields.Add("ProjectileDamage", &Projectile::ProjectileDamage);
     fields.Add("DefenceIgnorance", &Projectile::DefenceIgnorance);
-    fields.Add("LifeTime", &Projectile::LifeTime);
+    fields.Add("LifeTime", &Projectile::LifeTime, Above(0));
     fields.Add("TrailType", &Projectile::TrailType);
     fields.Add("Nozzle", &Projectile::Nozzle);
 }

@@ -110,10 +110,12 @@ TEST_F(InputTest, TheLastDeviceIsThatOfTheLatestPressOrMovement) {
     Input::Post(FingerEvent{0, FingerPhase::Began, {1, 2}});
     Input::Post(MouseMoveEvent{{0, 0}});
     EXPECT_EQ(trace(1), "Touch");
-    // Letting go, lifting a finger and a mouse that stays put say nothing.
+    // Letting go of a key or lifting a finger says nothing, whatever came last, nor does a mouse that stays put.
+    Input::Post(KeyEvent{Key("W"), false});
+    Input::Post(MouseMoveEvent{{0, 0}});
+    EXPECT_EQ(trace(2), "Touch Touch");
     Input::Post(MouseMoveEvent{{1, 0}});
     Input::Post(FingerEvent{0, FingerPhase::Ended});
-    Input::Post(KeyEvent{Key("W"), false});
     EXPECT_EQ(trace(2), "KeysAndMouse KeysAndMouse");
     Input::Post(FingerEvent{1, FingerPhase::Began, {1, 2}});
     Input::Post(FingerEvent{1, FingerPhase::Ended});

@@ -41,6 +41,12 @@ TEST_F(ImportTest, ADamagedModelIsAnErrorThatNamesIt) {
         {R"("mesh": 0)", R"("mesh": 0, "skin": 0)", "no skin 0"},
         {R"("mesh": 0)", R"("children": [1])", "each other's parents"},
         {R"("nodes")", "nodes", "not a glTF model"},
+        {R"("asset": {"version": "2.0"},)", R"("asset": {"version": "2.0"}, "scenes": [{"nodes": [1, 9]}],)",
+         "no node 9"},
+        {R"("asset": {"version": "2.0"},)", R"("asset": {"version": "2.0"}, "scenes": [{"nodes": [1]}], "scene": 2,)",
+         "no scene 2"},
+        {R"("asset": {"version": "2.0"},)",
+         R"("asset": {"version": "2.0"}, "skins": [{"joints": [0], "skeleton": 8}],)", "no node 8"},
     };
     for (const auto& [sound, damaged, problem] : damages) {
         std::string text(Triangle);

@@ -114,7 +114,21 @@ TEST_F(PictureTest, SceneryCastsBeyondTheSharpShadows) {
     // The far map is kept, and not drawn again.
     const int withFarMap = Renderer::LastFrame().ShadowTriangles;
     Renderer::Capture();
-    EXPECT_LT(Renderer::LastFrame().ShadowTriangles, withFarMap);
+    const int nearOnly = Renderer::LastFrame().ShadowTriangles;
+    EXPECT_LT(nearOnly, withFarMap);
+
+    // Once the camera has moved on a little, the next one is drawn aside a share at a time, and then shown.
+    camera->Object().SetPosition({0, 63, 5});
+    int shares = 0;
+    for (int share = 0; share < 4; ++share) {
+        Renderer::Capture();
+        EXPECT_LT(Renderer::LastFrame().ShadowTriangles, withFarMap);
+        shares += Renderer::LastFrame().ShadowTriangles - nearOnly;
+    }
+    EXPECT_EQ(shares, withFarMap - nearOnly);
+    const Picture moved = Renderer::Capture();
+    EXPECT_EQ(Renderer::LastFrame().ShadowTriangles, nearOnly);
+    EXPECT_LT(ColorAt(moved, {0, 0, 5}).r, ColorAt(moved, {0, 0, 0}).r - 0.15f);
 }
 
 TEST_F(PictureTest, DetailFollowsDistanceAndQuality) {

@@ -15,7 +15,7 @@ struct Wear {
     Ref<SceneObject> Shown;
 
     static void Describe(Fields<Wear>& fields) {
-        fields.Add("Left", &Wear::Left);
+        fields.Add("Left", &Wear::Left, Between(0, 100));
         fields.Add("Shown", &Wear::Shown);
     }
 };
@@ -27,7 +27,7 @@ struct Tune {
 
     static void Describe(Fields<Tune>& fields) {
         fields.Add("Tones", &Tune::Tones);
-        fields.Add("Speed", &Tune::Speed);
+        fields.Add("Speed", &Tune::Speed, AtLeast(1));
     }
 };
 
@@ -49,7 +49,7 @@ public:
     Calls OnRing;
 
     static void Describe(Fields<Bell>& fields) {
-        fields.Add("Size", &Bell::Size);
+        fields.Add("Size", &Bell::Size, Above(0));
         fields.Add("Condition", &Bell::Condition);
         fields.Add("Pastime", &Bell::Pastime);
         fields.Add("Melody", &Bell::Melody);
@@ -163,12 +163,18 @@ TEST_F(ContentTest, MistakesNameTheFileTheObjectAndTheField) {
         {R"({"layer": "Sky"})", "field layer: there is no layer \"Sky\""},
         {R"({"/Top/Crack": {}})", "field /Top/Crack: there is no child \"Top\""},
         {R"({"extends": "Ring"})", "field extends: Ring.template.json extends or nests itself"},
+        {R"({"Bell": {"Size": 0}})", "field Bell.Size: expected a number above 0, found 0"},
+        {R"({"Bell": {"Condition": {"Left": 100.5}}})", "field Bell.Condition.Left: expected a number from 0 to 100"},
+        {R"({"Bell": {"Melody": {"Speed": 0}}})", "field Bell.Melody.Speed: expected a number of at least 1, found 0"},
     };
     for (const auto& [json, problem] : mistakes) {
         EXPECT_THAT([&] { Build(fmt::format(R"({{"/Part": {}}})", json), "Bad"); },
                     testing::ThrowsMessage<Error>(
                         AllOf(HasSubstr("Bad.template.json"), HasSubstr("object \"Bad/Part"), HasSubstr(problem))));
     }
+    // Too large for any field, it is a mistake of the file's text, placed by its keys.
+    EXPECT_THAT([&] { Build(R"({"/Part": {"Bell": {"Size": 1}, "/Lip": {"position": [0, 1e400, 0]}}})", "Bad"); },
+                Raises("Bad.template.json: number overflow parsing '1e400', under /Part > /Lip > position > 1"));
     EXPECT_EQ(World::Current().ObjectCount(), 0);
 }
 

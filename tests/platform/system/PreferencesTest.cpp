@@ -1,6 +1,10 @@
 #include "platform/system/Preferences.h"
 
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +44,32 @@ public:
 private:
     rlimit before;
 };
+
+/// A volume of its own, of that many bytes, at the folder; seen by this process alone, and gone when it ends.
+class SmallVolume {
+public:
+    SmallVolume(const std::filesystem::path& folder, size_t bytes) : folder(folder) {
+        // Mounts made here must not reach the rest of the machine.
+        mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
+    }
+    ~SmallVolume() {
+        if (mounted) umount(folder.c_str());
+    }
+    bool IsMounted() const { return mounted; }
+
+private:
+    std::filesystem::path folder;
+    bool mounted = false;
+};
+
+/// Writes a file that takes all but about `left` bytes of its volume.
+void FillVolume(const std::filesystem::path& file, size_t left) {
+    struct statvfs volume {};
+    statvfs(file.parent_path().c_str(), &volume);
+    const size_t free = volume.f_bavail * volume.f_frsize;
+    WriteFile(file, std::string(free > left ? free - left : 0, 'f'));
+}
 
 TEST_F(PreferencesTest, KeepsWhatWasSavedAndNothingElse) {
     const std::string bytes = "\0\xff'\";\n\xd0"s;
@@ -105,6 +135,107 @@ TEST_F(PreferencesTest, AFullDiskAtLaunchIsNotTakenForDamage) {
     }
     Reopen();
     EXPECT_EQ(Preferences::GetInt("money"), 1);
+}
+
+TEST_F(PreferencesTest, ASmallStoreKeepsSavingWithLittleRoomLeft) {
+    store.reset();
+    const TemporaryFolder volumeFolder;
+    const SmallVolume volume(volumeFolder.Path(), 2 * 1024 * 1024);
+    if (!volume.IsMounted()) GTEST_SKIP() << "cannot mount a volume here";
+    const std::filesystem::path filler = volumeFolder.Path() / "filler";
+    const std::filesystem::path saves = volumeFolder.Path() / "saves";
+    store.emplace(saves);
+    for (int key = 0; key < 20; ++key) Preferences::SetText(std::to_string(key), std::string(100, 'x'));
+    ASSERT_TRUE(Preferences::Save());
+    FillVolume(filler, 300 * 1024);
+
+    // Far more than the room left, if the log kept what has already reached the store.
+    for (int number = 0; number < 2000; ++number) {
+        Preferences::SetInt("number", number);
+        Preferences::SetText(std::to_string(number % 20), std::string(100 + number % 7, 'y'));
+        ASSERT_TRUE(Preferences::Save()) << "save " << number;
+    }
+
+    // A save that finds no room at all is retried by the next, once there is some again.
+    FillVolume(volumeFolder.Path() / "more", 0);
+    Preferences::SetText("story", std::string(20'000, 's'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    std::filesystem::remove(volumeFolder.Path() / "more");
+    Preferences::SetInt("number", 2000);
+    EXPECT_TRUE(Preferences::Save());
+
+    store.emplace(saves);
+    EXPECT_EQ(Preferences::GetInt("number"), 2000);
+    EXPECT_EQ(Preferences::GetText("story").size(), 20'000);
+    store.reset();
+}
+
+/// Another program's database, made as it would make it.
+std::string ForeignDatabase(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    std::string bytes = ReadFile(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+TEST_F(PreferencesTest, WhatIsNotOurStoreIsMovedAsideBeforeAnythingIsWritten) {
+    store.reset();
+    const std::string notOurs[] = {
+        "",
+        ForeignDatabase(file, "CREATE TABLE cookies (host TEXT, value TEXT); INSERT INTO cookies VALUES ('a', 'b')"),
+        ForeignDatabase(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY, velue) WITHOUT ROWID"),
+        ForeignDatabase(file,
+                        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                        "CREATE TABLE extra (n)"),
+    };
+    for (const std::string& bytes : notOurs) {
+        WriteFile(file, bytes);
+        Reopen();
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("the save is damaged")));
+        EXPECT_THAT(Preferences::DamagedCopy(), HasSubstr(".damaged-"));
+        Preferences::SetInt("new", 1);
+        EXPECT_TRUE(Preferences::Save());
+        store.reset();
+    }
+    for (size_t i = 0; i < std::size(notOurs); ++i) {
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), i + 1)) == notOurs[i]) << i;
+    }
+    Reopen();
+    EXPECT_EQ(Preferences::DamagedCopy(), "");
+    EXPECT_EQ(Preferences::GetInt("new"), 1);
+}
+
+TEST_F(PreferencesTest, WhatStandsWhereTheStoreShouldBeIsNamed) {
+    store.reset();
+    std::filesystem::remove(file);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { std::filesystem::create_directory(file); }, "is a folder"},
+        {[&] { std::filesystem::create_symlink(folder.Path() / "gone", file); }, "is a link to nothing"},
+        {[&] { mkfifo(file.c_str(), 0600); }, "is not a file"},
+        {[&] { std::filesystem::create_symlink("/dev/null", file); }, "is not a file"},
+    };
+    for (const auto& [make, named] : cases) {
+        make();
+        EXPECT_THAT([&] { Reopen(); }, Raises(named));
+        EXPECT_THAT([&] { Reopen(); }, testing::Not(Raises("full or read-only")));
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PreferencesTest, BytesFromADamagedFileAreLoggedEscaped) {
+    store.reset();
+    // SQLite quotes the name of the table whose definition it cannot read.
+    std::string bytes = ForeignDatabase(file, "CREATE TABLE \"x\x1b[2J\x07\xff\" (n)");
+    bytes.replace(bytes.find("CREATE TABLE \"x"), 12, "CREATE TABLX");
+    WriteFile(file, bytes);
+    Reopen();
+    const std::vector<std::string> warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], HasSubstr("x\\x1b[2J\\x07\\xff"));
 }
 
 TEST_F(PreferencesTest, EachDamagedStoreIsMovedAsideUntouched) {

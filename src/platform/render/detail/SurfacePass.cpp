@@ -86,10 +86,12 @@ void SurfacePass::Draw(const MeshDraw& draw, Variant variant) {
     ++counts.DrawCalls;
 }
 
-void SurfacePass::DrawShadows(const DrawList& list) {
+void SurfacePass::DrawShadows(const DrawList& list, int part, int parts) {
     const int before = counts.Triangles;
+    const std::span<const MeshDraw> meshes = list.Meshes();
     for (Variant variant : {Variant::Shadow, Variant::CutoutShadow}) {
-        for (const MeshDraw& draw : list.Meshes()) {
+        for (size_t i = part; i < meshes.size(); i += parts) {
+            const MeshDraw& draw = meshes[i];
             const Material& look = *draw.Look;
             if (look.Blend >= Material::Blending::Blend || look.Shading == Material::Lighting::Water) continue;
             const bool hasHoles = look.Blend == Material::Blending::Cutout && look.Picture;

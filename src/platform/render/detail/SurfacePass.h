@@ -32,8 +32,8 @@ public:
 
     /// Blending and depth are the caller's to set.
     void Draw(const MeshDraw& draw, Variant variant);
-    /// Leaves out what light passes through.
-    void DrawShadows(const DrawList& list);
+    /// Leaves out what light passes through. Of `parts` equal shares of the list, only share `part`.
+    void DrawShadows(const DrawList& list, int part = 0, int parts = 1);
 
 private:
     /// The array `Values` in shaders/Draw.glsl.

@@ -5,12 +5,12 @@ namespace Platform {
 void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("PlayOnEnable", &ParticleSystem::PlayOnEnable);
     fields.Add("Loop", &ParticleSystem::Loop);
-    fields.Add("Duration", &ParticleSystem::Duration);
-    fields.Add("Delay", &ParticleSystem::Delay);
-    fields.Add("Rate", &ParticleSystem::Rate);
-    fields.Add("RatePerMetre", &ParticleSystem::RatePerMetre);
+    fields.Add("Duration", &ParticleSystem::Duration, Above(0));
+    fields.Add("Delay", &ParticleSystem::Delay, AtLeast(0));
+    fields.Add("Rate", &ParticleSystem::Rate, AtLeast(0));
+    fields.Add("RatePerMetre", &ParticleSystem::RatePerMetre, AtLeast(0));
     fields.Add("Bursts", &ParticleSystem::Bursts);
-    fields.Add("MostParticles", &ParticleSystem::MostParticles);
+    fields.Add("MostParticles", &ParticleSystem::MostParticles, AtLeast(0));
     fields.Add("Shape", &ParticleSystem::Shape);
     fields.Add("Radius", &ParticleSystem::Radius);
     fields.Add("Angle", &ParticleSystem::Angle);

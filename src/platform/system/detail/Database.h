@@ -25,6 +25,8 @@ public:
     void Execute(const char* sql);
     /// Undoes the open transaction, if there is one.
     void RollBack() noexcept;
+    /// Folds the write-ahead log into the main file and empties it, as far as readers allow. Failing is harmless.
+    void Checkpoint() noexcept;
     /// Whether closing folds the write-ahead log into the main file. Until told so, it leaves both as they are.
     void TidyOnClose(bool on);
 

@@ -27,6 +27,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw Error("cannot lock the save folder {}: {}", folder.string(), std::strerror(reason));
 }
 
+void FolderLock::SyncFolder() const {
+    fsync(descriptor);
+}
+
 FolderLock::~FolderLock() {
     close(descriptor);
 }

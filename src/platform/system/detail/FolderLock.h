@@ -10,6 +10,8 @@ public:
     /// Makes the folder if need be. Raises an error, worded for the player, when it cannot be had.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
+    /// Makes the files added to the folder, and those renamed in it, last through a loss of power.
+    void SyncFolder() const;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 

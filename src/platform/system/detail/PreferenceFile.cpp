@@ -10,11 +10,34 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "preferences.db";
+constexpr const char* InMemory = ":memory:";
 constexpr const char* LogEnding = "-wal";
 constexpr const char* IndexEnding = "-shm";
+/// Where a new store is made, so that an interrupted start never leaves a half-made one in its place.
+constexpr const char* NewEnding = ".new";
+
+/// The one table of a store, as SQLite keeps its definition. Anything else in the file makes it another's.
+constexpr const char* Table = "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 bool HasBytes(const fs::path& file) {
     return fs::is_regular_file(file) && fs::file_size(file) > 0;
+}
+
+void RemoveWithLog(const std::string& file) {
+    for (const char* ending : {"", LogEnding, IndexEnding}) fs::remove(file + ending);
+}
+
+/// Something other than a store where the store should be, which no amount of disk space would mend.
+void CheckKind(const std::string& path) {
+    const fs::file_status link = fs::symlink_status(path);
+    if (!fs::exists(link)) return;
+    const fs::file_status target = fs::status(path);
+    if (!fs::exists(target)) throw Error("cannot use the save {}: it is a link to nothing", path);
+    if (fs::is_directory(target)) throw Error("cannot use the save {}: it is a folder, where a file should be", path);
+    if (!fs::is_regular_file(target)) {
+        const char* kind = fs::is_fifo(target) ? "a pipe" : fs::is_socket(target) ? "a socket" : "a device";
+        throw Error("cannot use the save {}: it is not a file but {}", path, kind);
+    }
 }
 
 }  // namespace
@@ -28,6 +51,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, Preferences::Values& valu
     std::signal(SIGXFSZ, SIG_IGN);
     lock.emplace(folder);
     path = fs::absolute(folder / FileName);
+    CheckKind(path);
     try {
         values = OpenOrReplace();
     } catch (const std::exception& error) {
@@ -39,20 +63,43 @@ Preferences::Values PreferenceFile::OpenOrReplace() {
     try {
         // SQLite would take this for a new store, and delete the log that holds what is left of the old one.
         if (HasBytes(path + LogEnding) && !HasBytes(path)) throw DamageError("the file is empty");
+        // Ours are never empty, since they are made elsewhere and moved in whole.
+        if (fs::exists(path) && !HasBytes(path)) throw DamageError("the file is empty");
+        if (!fs::exists(path)) Create();
         return Open();
     } catch (const DamageError& damage) {
         database.reset();
-        Log::Warning("the save is damaged ({}); it is kept as {}, and a new one begun", damage.what(), MoveAside());
+        damagedCopy = MoveAside();
+        Log::Warning("the save is damaged ({}); it is kept as {}, and a new one begun", damage.what(), damagedCopy);
+        Create();
         return Open();
     }
 }
 
+void PreferenceFile::Create() {
+    const std::string made = path + NewEnding;
+    RemoveWithLog(made);
+    {
+        Database fresh(made);
+        fresh.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        fresh.Execute(Table);
+        fresh.TidyOnClose(true);
+    }
+    fs::rename(made, path);
+    RemoveWithLog(made);
+    lock->SyncFolder();
+}
+
 Preferences::Values PreferenceFile::Open() {
     database.emplace(path);
+    if (path == InMemory) database->Execute(Table);
+    // Nothing is written until the file has been found to be a whole store of ours.
     CheckForDamage();
     database->Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        // A save of a few kilobytes then needs no more than that again in free space, however many came before.
+        "PRAGMA journal_size_limit = 65536");
+    database->Checkpoint();
 
     Preferences::Values values;
     Database::Statement rows(*database, "SELECT key, value FROM preferences");
@@ -64,6 +111,12 @@ Preferences::Values PreferenceFile::Open() {
 void PreferenceFile::CheckForDamage() {
     Database::Statement check(*database, "PRAGMA integrity_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw DamageError("its pages do not fit together");
+    Database::Statement schema(*database, "SELECT sql FROM sqlite_schema");
+    int tables = 0;
+    while (schema.Step()) {
+        if (schema.Text(0) != Table || ++tables > 1) throw DamageError("it holds tables of another shape");
+    }
+    if (tables == 0) throw DamageError("it has no table of preferences");
 }
 
 std::string PreferenceFile::MoveAside() {
@@ -95,8 +148,12 @@ void PreferenceFile::Commit(const Preferences::Values& values, const Preferences
         database->Execute("COMMIT");
     } catch (const Error&) {
         database->RollBack();
+        // Whatever the log still holds may be what keeps the next save from fitting.
+        database->Checkpoint();
         throw;
     }
+    // The log would otherwise grow to a few megabytes before it is folded in: more than a nearly full disk has.
+    database->Checkpoint();
 }
 
 std::optional<Preferences::Value> PreferenceFile::Read(const std::string& key) {

@@ -16,15 +16,19 @@ public:
     std::optional<Preferences::Value> Read(const std::string& key);
 
     const std::string& Path() const { return path; }
+    /// Where the damaged store found on opening was moved; empty when there was none.
+    const std::string& DamagedCopy() const { return damagedCopy; }
 
 private:
     Preferences::Values OpenOrReplace();
     Preferences::Values Open();
+    void Create();
     void CheckForDamage();
     std::string MoveAside();
 
     std::optional<FolderLock> lock;
     std::string path = ":memory:";
+    std::string damagedCopy;
     std::optional<Database> database;
 };
 
