@@ -17,8 +17,8 @@ constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
 constexpr float OutOfHead = 0.5f;    ///< from the head point: the near plane cuts no hair
 constexpr float InFromHead = 0.1f;   ///< more than that, where it comes in beside his head by itself
 
-// Room behind the body's axis, in the frame's own pull-in, over which the view moves past his shoulder. Further out
-// the whole body is in the picture with room to spare.
+// m of room behind the body's axis over which the view moves past his shoulder. Further out the whole body is in the
+// picture with room to spare.
 constexpr float ShoulderFrom = 2.2f;
 constexpr float ShoulderAt = 1.2f;
 // The view past his shoulder, from the head point: enough to the side that his head is beside the middle of the
@@ -26,15 +26,18 @@ constexpr float ShoulderAt = 1.2f;
 constexpr float ShoulderOut = 0.5f;
 constexpr float ShoulderBelow = 0.15f;
 constexpr float ShoulderBack = 1.3f;  ///< behind that, along the view, where there is room
-constexpr float AsideBack = 0.55f;   ///< m aside per m behind, with little room behind: his head 29 degrees off the middle
-constexpr float BetterSide = 0.3f;    ///< more of the room, 0..1, that the other side must have to change over to it
+// With little room behind, m aside per m behind: his head stays about 29 degrees off the middle of the picture.
+constexpr float AsideBack = 0.55f;
+constexpr float BetterSide = 0.3f;  ///< more of the room, 0..1, that the other side must have to change over to it
+constexpr float SwingsFrom =
+    1.15f;  ///< m behind his head, at the least, where it swings from one shoulder to the other
 
 // Per second, of the way that is left.
 constexpr float ReleaseRate = 5;
 constexpr float ToShoulderRate = 10;
 constexpr float FromShoulderRate = 3;
 constexpr float TiltRate = 7;
-constexpr float SideSpeed = 5;     ///< of the way from one shoulder to the other, which is 2
+constexpr float SideSpeed = 5;  ///< of the way from one shoulder to the other, which is 2
 
 constexpr float Negligible = 0.001f;
 constexpr float SteepestTilt = 4;  ///< degrees beyond the player's own pitch
@@ -77,14 +80,14 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Q
         // It swings from one shoulder to the other behind his head where there is room for it, and where there is
         // none it cuts across: a way through his head, or over it, would show nothing of where he goes.
         const float behindHead = Length(Flat(Lerp(atLeft, atRight, 0.5f) - eye));
-        side = behindHead < ShoulderOut + ShoulderBack / 2 ? towards : MoveTowards(side, towards, SideSpeed * Time::Delta());
+        side = behindHead < SwingsFrom ? towards : MoveTowards(side, towards, SideSpeed * Time::Delta());
         const Vec3 pastShoulder = Lerp(atLeft, atRight, (side + 1) / 2);
         place = Advance(config, pastShoulder, Lerp(behind, pastShoulder, shoulder));
     }
 
     // With no room at either side either, it goes up, only as far as it takes to keep the near plane out of his head.
     const float aside = Length(Flat(place - eye));
-    const float needed = std::sqrt(std::max(OutOfHead * OutOfHead - aside * aside, 0.f));
+    const float needed = std::sqrt(std::max(Square(OutOfHead) - Square(aside), 0.f));
     rise = needed > 0 ? std::max(eye.y + needed - place.y, 0.f) : 0;
     return rise > 0 ? Advance(config, place, place + Up * rise) : place;
 }
@@ -98,7 +101,8 @@ Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 ba
     // Close behind him it comes in towards his head, so that his head stays as far from the middle of the picture,
     // but never so far in that the near plane would cut it.
     const float out = Length(Flat(beside - eye));
-    const float in = std::max(backwards * AsideBack, std::sqrt(std::max(Square(OutOfHead + InFromHead) - Square(backwards), 0.f)));
+    const float in =
+        std::max(backwards * AsideBack, std::sqrt(std::max(Square(OutOfHead + InFromHead) - Square(backwards), 0.f)));
     const Vec3 away = beside + back * backwards;
     return Advance(config, away, away - right * (towards * std::max(out - in, 0.f)));
 }
