@@ -14,6 +14,8 @@ constexpr float Clearance = 0.2f;    ///< more than the corners of the usual nea
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
+constexpr float BodyRadius = 0.45f;  ///< with shoulders and cape
+constexpr float Overhead = 0.45f;    ///< above the head point: over his hair
 constexpr float OutOfHead = 0.5f;    ///< from the head point: the near plane cuts no hair
 constexpr float InFromHead = 0.1f;   ///< more than that, where it comes in beside his head by itself
 
@@ -61,6 +63,7 @@ float Approach(float current, float wanted, float rate) {
 Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Quat view) {
     const Vec3 eye = Advance(config, feet + Up * AboveFeet, head);
     const Vec3 behind = PullIn(config, eye, wanted);
+    const Vec3 back = -(view * Forward);
 
     const float room = DistanceToSegment(behind, feet, eye);
     const float toShoulder = SmoothStep(0, 1, InverseLerp(ShoulderFrom, ShoulderAt, room));
@@ -71,7 +74,7 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Q
         shoulder = 0;
         side = 1;
     } else {
-        const Vec3 right = VectorXZ(view * Right), back = -(view * Forward);
+        const Vec3 right = VectorXZ(view * Right);
         float rightRoom = 0, leftRoom = 0;
         const Vec3 atRight = PastShoulder(config, eye, right, back, 1, rightRoom);
         const Vec3 atLeft = PastShoulder(config, eye, right, back, -1, leftRoom);
@@ -85,10 +88,15 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Q
         place = Advance(config, pastShoulder, Lerp(behind, pastShoulder, shoulder));
     }
 
-    // With no room at either side either, it goes up, only as far as it takes to keep the near plane out of his head.
-    const float aside = Length(Flat(place - eye));
-    const float needed = std::sqrt(std::max(Square(OutOfHead) - Square(aside), 0.f));
-    rise = needed > 0 ? std::max(eye.y + needed - place.y, 0.f) : 0;
+    // Out of his body: outwards where there is room, and with no room at either side, over his hair.
+    Vec3 fromAxis = Flat(place - eye);
+    if (const float aside = Length(fromAxis); aside < OutOfHead) {
+        const Vec3 outwards = aside > ShortestDirection ? fromAxis / aside : VectorXZ(back);
+        place = Advance(config, place, place + outwards * (OutOfHead - aside));
+        fromAxis = Flat(place - eye);
+    }
+    const float rises = SmoothStep(1, 0, InverseLerp(BodyRadius, OutOfHead, Length(fromAxis)));
+    rise = rises * std::max(eye.y + Overhead - place.y, 0.f);
     return rise > 0 ? Advance(config, place, place + Up * rise) : place;
 }
 
