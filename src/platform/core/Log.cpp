@@ -36,9 +36,9 @@ std::string Escaped(std::string_view text) {
     while (!text.empty()) {
         const auto byte = static_cast<unsigned char>(text[0]);
         const size_t length = CharacterLength(text);
-        // Also the controls of the C1 range, which some terminals obey.
+        // Also the controls of the C1 range, which some terminals obey. Its second byte is there only when whole.
         const bool control =
-            byte < 0x20 || byte == 0x7f || (byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0);
+            byte < 0x20 || byte == 0x7f || (length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0);
         if (length == 0 || control) {
             escaped += fmt::format("\\x{:02x}", byte);
             text.remove_prefix(1);
