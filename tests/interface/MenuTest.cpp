@@ -49,6 +49,13 @@ TEST_F(MenuTest, AMistakeInAFileOfTheCityEndsTheLoadWithTheReasonAndTheMenu) {
 
     UniversalYesNoPanel::Instance()->YesClick();
     EXPECT_EQ(Dialog(), "");
+
+    // Play is there to be tried again.
+    FindInScene<UIMenu>()->Play();
+    Play(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Revolver")));
+    EXPECT_THAT(Dialog(), HasSubstr("The city could not be loaded"));
+    EXPECT_TRUE(Shows("Main"));
 }
 
 TEST_F(MenuTest, ADamagedSaveIsToldOfOnceTheMenuIsShown) {
