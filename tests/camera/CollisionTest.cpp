@@ -35,21 +35,30 @@ TEST_F(CameraTest, NeverShowsTheInsideOfAWallOrOfTheBodyInADeadEnd) {
     EXPECT_GT(cornered, 100);
 }
 
-TEST_F(CameraTest, KeepsTheHeadInThePictureWhileTheBodyBacksIntoAWall) {
+TEST_F(CameraTest, GoesPastHisRightShoulderLevelWhileTheBodyBacksIntoAWall) {
     Block({0, -0.51f, 0}, {40, 1, 40});
     Block({0, 5, -4}, {40, 10, 0.2f});
+    const float pitch = Pitch();
     body->SetVelocity({0, 0, -5});
     for (int frame = 0; frame < 90; ++frame) {
         Frames();
-        ASSERT_TRUE(manager->IsInCameraFrustrum(Head())) << frame;
+        // Once his back is at the wall, the camera can only stand beside his head.
+        if (body->Position().z > -3.2f) {
+            ASSERT_TRUE(manager->IsInCameraFrustrum(Head())) << frame;
+        }
+        ASSERT_NEAR(Pitch(), pitch, 4) << frame;
     }
     EXPECT_LT(body->Position().z, -3.5f);
-    EXPECT_GT(view->Position().y, Head().y + 0.5f) << "over his head";
+    EXPECT_NEAR(view->Position().y, Head().y, 0.3f) << "beside his head, not over it";
+    EXPECT_GT(view->Position().x - body->Position().x, 0.4f) << "past his right shoulder";
 }
 
 TEST_F(CameraTest, TheBodyIsNotDrawnWhileALowCeilingKeepsTheCameraInIt) {
     const auto drawn = [&] { return manager->ViewCamera->VisibleLayers.Contains(Layers::Named("Character")); };
+    // No room behind him nor at either side.
     Block({0, 0, -0.85f}, {9, 9, 1});
+    Block({-0.85f, 0, 0}, {0.7f, 9, 9});
+    Block({0.85f, 0, 0}, {0.7f, 9, 9});
     SceneObject& ceiling = Block({0, 2.4f, 0}, {9, 1, 9});
     Play(1);
     EXPECT_FALSE(drawn());

@@ -29,6 +29,9 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Watch("Enabled", &CameraCollision::colliding);
     fields.Watch("freeDistance", &CameraCollision::freeDistance);
     fields.Watch("tilt", &CameraCollision::tilt);
+    fields.Watch("shoulder", [](CameraCollision& self) { return self.guard.Shoulder(); });
+    fields.Watch("shoulderSide", [](CameraCollision& self) { return self.guard.Side(); });
+    fields.Watch("headInView", &CameraCollision::headInView);
     fields.Watch("cameraNearClipPlanes", &CameraCollision::nearClip);
 }
 
@@ -55,12 +58,13 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     // The crouch input lowers the head point also while the body runs or jumps upright.
     const Vec3 upright = targetFeet + Normalized(targetHead - targetFeet) * GetHeadOffset();
     if (colliding) {
-        camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position()));
+        camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position(), camera.Rotation()));
         if (const float wanted = guard.Tilt(camera, upright, PlayerAims()); wanted > LeastTilt) {
             tilt = wanted;
             camera.Object().SetRotation(camera.Rotation() * AngleAxis(tilt, Right));
         }
     }
+    headInView = camera.WorldToViewport(upright);
     const bool caught = ViewGuard::IsInBody(camera.Position(), targetFeet, upright);
     camera.VisibleLayers = caught ? camera.VisibleLayers & ~BodyLayers : camera.VisibleLayers | BodyLayers;
 

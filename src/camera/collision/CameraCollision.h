@@ -54,6 +54,7 @@ private:
     float freeDistance = Infinity;  ///< m, as last measured
     float tilt = 0;                 ///< degrees downwards that the camera's rotation holds now
     float nearClip = 0;             ///< m, as last set on the camera
+    Vec3 headInView;                ///< where the head point is in the picture, as a share of it, and m in front
     bool colliding = true;
 };
 

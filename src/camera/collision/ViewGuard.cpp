@@ -13,44 +13,116 @@ namespace {
 constexpr float Clearance = 0.2f;    ///< more than the corners of the usual near plane reach, at the widest view
 constexpr float Skin = 0.01f;        ///< left to what was hit, so that the next cast does not start in it
 constexpr float AboveFeet = 0.3f;    ///< a point of the body that is sure to be in the open
-constexpr float BodyRadius = 0.45f;  ///< with shoulders and cape
 constexpr float HeadRadius = 0.42f;  ///< with hair, around the head point
-constexpr float RisesWithin = 0.9f;  ///< of the body's axis: further out, a view past his shoulder is better
-constexpr float Overhead = 0.7f;     ///< above the head point: enough to see over his hair, not down on it
+constexpr float BodyRadius = 0.45f;  ///< with shoulders and cape
+constexpr float Overhead = 0.45f;    ///< above the head point: over his hair
+constexpr float OutOfHead = 0.5f;    ///< from the head point: the near plane cuts no hair
+constexpr float InFromHead = 0.1f;   ///< more than that, where it comes in beside his head by itself
 
-constexpr float ReleaseRate = 5;   ///< per second, of the way that is left
-constexpr float TiltRate = 7;      ///< likewise, on the way back to level
-constexpr float CatchUpRate = 40;  ///< likewise, while the body is going out of the picture
+// m of room behind the body's axis over which the view moves past his shoulder. Further out the whole body is in the
+// picture with room to spare.
+constexpr float ShoulderFrom = 2.2f;
+constexpr float ShoulderAt = 1.2f;
+// The view past his shoulder, from the head point: enough to the side that his head is beside the middle of the
+// picture, not in it, and a little below, so that his head is in its upper half whatever the pitch.
+constexpr float ShoulderOut = 0.5f;
+constexpr float ShoulderBelow = 0.15f;
+constexpr float ShoulderBack = 1.3f;  ///< behind that, along the view, where there is room
+// With little room behind, m aside per m behind: his head stays about 29 degrees off the middle of the picture.
+constexpr float AsideBack = 0.55f;
+constexpr float BetterSide = 0.3f;  ///< more of the room, 0..1, that the other side must have to change over to it
+constexpr float SwingsFrom =
+    1.15f;  ///< m behind his head, at the least, where it swings from one shoulder to the other
 
-constexpr float HeadBelowCentre = 0.3f;  ///< of the field of view, at most
-constexpr float LevelsOutAt = 25;        ///< degrees of looking up
-constexpr float SteepestView = 80;       ///< degrees downwards; straight down there would be no heading to steer by
+// Per second, of the way that is left.
+constexpr float ReleaseRate = 5;
+constexpr float ToShoulderRate = 10;
+constexpr float FromShoulderRate = 3;
+constexpr float TiltRate = 7;
+constexpr float SideSpeed = 5;  ///< of the way from one shoulder to the other, which is 2
+
+constexpr float Negligible = 0.001f;
+constexpr float SteepestTilt = 4;  ///< degrees beyond the player's own pitch
+constexpr float LevelsOutAt = 25;  ///< degrees of looking up
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = Normalized(to - from);
     return Distance(point, from + along * Clamp(Dot(point - from, along), 0, Distance(from, to)));
 }
 
+float Square(float value) {
+    return value * value;
+}
+
+float Approach(float current, float wanted, float rate) {
+    return Lerp(wanted, current, std::exp(-rate * Time::Delta()));
+}
+
 }  // namespace
 
-Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted) {
+Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Quat view) {
     const Vec3 eye = Advance(config, feet + Up * AboveFeet, head);
-    const Vec3 place = PullIn(config, eye, wanted);
+    const Vec3 behind = PullIn(config, eye, wanted);
+    const Vec3 back = -(view * Forward);
 
-    // With no room behind the body, the camera goes over its head.
-    rise = SmoothStep(1, 0, InverseLerp(BodyRadius, RisesWithin, DistanceToSegment(place, feet, eye)));
-    return Advance(config, place, place + Up * (rise * std::max(eye.y + Overhead - place.y, 0.f)));
+    const float room = DistanceToSegment(behind, feet, eye);
+    const float toShoulder = SmoothStep(0, 1, InverseLerp(ShoulderFrom, ShoulderAt, room));
+    shoulder = Approach(shoulder, toShoulder, toShoulder > shoulder ? ToShoulderRate : FromShoulderRate);
+    Vec3 place = behind;
+    if (shoulder < Negligible) {
+        // Back behind him, the right shoulder is the first choice again.
+        shoulder = 0;
+        side = 1;
+    } else {
+        const Vec3 right = VectorXZ(view * Right);
+        float rightRoom = 0, leftRoom = 0;
+        const Vec3 atRight = PastShoulder(config, eye, right, back, 1, rightRoom);
+        const Vec3 atLeft = PastShoulder(config, eye, right, back, -1, leftRoom);
+        float towards = side >= 0 ? 1.f : -1.f;
+        if (towards > 0 ? leftRoom > rightRoom + BetterSide : rightRoom > leftRoom + BetterSide) towards = -towards;
+        // It swings from one shoulder to the other behind his head where there is room for it, and where there is
+        // none it cuts across: a way through his head, or over it, would show nothing of where he goes.
+        const float behindHead = Length(Flat(Lerp(atLeft, atRight, 0.5f) - eye));
+        side = behindHead < SwingsFrom ? towards : MoveTowards(side, towards, SideSpeed * Time::Delta());
+        const Vec3 pastShoulder = Lerp(atLeft, atRight, (side + 1) / 2);
+        place = Advance(config, pastShoulder, Lerp(behind, pastShoulder, shoulder));
+    }
+
+    // Out of his body: outwards where there is room, and with no room at either side, over his hair.
+    Vec3 fromAxis = Flat(place - eye);
+    if (const float aside = Length(fromAxis); aside < OutOfHead) {
+        const Vec3 outwards = aside > ShortestDirection ? fromAxis / aside : VectorXZ(back);
+        place = Advance(config, place, place + outwards * (OutOfHead - aside));
+        fromAxis = Flat(place - eye);
+    }
+    const float rises = SmoothStep(1, 0, InverseLerp(BodyRadius, OutOfHead, Length(fromAxis)));
+    rise = rises * std::max(eye.y + Overhead - place.y, 0.f);
+    return rise > 0 ? Advance(config, place, place + Up * rise) : place;
+}
+
+Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 back, float towards, float& room) {
+    const Vec3 aside = eye + right * (towards * ShoulderOut) + Down * ShoulderBelow;
+    const float wide = Distance(eye, aside);
+    const Vec3 beside = MoveTowards(eye, aside, Reach(config, eye, aside));
+    const float backwards = std::min(Reach(config, beside, beside + back * ShoulderBack), ShoulderBack);
+    room = (std::min(Distance(eye, beside) / wide, 1.f) + backwards / ShoulderBack) / 2;
+    // Close behind him it comes in towards his head, so that his head stays as far from the middle of the picture,
+    // but never so far in that the near plane would cut it.
+    const float out = Length(Flat(beside - eye));
+    const float in =
+        std::max(backwards * AsideBack, std::sqrt(std::max(Square(OutOfHead + InFromHead) - Square(backwards), 0.f)));
+    const Vec3 away = beside + back * backwards;
+    return Advance(config, away, away - right * (towards * std::max(out - in, 0.f)));
 }
 
 float ViewGuard::Tilt(const Camera& camera, Vec3 head, bool aims) {
     const Vec3 view = camera.Object().Forward(), toHead = head - camera.Position();
     const float viewDown = -Degrees(ToSpherical(view).Pitch);
     const float headDown = Degrees(std::atan2(-toHead.y, Dot(toHead, VectorXZ(view))));
-    const float needed = std::min(headDown - HeadBelowCentre * camera.FieldOfView, SteepestView) - viewDown;
-    const float wanted = aims || rise == 0 ? 0 : std::max(needed, 0.f) * InverseLerp(-LevelsOutAt, 0, viewDown);
-    // A camera that rises fast over a body that backs into it would lose him below the picture.
-    tilt = Lerp(wanted, tilt, std::exp(-(wanted > tilt ? CatchUpRate : TiltRate) * Time::Delta()));
-    return Clamp(tilt, 0, std::max(SteepestView - viewDown, 0.f));
+    const float needed = std::clamp(headDown - viewDown, 0.f, SteepestTilt);
+    const float wanted = aims || rise == 0 ? 0 : needed * InverseLerp(-LevelsOutAt, 0, viewDown);
+    tilt = Approach(tilt, wanted, TiltRate);
+    return tilt;
 }
 
 Vec3 ViewGuard::PullIn(const Config& config, Vec3 eye, Vec3 wanted) {
