@@ -126,6 +126,17 @@ TEST_F(PreferencesTest, AFailedSaveChangesNothingIsReportedOnceAndIsRetried) {
     EXPECT_EQ(Preferences::GetText("story"), large);
 }
 
+TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsReportedLostWhenTheStoreCloses) {
+    const FileSizeLimit limit(100'000);
+    Preferences::SetInt("money", 2);
+    Preferences::SetText("story", std::string(300'000, 'x'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the next will try again")));
+    store.reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("2 changes could not be saved to " + file.string())));
+}
+
 TEST_F(PreferencesTest, AFullDiskAtLaunchIsNotTakenForDamage) {
     Preferences::SetInt("money", 1);
     Preferences::Save();
