@@ -20,6 +20,12 @@ TEST_F(LogTest, BytesThatCouldSteerTheTerminalAreWrittenOut) {
         {"end \xc2", "end \\xc2"},
         {"end \xe2\x82", "end \\xe2\\x82"},
         {"\xff\xfe", "\\xff\\xfe"},
+        {"\xe2\x82\xac \xf0\x9f\x98\x80", "\xe2\x82\xac \xf0\x9f\x98\x80"},
+        // An escape written long, a surrogate and a number past the last character.
+        {"\xc0\x9b", "\\xc0\\x9b"},
+        {"\xe0\x80\x9b", "\\xe0\\x80\\x9b"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
     };
     for (const auto& [raw, written] : cases) {
         Log::Warning("{}", raw);
