@@ -20,12 +20,28 @@ TEST_F(ShippedContent, ValuesThatNoPlayCanUseAreMistakes) {
         {R"({"LoadSceneController": {"Delay": -0.5}})", "LoadSceneController.Delay: expected a number of at least 0"},
         {R"({"RigidBody": {"Mass": 0}})", "RigidBody.Mass: expected a number above 0, found 0"},
         {R"({"/Wheel": {"Wheel": {"Mass": -20}}})", "Wheel.Mass: expected a number above 0"},
-        {R"({"DamageOverTimeArea": {"TicPeriod": 0}})", "DamageOverTimeArea.TicPeriod: expected a number above 0"},
+        {R"({"DamageOverTimeArea": {"TicPeriod": -1}})",
+         "DamageOverTimeArea.TicPeriod: expected a number of at least 0"},
         {R"({"LoadSceneController": {"SceneToLoad": "City"}})",
          "SceneToLoad: expected one of Menu, Game, PerformanceDetecting"},
     };
     for (const auto& [json, problem] : mistakes) {
         EXPECT_THAT([&] { Build(json, "Bad"); }, Raises(problem)) << json;
+    }
+}
+
+TEST_F(ShippedContent, NoughtsThatThePlayGivesAMeaningLoad) {
+    const char* const usable[]{
+        R"({"SphereCollider": {"IsTrigger": true}, "DamageOverTimeArea": {"TicPeriod": 0}})",  // a tick each step
+        R"({"InGameLogManager": {"MessageLifeTime": 0}})",                                     // gone as soon as shown
+        R"({"LevelSelectManager": {"LevelsCount": 0}})",                                       // no level buttons
+        R"({"RangedWeapon": {"ShotgunBulletsCount": 0, "ScatterAngle": 0, "EnergyCost": 0}})",
+        R"({"SphereCollider": {"IsTrigger": true}, "EffectArea": {"EffectDuration": 0}})",  // while it is enabled
+        R"({"EnrageCombo": {"EffectDuration": 0}})",                                        // ended by hand
+        R"({"GameItem": {"ShopVariables": {"MaxAmount": 0}}})",                             // as many as one likes
+    };
+    for (const char* json : usable) {
+        EXPECT_NO_THROW(Build(json, "Usable")) << json;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/flow/AsyncSceneLoader.h"
 #include "foundation/performance/PerformanceDetecting.h"
+#include "interface/menu/PrivacyViewController.h"
 #include "interface/menu/UIMenu.h"
+#include "interface/panels/BackButton.h"
 #include "interface/panels/UniversalYesNoPanel.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Label.h"
@@ -47,6 +49,13 @@ TEST_F(MenuTest, AMistakeInAFileOfTheCityEndsTheLoadWithTheReasonAndTheMenu) {
 
     UniversalYesNoPanel::Instance()->YesClick();
     EXPECT_EQ(Dialog(), "");
+
+    // Play is there to be tried again.
+    FindInScene<UIMenu>()->Play();
+    Play(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Revolver")));
+    EXPECT_THAT(Dialog(), HasSubstr("The city could not be loaded"));
+    EXPECT_TRUE(Shows("Main"));
 }
 
 TEST_F(MenuTest, ADamagedSaveIsToldOfOnceTheMenuIsShown) {
@@ -59,9 +68,14 @@ TEST_F(MenuTest, ADamagedSaveIsToldOfOnceTheMenuIsShown) {
     // A new player goes to the device test first, and nothing must be said where it cannot be read.
     LoadScene("Menu");
     EXPECT_EQ(Dialog(), "");
+    // Nor over the privacy panel that a new store brings, which holds the back key.
     OpenMenu();
+    EXPECT_EQ(Dialog(), "");
+    FindInScene<PrivacyViewController>()->Confirm();
+    Play(2);
     EXPECT_THAT(Dialog(), HasSubstr("Your save was damaged"));
-    EXPECT_THAT(Dialog(), HasSubstr("preferences.db.damaged-1"));
+    EXPECT_THAT(Dialog(), HasSubstr("preferences.db.damaged-1 in the folder " + saves.Path().string()));
+    EXPECT_TRUE(BackButton::BackButtonsActive());
     UniversalYesNoPanel::Instance()->YesClick();
 
     LoadScene("Menu");

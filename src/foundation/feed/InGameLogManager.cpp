@@ -41,7 +41,7 @@ void InGameLogManager::Describe(Fields<InGameLogManager>& fields) {
     fields.Add("StartTextPosition", &InGameLogManager::StartTextPosition);
     fields.Add("MaxMessageCount", &InGameLogManager::MaxMessageCount, AtLeast(1));
     fields.Add("StartedShowTime", &InGameLogManager::StartedShowTime);
-    fields.Add("MessageLifeTime", &InGameLogManager::MessageLifeTime, Above(0));
+    fields.Add("MessageLifeTime", &InGameLogManager::MessageLifeTime, AtLeast(0));
     fields.Watch("waiting", [](InGameLogManager& self) { return static_cast<int>(self.messageStack.size()); });
     fields.Watch("shown", [](InGameLogManager& self) { return static_cast<int>(self.showedMessage.size()); });
     // "set InGameLogManager.Money 250" posts a line from a script.

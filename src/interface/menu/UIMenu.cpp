@@ -5,6 +5,7 @@
 #include "foundation/flow/MApplication.h"
 #include "foundation/performance/PerformanceDetecting.h"
 #include "foundation/quality/QualityManager.h"
+#include "interface/panels/BackButton.h"
 #include "interface/panels/MenuPanelManager.h"
 #include "interface/panels/UniversalYesNoPanel.h"
 #include "platform/animation/Animator.h"
@@ -14,7 +15,7 @@ namespace Game {
 namespace {
 
 /// After the first panel has opened, so that the notice stands in front of it and takes the Escape key.
-constexpr float NoticeDelay = 0.3f;  ///< s
+constexpr float NoticeDelay = 0.3f;  ///< s of game time
 
 /// Of a mistake in a file that another includes, the part that names the file where it is.
 std::string_view InnermostFile(std::string_view reason) {
@@ -41,16 +42,21 @@ void UIMenu::OnStart() {
     // A new player is sent on to the device test first, and hears of it when the menu is back.
     if (PerformanceDetecting::IsDetected() && !Preferences::DamagedCopy().empty() && !*damageToldOf) {
         *damageToldOf = true;
-        CallAfter(NoticeDelay, &UIMenu::TellOfDamagedSave);
+        Run(TellOfDamagedSave());
     }
 }
 
-void UIMenu::TellOfDamagedSave() {
+Routine UIMenu::TellOfDamagedSave() {
+    co_await Seconds(NoticeDelay);
+    // A new store brings the privacy panel, which holds the back key until it is answered: the notice waits for it,
+    // rather than cover it and be deaf to Escape.
+    co_await Until([] { return BackButton::BackButtonsActive(); });
+    const std::filesystem::path copy = Preferences::DamagedCopy();
     UniversalYesNoPanel::Instance()->DisplayOffer(
         "Your save was damaged",
-        fmt::format("It could not be read, so play starts afresh. The damaged file has been kept, unchanged, as "
-                    "{}",
-                    Preferences::DamagedCopy()),
+        fmt::format("It could not be read, so play starts afresh. The damaged file has been kept, unchanged, as {} "
+                    "in the folder {}",
+                    copy.filename().string(), copy.parent_path().string()),
         {}, {}, false, true);
 }
 

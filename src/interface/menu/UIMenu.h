@@ -32,7 +32,7 @@ public:
 private:
     void OnStart() override;
     void PlayFromScratch();
-    void TellOfDamagedSave();
+    Routine TellOfDamagedSave();
 
     /// The player hears of a damaged save once a run.
     static inline PerEngine<bool> damageToldOf{false};

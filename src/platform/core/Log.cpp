@@ -14,19 +14,25 @@ std::recursive_mutex mutex;
 Level printedLevel = Level::Info;
 std::vector<const Listener::Function*> listeners;
 
-/// The length of the well-formed UTF-8 character at the start of the text, or 0.
+/// The length of the well-formed UTF-8 character at the start of the text, or 0. An overlong form, which a lenient
+/// reader would take for a control, a surrogate and a number past the last character are not well-formed.
 size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xe  ? 3
-                          : (lead >> 3) == 0x1e ? 4
-                                                : 0;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                          : lead >= 0xe0 && lead <= 0xef ? 3
+                          : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                         : 0;
     if (length == 0 || length > text.size()) return 0;
     for (size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) return 0;
+        if ((byte(i) & 0xc0) != 0x80) return 0;
     }
-    return length;
+    // Where the lead alone does not rule those out, the second byte does.
+    const unsigned char second = byte(1);
+    const bool outside = (lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
+                         (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f);
+    return outside ? 0 : length;
 }
 
 /// Text from outside, such as a damaged file, must not be able to steer the terminal or pass for another line.
@@ -36,9 +42,9 @@ std::string Escaped(std::string_view text) {
     while (!text.empty()) {
         const auto byte = static_cast<unsigned char>(text[0]);
         const size_t length = CharacterLength(text);
-        // Also the controls of the C1 range, which some terminals obey.
+        // Also the controls of the C1 range, which some terminals obey. Its second byte is there only when whole.
         const bool control =
-            byte < 0x20 || byte == 0x7f || (byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0);
+            byte < 0x20 || byte == 0x7f || (length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0);
         if (length == 0 || control) {
             escaped += fmt::format("\\x{:02x}", byte);
             text.remove_prefix(1);

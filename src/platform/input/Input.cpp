@@ -2,6 +2,7 @@
 
 #include "platform/core/Utf8.h"
 #include "platform/input/detail/Devices.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "platform/system/Window.h"
 
@@ -51,21 +52,35 @@ void Input::BeginFrame() {
         if (!applied) queue[waiting++] = event;
     }
     queue.resize(waiting);
+    releasingAll = false;
+}
+
+bool Input::AwaitsAStep(std::int64_t downAtStep) const {
+    return !releasingAll && Time::Scale() > 0 && Time::StepCount() == downAtStep;
 }
 
 void Input::ForgetLastFrame() {
+    // What came down in the last frame was seen by its updates, and is seen by the steps of this frame or a later one.
+    if ((held & changed).any()) {
+        for (int code = 0; code < Key::CodeCount; ++code) {
+            if (held[code] && changed[code]) keyDownAtStep[code] = Time::StepCount();
+        }
+    }
     changed.reset();
     mouseDelta = {};
     mouseWheel = 0;
     typedText.clear();
     std::erase_if(fingers, [](const Finger& finger) { return !finger.IsDown(); });
-    for (Finger& finger : fingers) finger = {finger.Id, FingerPhase::Held, finger.Position};
+    for (Finger& finger : fingers) {
+        const std::int64_t downAtStep = finger.Phase == FingerPhase::Began ? Time::StepCount() : finger.DownAtStep;
+        finger = {finger.Id, FingerPhase::Held, finger.Position, {}, downAtStep};
+    }
 }
 
 bool Input::Apply(const KeyEvent& event) {
     const int code = event.Which.Code();
     if (!event.Which || held[code] == event.IsDown) return true;
-    if (changed[code]) return false;
+    if (changed[code] || (!event.IsDown && AwaitsAStep(keyDownAtStep[code]))) return false;
     held[code] = event.IsDown;
     changed[code] = true;
     if (event.IsDown) lastDevice = InputDevice::KeysAndMouse;
@@ -102,6 +117,7 @@ bool Input::Apply(const FingerEvent& event) {
         return true;
     }
     if (finger->Phase != FingerPhase::Held) return false;
+    if (event.Phase == FingerPhase::Ended && AwaitsAStep(finger->DownAtStep)) return false;
     if (event.Phase == FingerPhase::Ended || event.Phase == FingerPhase::Cancelled) {
         finger->Phase = event.Phase;
     } else {
@@ -119,6 +135,7 @@ bool Input::Apply(const TextEvent& event) {
 void Input::OnFocusChanged(bool focused) {
     if (focused) return;
     queue.clear();
+    releasingAll = true;
     for (int code = 0; code < Key::CodeCount; ++code) {
         if (held[code]) queue.push_back(KeyEvent{Key::FromCode(code), false});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <span>
 #include <vector>
@@ -14,7 +15,8 @@ struct Finger {
     int Id;  ///< the lowest number that was free when it came down, from 0
     FingerPhase Phase;
     Vec2 Position;
-    Vec2 Delta;  ///< since the last frame
+    Vec2 Delta;                   ///< since the last frame
+    std::int64_t DownAtStep = 0;  ///< the physics step count at the start of the frame after it came down
 
     bool IsDown() const { return Phase == FingerPhase::Began || Phase == FingerPhase::Held; }
 };
@@ -29,7 +31,10 @@ enum class InputDevice {
 /// Keys, mouse and fingers as of the start of this frame, in pixels from the bottom left of the screen.
 ///
 /// A key or a finger changes at most once a frame, and further events wait their turn: however short a tap, it is
-/// down for one frame, at the place where it began, and up in a later one. Losing the focus releases everything.
+/// down for one frame, at the place where it began, and up in a later one. While the game's time runs, it also stays
+/// down until a physics step has run after the frame in which it came down: what a frame's updates saw is read by the
+/// steps of a later frame, and some frames have none.
+/// Losing the focus releases everything.
 class Input final : public Sole<Input>, public Service {
 public:
     Input();
@@ -81,16 +86,21 @@ private:
 
     void ForgetLastFrame();
     void OnFocusChanged(bool focused);
+    /// Whether something that came down at that step has to stay down a while yet.
+    bool AwaitsAStep(std::int64_t downAtStep) const;
 
     std::vector<InputEvent> queue;
     std::bitset<Key::CodeCount> held;
     std::bitset<Key::CodeCount> changed;
+    std::array<std::int64_t, Key::CodeCount> keyDownAtStep{};
     std::vector<Finger> fingers;
     Vec2 mousePosition;
     Vec2 mouseDelta;
     float mouseWheel = 0;
     std::string typedText;
     bool mouseCaptured = false;
+    /// Until the releases that a loss of the focus queued have been taken in: they do not wait for a step.
+    bool releasingAll = false;
     InputDevice lastDevice = InputDevice::None;
 };
 

@@ -11,7 +11,12 @@ Preferences::Preferences(const std::filesystem::path& folder) {
     file = std::make_unique<PreferenceFile>(folder, values);
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    // The message of the first failure promised another try, and there is none left.
+    if (failing && !changed.empty()) {
+        Log::Error("{} changes could not be saved to {}, and are lost", changed.size(), file->Path());
+    }
+}
 
 template <class T>
 const T* Preferences::Find(std::string_view key) {

@@ -7,7 +7,7 @@ namespace Game::Weapons {
 
 void DamageOverTimeArea::Describe(Fields<DamageOverTimeArea>& fields) {
     fields.Extends<EffectGrowingArea>();
-    fields.Add("TicPeriod", &DamageOverTimeArea::TicPeriod, Above(0));
+    fields.Add("TicPeriod", &DamageOverTimeArea::TicPeriod, AtLeast(0));
     fields.Add("DamagePerTic", &DamageOverTimeArea::DamagePerTic);
     fields.Add("DamageType", &DamageOverTimeArea::DamageType);
     fields.Add("ignoreHitEntities", &DamageOverTimeArea::ignoreHitEntities);

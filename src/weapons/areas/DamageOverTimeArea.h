@@ -8,7 +8,7 @@ namespace Game::Weapons {
 /// Fire, gas or acid: at a steady beat it hurts every entity inside it, on whatever layer, and its initiator too.
 class DamageOverTimeArea final : public EffectGrowingArea {
 public:
-    float TicPeriod = 1;  ///< s
+    float TicPeriod = 1;  ///< s; 0 hurts at every physics step
     float DamagePerTic = 100;
     Character::DamageType DamageType = DamageType::Instant;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/input/VirtualInput.h"
+#include "platform/scene/Time.h"
 #include "platform/system/Application.h"
 #include "support/EngineTest.h"
 
@@ -63,8 +64,35 @@ TEST_F(InputTest, TwoPressesWithinOneFrameAreBothSeenAndLookingDoesNotWait) {
     Input::Post(MouseMoveEvent{{3, 4}});
     EXPECT_EQ(TraceKey(1, key), "vH");
     EXPECT_EQ(Input::MouseDelta(), Vec2(3, 4));
-    EXPECT_EQ(TraceKey(3, key), "-^ vH H");
+    EXPECT_EQ(TraceKey(3, key), "H -^ vH");
     EXPECT_EQ(Input::MouseDelta(), Vec2());
+}
+
+TEST_F(InputTest, ATapStaysDownUntilAStepHasRunAfterTheFrameThatSawIt) {
+    // A frame that ends short of a step runs none: the updates of the tap's frame sample it, and only a later
+    // frame's steps read what they sampled.
+    constexpr double NoStep = 0.001, OneStep = Time::StepLength;
+    const Key key("Space");
+    const auto tap = [&] {
+        Input::Post(KeyEvent{key, true});
+        Input::Post(KeyEvent{key, false});
+    };
+    const auto trace = [&](std::initializer_list<double> frameLengths) {
+        std::string shown;
+        for (const double length : frameLengths) {
+            Frames(1, length);
+            shown += (shown.empty() ? "" : " ") + Show(Input::KeyDown(key), Input::KeyHeld(key), Input::KeyUp(key));
+        }
+        return shown;
+    };
+    tap();
+    EXPECT_EQ(trace({OneStep, NoStep, NoStep, OneStep, NoStep}), "vH H H H -^");
+
+    // While the game's time stands still no step will come, and a tap is as short as can be.
+    Time::SetScale(0);
+    tap();
+    EXPECT_EQ(trace({OneStep, OneStep}), "vH -^");
+    Time::SetScale(1);
 }
 
 TEST_F(InputTest, AClickStaysWhereItWasMade) {
@@ -82,8 +110,9 @@ TEST_F(InputTest, FingersKeepTheirNumbersAndAQuickTapIsNotLost) {
     Touch(SDL_FINGERDOWN, 902, 0.5f, 1);
     Touch(SDL_FINGERUP, 901, 0.25f, 0.5f);
     Touch(SDL_FINGERDOWN, 903, 0, 0);
-    EXPECT_EQ(TraceFingers(3),
-              "[0 Began 320,540][1 Began 640,0] [0 Ended 320,360][1 Held 640,0] [1 Held 640,0][0 Began 0,720]");
+    EXPECT_EQ(TraceFingers(4),
+              "[0 Began 320,540][1 Began 640,0] [0 Held 320,360][1 Held 640,0] [0 Ended 320,360][1 Held 640,0] "
+              "[1 Held 640,0][0 Began 0,720]");
 }
 
 TEST_F(InputTest, LosingTheFocusReleasesEverything) {

@@ -54,7 +54,8 @@ public:
                   mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
     }
     ~SmallVolume() {
-        if (mounted) umount(folder.c_str());
+        // Also while a failed test still holds a file on it.
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
     }
     bool IsMounted() const { return mounted; }
 
@@ -123,6 +124,17 @@ TEST_F(PreferencesTest, AFailedSaveChangesNothingIsReportedOnceAndIsRetried) {
     Reopen();
     EXPECT_EQ(Preferences::GetInt("money"), 2);
     EXPECT_EQ(Preferences::GetText("story"), large);
+}
+
+TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsReportedLostWhenTheStoreCloses) {
+    const FileSizeLimit limit(100'000);
+    Preferences::SetInt("money", 2);
+    Preferences::SetText("story", std::string(300'000, 'x'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the next will try again")));
+    store.reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("2 changes could not be saved to " + file.string())));
 }
 
 TEST_F(PreferencesTest, AFullDiskAtLaunchIsNotTakenForDamage) {
@@ -207,6 +219,27 @@ TEST_F(PreferencesTest, WhatIsNotOurStoreIsMovedAsideBeforeAnythingIsWritten) {
     Reopen();
     EXPECT_EQ(Preferences::DamagedCopy(), "");
     EXPECT_EQ(Preferences::GetInt("new"), 1);
+}
+
+TEST_F(PreferencesTest, AStoreOfTheVersionBeforeIsOpenedAsItWas) {
+    store.reset();
+    // As that version made it, and left it when it was killed: the last save still in the log.
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                 "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                 "INSERT INTO preferences VALUES ('money', 7), ('name', 'Kit')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(database);
+    ASSERT_GT(std::filesystem::file_size(file.string() + "-wal"), 0);
+
+    Reopen();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_EQ(Preferences::DamagedCopy(), "");
+    EXPECT_EQ(Preferences::GetInt("money"), 7);
+    EXPECT_EQ(Preferences::GetText("name"), "Kit");
 }
 
 TEST_F(PreferencesTest, WhatStandsWhereTheStoreShouldBeIsNamed) {

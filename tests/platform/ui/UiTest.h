@@ -39,9 +39,12 @@ protected:
     void Press(int finger, Vec2 pixel) { Send(FingerEvent{finger, FingerPhase::Began, pixel}); }
     void Move(int finger, Vec2 pixel) { Send(FingerEvent{finger, FingerPhase::Held, pixel}); }
     void Lift(int finger) { Send(FingerEvent{finger, FingerPhase::Ended}); }
+    /// Up as soon as it may be: while the game's time runs, not before it has had a physics step (see Input).
     void Tap(Vec2 pixel) {
         Press(0, pixel);
-        Lift(0);
+        Input::Post(FingerEvent{0, FingerPhase::Ended});
+        do Frames();
+        while (Input::FindFinger(0) && Input::FindFinger(0)->IsDown());
     }
     void SetKey(std::string_view name, bool isDown) { Send(KeyEvent{Key(name), isDown}); }
 
