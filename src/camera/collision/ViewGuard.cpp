@@ -31,8 +31,8 @@ constexpr float ShoulderBack = 1.3f;  ///< behind that, along the view, where th
 // With little room behind, m aside per m behind: his head stays about 29 degrees off the middle of the picture.
 constexpr float AsideBack = 0.55f;
 constexpr float BetterSide = 0.3f;  ///< more of the room, 0..1, that the other side must have to change over to it
-constexpr float SwingsFrom =
-    1.15f;  ///< m behind his head, at the least, where it swings from one shoulder to the other
+/// m behind his head, at the least, where it swings from one shoulder to the other.
+constexpr float SwingsFrom = 1.15f;
 
 // Per second, of the way that is left.
 constexpr float ReleaseRate = 5;
