@@ -55,6 +55,7 @@ Garment Outfit(const Look& look) {
         append(all.LegPatches, garment.LegPatches);
         all.TrunkTrim += garment.TrunkTrim;
         all.HeadTrim += garment.HeadTrim;
+        all.Headwear += garment.Headwear;
         if (garment.Gloves) all.Gloves = garment.Gloves;
         if (garment.Footwear) all.Footwear = garment.Footwear;
         if (garment.Cloak) all.Cloak = garment.Cloak;
@@ -118,7 +119,8 @@ std::vector<Piece> Pieces(const Look& look, const Garment& outfit, const Skeleto
                           .Scaled({Lerp(1, 0.86f, build.Softness), 1, Lerp(1, 0.92f, build.Softness)});
     const auto enlarged = [](const Mesh& head) { return head.Moved(-Crown).Scaled(Vec3(HeadSize)).Moved(Crown); };
     return {
-        {"Head", enlarged(Skull(look, detail) + Hair(look, detail) + (full ? outfit.HeadTrim : Mesh()))},
+        {"Head",
+         enlarged(Skull(look, detail) + Hair(look, detail) + outfit.Headwear + (full ? outfit.HeadTrim : Mesh()))},
         {"Face", full ? enlarged(Features(look)) : Mesh()},
         {"Body", trunk + (full ? outfit.TrunkTrim : Mesh())},
         {"Arms", BothSides(arm.Placed(skeleton.BindPose(RightUpperArm)))},

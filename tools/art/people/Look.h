@@ -22,12 +22,23 @@ struct Garment {
     std::vector<Band> Trunk, Arms, Legs;
     std::vector<Decal> TrunkPatches, LegPatches;
     Mesh TrunkTrim, HeadTrim;  ///< bound shapes, such as a hood or goggles; only seen from near
+    Mesh Headwear;             ///< a bound hat or helmet, which changes the outline and so shows from afar too
     std::optional<Color> Gloves;
     std::optional<Shoes> Footwear;
     std::optional<Cape> Cloak;
 };
 
-enum class HairStyle { Windswept, Crop, Ponytail };
+enum class HairStyle { Windswept, Crop, Ponytail, Bald, Buzz, Bob, Bun, Long, Curls, Slick };
+
+enum class FacialHair { None, Stubble, Moustache, Beard };
+
+/// What sets one face apart from another of the same build.
+struct Face {
+    FacialHair Beard = FacialHair::None;
+    float Nose = 1;   ///< its size against the build's own
+    float Brows = 1;  ///< their weight against the build's own
+    float Age = 0;    ///< 0 is young; 1 has lines under the eyes and round the mouth
+};
 
 /// Everything that tells one person from another.
 struct Look {
@@ -36,7 +47,8 @@ struct Look {
     Color Skin, Eyes, Hair;
     HairStyle Style;
     std::vector<Garment> Clothes;  ///< from the inside out
-    float DetailRange = 22;        ///< m from the camera, beyond which the light level shows
+    Art::Face Face;
+    float DetailRange = 22;  ///< m from the camera, beyond which the light level shows
 };
 
 /// A model on the common skeleton: one skinned piece for each clothing slot, and a light one for the distance.
