@@ -7,6 +7,7 @@
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
+#include "city/traffic/TrafficManager.h"
 #include "platform/content/Types.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ namespace Game {
 void RegisterCityTypes() {
     Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
-    Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint>();
+    Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
 }
 
 }  // namespace Game
