@@ -8,6 +8,7 @@
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
 #include "art/sounds/Sounds.h"
+#include "art/voices/Voices.h"
 #include "art/weapons/Weapons.h"
 #include "art/yard/Yard.h"
 
@@ -22,7 +23,7 @@ struct ArtSet {
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons},
+    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"voices", Art::MakeVoices},
 };
 
 std::vector<std::string> SetNames() {
