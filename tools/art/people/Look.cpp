@@ -148,13 +148,30 @@ Model BuildPerson(const Look& look) {
         model.AddNode({anchor.Name, anchor.Parent, anchor.Position, FromEuler(anchor.Rotation)});
 
     const auto add = [&](const std::string& name, const Mesh& shape, Data extras) {
-        if (!shape.IsEmpty()) model.AddNode({.Name = name, .MeshIndex = model.AddMesh(name, shape), .Extras = extras});
+        if (shape.IsEmpty()) return Model::None;
+        const int mesh = model.AddMesh(name, shape);
+        model.AddNode({.Name = name, .MeshIndex = mesh, .Extras = extras});
+        return mesh;
     };
-    for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Full))
-        add(piece.Slot, piece.Shape, Data::Map{{"showTo", look.DetailRange}, {"shadows", piece.Slot != "Face"}});
+    const std::vector<Piece> near = Pieces(look, outfit, skeleton, Detail::Full);
+    if (look.Slotted) {
+        for (const Piece& piece : near) {
+            add(piece.Slot, piece.Shape,
+                Data::Map{{"showTo", look.DetailRange}, {"shadows", look.FullShadow && piece.Slot != "Face"}});
+        }
+    } else {
+        Mesh whole;
+        for (const Piece& piece : near) whole += piece.Shape;
+        add("Near", whole, Data::Map{{"showTo", look.DetailRange}, {"shadows", look.FullShadow}});
+    }
     Mesh light;
     for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Light)) light += piece.Shape;
-    add("Distant", light, Data::Map{{"showFrom", look.DetailRange}});
+    const int distant = add("Distant", light, Data::Map{{"showFrom", look.DetailRange}, {"shadows", look.FullShadow}});
+    if (!look.FullShadow) {
+        model.AddNode({.Name = "Shadow",
+                       .MeshIndex = distant,
+                       .Extras = Data::Map{{"showTo", look.DetailRange}, {"shadowsOnly", true}}});
+    }
     return model;
 }
 

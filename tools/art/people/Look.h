@@ -48,10 +48,16 @@ struct Look {
     HairStyle Style;
     std::vector<Garment> Clothes;  ///< from the inside out
     Art::Face Face;
-    float DetailRange = 22;  ///< m from the camera, beyond which the light level shows
+    float DetailRange = 18;  ///< m from the camera, beyond which the light level shows
+    /// One piece for each clothing slot, which a costume may swap; otherwise all that is near is one piece, so that a
+    /// person is a single draw.
+    bool Slotted = false;
+    /// Whether the near pieces cast the shadow. Otherwise the light level casts it, and only while near: a crowd's
+    /// shadows then cost a fifth, and far away none show.
+    bool FullShadow = false;
 };
 
-/// A model on the common skeleton: one skinned piece for each clothing slot, and a light one for the distance.
+/// A model on the common skeleton: the near pieces, and a light one for the distance.
 Model BuildPerson(const Look& look);
 
 }  // namespace Art

@@ -16,11 +16,11 @@ std::vector<Look> Cast() {
     // clang-format off
     return {
         // name   physique            skin       eyes       hair        style
-        {"Hero",  &Physique::Athlete, TanSkin,   Navy,      BrownHair,   Windswept, {HeroSuit()}, {}, 60},
+        {"Hero",  &Physique::Athlete, TanSkin,   Navy,      BrownHair,   Windswept, {HeroSuit()}, {}, 60, true, true},
         {"Man",   man,     BrownSkin, BlackHair, BlackHair,  Crop,
-         {Jeans(Denim), Jacket(Mustard, Charcoal, Chalk), Trainers(Red)}},
+         {Jeans(Denim), Jacket(Mustard, Charcoal, Chalk), Trainers(Red)}, {}, 22, true, true},
         {"Woman", woman,   FairSkin,  Leaf,      AuburnHair, Ponytail,
-         {Jeans(Navy), TeeShirt(Coral, Chalk), Boots(Leather)}},
+         {Jeans(Navy), TeeShirt(Coral, Chalk), Boots(Leather)}, {}, 22, true, true},
 
         // The people of the streets: young and old, several builds, skins and outfits.
         {"Pedestrian01", man,     BrownSkin, BlackHair, BlackHair,  Crop,

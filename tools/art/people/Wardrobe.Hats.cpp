@@ -77,7 +77,8 @@ Garment Bandana(Color cloth) {
         strap[1].push_back(head.At(1.765f, bearing, .016f));
     }
     const Mesh knot = Ellipsoid({0, 1.745f, -.118f}, {.022f, .018f, .014f}, 6, 3, Shaded(cloth, .85f)) +
-                      Polygon({{.004f, 1.74f, -.12f}, {.03f, 1.66f, -.13f}, {.01f, 1.67f, -.125f}}, cloth);
+                      Polygon({{.004f, 1.74f, -.12f}, {.03f, 1.66f, -.13f}, {.01f, 1.67f, -.125f}}, cloth) +
+                      Polygon({{.004f, 1.74f, -.12f}, {.01f, 1.67f, -.125f}, {.03f, 1.66f, -.13f}}, cloth);
     return {.Headwear = BoundTo(Head, Mirror(Loft(strap, cloth, {.Closed = false}).Smoothed(60) + knot))};
 }
 
