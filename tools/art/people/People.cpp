@@ -58,13 +58,13 @@ std::vector<Look> Cast() {
          {Dress(Plum, Gold), Brogues(Leather), Glasses(Plum)}, {None, 1.05f, .9f, .9f}},
 
         // Those who keep order, and those who do not.
-        {"Police",     man,     TanSkin,   BrownHair, BrownHair,  Crop,   {PoliceUniform()}, {Moustache}},
+        {"Police",     man,     TanSkin,   BrownHair, BrownHair,  Buzz,   {PoliceUniform()}, {Moustache}},
         {"Soldier",    man,     BrownSkin, BlackHair, BlackHair,  Buzz,   {Fatigues()}, {Stubble, 1.05f, 1.2f}},
         {"GangMember", slender, BrownSkin, BlackHair, BlackHair,  Buzz,
          {Hoodie(Plum, Gold), Jeans(Charcoal), Trainers(Gold), Bandana(Gold)}, {Stubble, 1, 1.1f}},
-        {"Redneck",    heavy,   FairSkin,  Denim,     AuburnHair, Crop,
+        {"Redneck",    heavy,   FairSkin,  Denim,     AuburnHair, Buzz,
          {Flannel(Red, Brick), Jeans(Denim), Boots(Leather), Cap(Leaf, Chalk)}, {Beard, 1.2f, 1.3f}},
-        {"Mafioso",    man,     OliveSkin, BrownHair, BlackHair,  Slick,
+        {"Mafioso",    man,     OliveSkin, BrownHair, BlackHair,  Buzz,
          {Suit(Charcoal, Slate, Red), Brogues(Ink), Fedora(Charcoal, Ink)}, {Moustache, 1.15f, 1.3f, .5f}},
         {"Yakuza",     man,     PaleSkin,  BlackHair, BlackHair,  Slick,
          {Suit(Ink, Chalk, Ink), Brogues(Ink), Sunglasses()}, {None, .95f, 1.2f}},

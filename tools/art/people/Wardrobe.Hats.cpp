@@ -30,7 +30,13 @@ Mesh Spectacles(Color frame, std::optional<Color> lenses) {
                          .Scaled({1, 1, .8f})
                          .Turned(90, 0, 0);
     Mesh half = rim.Scaled({1, 1, .8f}).Moved({Spacing, EyeLevel, front});
-    if (lenses) half += Ellipsoid({Spacing, EyeLevel, front - .002f}, {.016f, .013f, .003f}, 8, 2, *lenses);
+    if (lenses) {
+        // Both faces of a flat disc, since either may be the front once the head has turned.
+        std::vector<Vec3> disc;
+        for (Vec2 point : Oval({Spacing, EyeLevel}, {.016f, .013f}, 8))
+            disc.push_back({point.x, point.y, front - .001f});
+        half += Polygon(disc, *lenses) + Polygon({disc.rbegin(), disc.rend()}, *lenses);
+    }
     half += Box({.009f, EyeLevel + .006f, front}, {.008f, .003f, .003f}, frame);
     const Vec3 temple(.09f, EyeLevel + .006f, head.At(EyeLevel, 90).z), ear = head.At(1.675f, 96, .012f);
     half +=
@@ -50,7 +56,7 @@ Garment Sunglasses() {
 }
 
 Garment Cap(Color cloth, Color front) {
-    const Mesh crown = Crown({{.100f, 0}, {.100f, .028f}, {.088f, .062f}, {.052f, .088f}, {0, .095f}}, 1.716f, cloth);
+    const Mesh crown = Crown({{.100f, 0}, {.101f, .03f}, {.091f, .068f}, {.060f, .097f}, {0, .108f}}, 1.716f, cloth);
     const Mesh peak = Brim(Oval({0, .118f}, {.072f, .066f}, 8), 1.724f, front);
     return {.Headwear = BoundTo(Head, crown + peak)};
 }
@@ -64,7 +70,7 @@ Garment Beanie(Color wool) {
 }
 
 Garment Fedora(Color felt, Color band) {
-    const Mesh crown = Crown({{.098f, 0}, {.095f, .07f}, {.075f, .09f}, {.03f, .082f}, {0, .086f}}, 1.732f, felt, 12);
+    const Mesh crown = Crown({{.098f, 0}, {.096f, .07f}, {.086f, .09f}, {.05f, .096f}, {0, .096f}}, 1.732f, felt, 12);
     const Mesh ribbon = Crown({{.0995f, .004f}, {.0985f, .024f}}, 1.732f, band, 12);
     return {.Headwear = BoundTo(Head, crown + ribbon + Brim(Oval({0, 0}, {.148f, .16f}, 12), 1.734f, felt))};
 }

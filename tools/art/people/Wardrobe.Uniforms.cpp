@@ -60,10 +60,10 @@ Garment Fatigues() {
     const Garment boots = Boots(Leather);
     kit.Legs.insert(kit.Legs.end(), boots.Legs.begin(), boots.Legs.end());
     kit.Footwear = boots.Footwear;
-    const Mesh helmet = Lathe({{.118f, 0}, {.12f, .03f}, {.108f, .07f}, {.07f, .105f}, {0, .118f}}, 12, Fatigue)
+    const Mesh helmet = Lathe({{.118f, 0}, {.121f, .035f}, {.112f, .075f}, {.085f, .108f}, {.045f, .126f}, {0, .132f}}, 12, Fatigue)
                             .Smoothed(50)
                             .Scaled({1, 1, 1.12f})
-                            .Moved({0, 1.69f, -.01f});
+                            .Moved({0, 1.695f, -.01f});
     kit.Headwear = BoundTo(Head, helmet);
     return kit;
 }
