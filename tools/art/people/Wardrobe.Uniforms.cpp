@@ -60,10 +60,11 @@ Garment Fatigues() {
     const Garment boots = Boots(Leather);
     kit.Legs.insert(kit.Legs.end(), boots.Legs.begin(), boots.Legs.end());
     kit.Footwear = boots.Footwear;
-    const Mesh helmet = Lathe({{.118f, 0}, {.121f, .035f}, {.112f, .075f}, {.085f, .108f}, {.045f, .126f}, {0, .132f}}, 12, Fatigue)
-                            .Smoothed(50)
-                            .Scaled({1, 1, 1.12f})
-                            .Moved({0, 1.695f, -.01f});
+    const Mesh helmet =
+        Lathe({{.118f, 0}, {.121f, .035f}, {.112f, .075f}, {.085f, .108f}, {.045f, .126f}, {0, .132f}}, 12, Fatigue)
+            .Smoothed(50)
+            .Scaled({1, 1, 1.12f})
+            .Moved({0, 1.695f, -.01f});
     kit.Headwear = BoundTo(Head, helmet);
     return kit;
 }
