@@ -99,10 +99,10 @@ const Physique Physique::Woman{
 const Physique Physique::Heavy{
     .Trunk = {{
         {Seat,   .184f, .104f, .122f},
-        {.99f,   .180f, .128f, .112f},
-        {1.10f,  .184f, .150f, .104f, 0, 0, Essential},
-        {1.21f,  .182f, .146f, .108f},
-        {1.33f,  .184f, .130f, .116f, 0, 0, Essential},
+        {.99f,   .192f, .142f, .114f},
+        {1.10f,  .200f, .176f, .108f, 0, 0, Essential},
+        {1.21f,  .198f, .170f, .112f},
+        {1.33f,  .192f, .142f, .118f, 0, 0, Essential},
         {1.41f,  .184f, .110f, .114f},
         {1.468f, .164f, .072f, .098f, 0, 0, Essential},
         {1.515f, .072f, .054f, .074f, 0, 0, Essential},
