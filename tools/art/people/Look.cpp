@@ -59,6 +59,7 @@ Garment Outfit(const Look& look) {
         if (garment.Gloves) all.Gloves = garment.Gloves;
         if (garment.Footwear) all.Footwear = garment.Footwear;
         if (garment.Cloak) all.Cloak = garment.Cloak;
+        if (garment.Skirt) all.Skirt = garment.Skirt;
     }
     return all;
 }
@@ -122,7 +123,8 @@ std::vector<Piece> Pieces(const Look& look, const Garment& outfit, const Skeleto
         {"Head",
          enlarged(Skull(look, detail) + Hair(look, detail) + outfit.Headwear + (full ? outfit.HeadTrim : Mesh()))},
         {"Face", full ? enlarged(Features(look)) : Mesh()},
-        {"Body", trunk + (full ? outfit.TrunkTrim : Mesh())},
+        {"Body", trunk + (outfit.Skirt ? SkirtCloth(build, *outfit.Skirt, detail) : Mesh()) +
+                     (full ? outfit.TrunkTrim : Mesh())},
         {"Arms", BothSides(arm.Placed(skeleton.BindPose(RightUpperArm)))},
         {"Forearms", BothSides(forearm.Placed(skeleton.BindPose(RightUpperArm)))},
         {"Hands", BothSides(fist.Placed(skeleton.BindPose(RightHand)))},

@@ -17,6 +17,13 @@ struct Cape {
     std::vector<Decal> Emblem;  ///< its right half
 };
 
+/// Cloth that hangs from the waist and swings with the thighs, made to fit each build.
+struct Drape {
+    Color Cloth, Hem;
+    float Bottom;     ///< m above the ground
+    float Flare = 0;  ///< how much wider the hem is than the hips, as a share
+};
+
 /// Anything that is worn. Lists describe the right side of the body, and are mirrored to the left.
 struct Garment {
     std::vector<Band> Trunk, Arms, Legs;
@@ -26,6 +33,7 @@ struct Garment {
     std::optional<Color> Gloves;
     std::optional<Shoes> Footwear;
     std::optional<Cape> Cloak;
+    std::optional<Drape> Skirt;
 };
 
 enum class HairStyle { Windswept, Crop, Ponytail, Bald, Buzz, Bob, Bun, Long, Curls, Slick };

@@ -126,9 +126,8 @@ Garment Dress(Color cloth, Color hem) {
     return {
         .Trunk = {{.96f,  {1.47f, -.07f},  cloth, {.014f, .004f}, .2f}},
         .Arms = {{-.10f,  ArmLevel::Top,   cloth, {.014f, .004f}}},
-        .Legs = {{.57f,   Waist,           cloth, {.075f, .014f}, .5f},
-                 {.545f,  .58f,            hem,   {.078f, .078f}, .5f}},
         .TrunkPatches = {{{{0, .99f}, {0, 1.03f}, {.16f, 1.03f}, {.16f, .99f}}, hem, 0, 2}},
+        .Skirt = Drape{cloth, hem, .56f, .26f},
     };
 }
 
@@ -150,10 +149,9 @@ Garment Shorts(Color cloth) {
 }
 
 Garment Skirt(Color cloth) {
-    // Its inner side is held to the middle, so the two halves meet as one skirt.
     return {
         .Trunk = {{Waist,  1.05f, cloth, {.016f, .012f}}},
-        .Legs = {{.55f,    Waist, cloth, {.07f, .016f}, .6f}},
+        .Skirt = Drape{cloth, Shaded(cloth, .8f), .58f, .22f},
     };
 }
 
