@@ -5,6 +5,7 @@
 #include "player/death/PlayerDieManager.h"
 #include "player/death/PlayerKiller.h"
 #include "player/guards/CharacterSource.h"
+#include "player/sensors/CharacterSensor.h"
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
 #include "player/interactions/PlayerInteractionsManager.h"
@@ -31,7 +32,7 @@ void RegisterPlayerTypes() {
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper, PlayerInteractionsManager>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager, PlayerKiller>();
-    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
+    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource, CharacterSensor>();
     Types::Register<SuperKick>();
 }
 
