@@ -51,6 +51,8 @@ public:
     void GenerateHealthPackOnPoint(Vec3 position, HealthPackType healthPackType);
 
     bool PickupWasTaked(const PickUp& pickUp) const;
+    /// Oldest first.
+    const std::vector<Ref<PickUp>>& DropedPickups() const { return dropedPickup; }
     void AddCollectionCounterChangeListener(CollectionPickupType collectionType, Callback<int, int> callback);
     const CollectionPickupCounter& CollectionCounter(CollectionPickupType collectionType) {
         return collectionPickupsCount[collectionType];
