@@ -5,8 +5,8 @@
 #include "art/pickups/Pickups.h"
 #include "art/weapons/Weapons.h"
 
-// Larger than life and boldly coloured, so that each reads from across a street: a kind is told by its shape, and
-// ammunition by the colour of its box.
+// Boldly coloured, so that each reads from across a street: a kind is told by its shape, and ammunition by the colour of
+// its box. They are modelled as large as life, and shown larger.
 namespace Art {
 namespace {
 
@@ -111,7 +111,8 @@ Mesh WeaponMark() {
 }
 
 Mesh Quorvel() {
-    const Mesh shard = Round({{0, -.05f}, {.07f, .05f}, {.06f, .25f}, {0, .34f}}, 6, Teal);
+    // Faceted, as a crystal is.
+    const Mesh shard = Lathe({{0, -.05f}, {.07f, .05f}, {.06f, .25f}, {0, .34f}}, 6, Teal);
     return shard.Moved({0, -.15f, 0}) + shard.Scaled(Vec3(.7f)).Turned(0, 0, 28).Moved({.08f, -.14f, 0}) +
            shard.Scaled(Vec3(.6f)).Turned(0, 40, -30).Moved({-.08f, -.14f, .02f}) +
            Round({{0, -.2f}, {.13f, -.2f}, {.11f, -.15f}, {0, -.15f}}, 10, Navy) + Round({{0, .02f}, {.035f, .08f}, {0, .14f}}, 6, Charge);

@@ -7,8 +7,9 @@
 namespace Art {
 namespace {
 
-constexpr float FloatHeight = 0.55f;  ///< m from the ground to the middle of what spins
-constexpr float RingRadius = 0.42f;   ///< m
+constexpr float FloatHeight = 0.7f;  ///< m from the ground to the middle of what spins
+constexpr float RingRadius = 0.6f;   ///< m
+constexpr float Enlarged = 1.7f;     ///< times the size of the shapes, which are modelled as large as life
 
 /// A flat band of light on the ground.
 Mesh GroundRing(Color color) {
@@ -24,7 +25,7 @@ Model ModelOf(const PickupArt& pickup) {
     model.AddNode({.Name = "Ring", .MeshIndex = model.AddMesh("Ring", GroundRing(pickup.Ring)), .Extras = range});
     model.AddNode({.Name = "Spin",
                    .Position = Up * FloatHeight,
-                   .MeshIndex = model.AddMesh("Spin", pickup.Spin),
+                   .MeshIndex = model.AddMesh("Spin", pickup.Spin.Scaled(Vec3(Enlarged))),
                    .Extras = Data::Map{{"showTo", 90}}});
     return model;
 }
