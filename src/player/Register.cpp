@@ -5,7 +5,6 @@
 #include "player/death/PlayerDieManager.h"
 #include "player/death/PlayerKiller.h"
 #include "player/guards/CharacterSource.h"
-#include "player/sensors/CharacterSensor.h"
 #include "player/guards/DontGoThroughThings.h"
 #include "player/guards/DontGoTrowBuilding.h"
 #include "player/interactions/PlayerInteractionsManager.h"
@@ -21,6 +20,7 @@
 #include "player/pose/ShootinIKHandler.h"
 #include "player/pose/ShootingAssistant.h"
 #include "player/rope/Rope.h"
+#include "player/sensors/CharacterSensor.h"
 #include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/PlayerSurfaceSensor.h"
 

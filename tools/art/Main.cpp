@@ -23,7 +23,7 @@ struct ArtSet {
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons},     {"pickups", Art::MakePickups},
+    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
 };
 
 std::vector<std::string> SetNames() {

@@ -5,8 +5,8 @@
 #include "art/pickups/Pickups.h"
 #include "art/weapons/Weapons.h"
 
-// Boldly coloured, so that each reads from across a street: a kind is told by its shape, and ammunition by the colour of
-// its box. They are modelled as large as life, and shown larger.
+// Boldly coloured, so that each reads from across a street: a kind is told by its shape, and ammunition by the colour
+// of its box. They are modelled as large as life, and shown larger.
 namespace Art {
 namespace {
 
