@@ -9,6 +9,7 @@
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
 #include "city/respawn/ObjectRespawners.h"
+#include "city/respawn/RespawnerSetuper.h"
 #include "city/traffic/TrafficManager.h"
 #include "platform/content/Types.h"
 
@@ -19,6 +20,7 @@ void RegisterCityTypes() {
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
+    Types::Register<RespawnerSetuper>();
     Types::Register<Code::RestrictedArea>();
 }
 

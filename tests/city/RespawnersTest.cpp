@@ -1,4 +1,5 @@
 #include "city/respawn/ObjectRespawners.h"
+#include "city/respawn/RespawnerSetuper.h"
 #include "foundation/pool/PoolManager.h"
 #include "items/pickups/PickUpManager.h"
 #include "items/pickups/PickupKinds.h"
@@ -118,6 +119,20 @@ TEST_F(RespawnersTest, ANewTemplateIsDueAtOnceAndWaitsOnlyForTheHeldObject) {
     EXPECT_FALSE(respawner.GetControlledObject()) << "inactive, it only changes the template";
     respawner.Object().SetActive(true);
     EXPECT_TRUE(respawner.GetControlledObject()->Get<EnergyPickup>());
+}
+
+TEST_F(RespawnersTest, TheAuthoringPreviewIsGoneWhenTheGameStarts) {
+    auto& respawner = Respawner<ObjectRespawnerPickup>("MoneyPickup");
+    auto& setuper = Build("{}").Add<RespawnerSetuper>();
+    setuper.FindRespawnersResolver();
+    setuper.SetUpResolver();
+    ASSERT_EQ(respawner.Object().ChildCount(), 1);
+    EXPECT_FALSE(respawner.Object().Child(0).IsActiveSelf());
+
+    respawner.Object().SetActive(true);
+    Frames();
+    EXPECT_EQ(respawner.Object().ChildCount(), 0);
+    EXPECT_TRUE(respawner.GetControlledObject()->IsActive());
 }
 
 TEST_F(RespawnersTest, TheSetupHelperAddsTheKindAskedFor) {
