@@ -98,7 +98,11 @@ TEST_F(PickupsTest, MoneyAndCollectiblesCarryTheVipBonusAndShowWhatIsAdded) {
     const int min = std::exchange(PickUpManager::MinMoney, 100), max = std::exchange(PickUpManager::MaxMoney, 100);
     PlayerInfoManager::SetVipLevel(2);
     PlayerInfoManager::SetMoney(0);
-    manager->GenerateMoneyOnPoint(Hero().Position());
+    manager->GenerateMoneyOnPoint(Aside(0));
+    Spawn("TestIntruder", {Aside(0), NoRotation});
+    Play(0.3);
+    ASSERT_TRUE(LastDrop()->Object().IsActive()) << "someone else walks through it";
+    LastDrop()->Object().SetPosition(Hero().Position());
     Play(0.7);
     EXPECT_EQ(PlayerInfoManager::Money(), 120);
     EXPECT_THAT(Feed(), ElementsAre("120 money"));
