@@ -115,6 +115,23 @@ TEST_F(PickupsTest, MoneyAndCollectiblesCarryTheVipBonusAndShowWhatIsAdded) {
     PickUpManager::MaxMoney = max;
 }
 
+TEST_F(PickupsTest, AVehicleTakesOneOnlyWhileThePlayerDrivesIt) {
+    SceneObject& car = Build(R"({"layer": "BigDynamic", "DrivableVehicle": {}, "HitEntity": {"Faction": "Civilian"},
+                                 "/Box": {"BoxCollider": {"Center": [0, 0.7, 0], "Size": [2, 1.4, 4]}, "VehicleSource": {}}})",
+                             "Car");
+    car.SetPosition({40, 0, 40});
+    manager->GenerateMoneyOnPoint(Aside(0));
+    const Ref<PickUp> money = LastDrop();
+    for (const Faction driver : {Faction::Civilian, Faction::Player}) {
+        car.Require<HitEntity>().Faction = driver;
+        car.SetPosition(Aside(0));
+        Play(0.3);
+        EXPECT_EQ(money->Object().IsActive(), driver != Faction::Player);
+        car.SetPosition({40, 0, 40});
+        Play(0.1);
+    }
+}
+
 TEST_F(PickupsTest, AnUnknownKindIsAnErrorThatNamesWhatWasAsked) {
     manager->Pickups.clear();
     SceneObject& empty = Build(R"({"active": false, "PickUpManager": {}})");

@@ -5,6 +5,7 @@
 #include "items/pickups/PickUpManager.h"
 #include "platform/physics/Collider.h"
 #include "player/sensors/CharacterSensor.h"
+#include "vehicles/VehicleSource.h"
 
 namespace Game {
 
@@ -31,9 +32,11 @@ void PickUp::SlowUpdate() {
     if (!IsUniquePickup() && !SectorManager::Instance()->IsInActiveSector(Position())) ReturnPickup();
 }
 
+// The hero on foot, or a vehicle that he drives.
 bool PickUp::IsPlayer(const Collider& other) {
-    // A car's driver is the other way in, which comes with the vehicles.
-    return other.Object().Get<CharacterSensor>() != nullptr;
+    if (other.Object().Get<CharacterSensor>()) return true;
+    const Ref<Vehicle::VehicleSource> vehicle = other.Object().Get<Vehicle::VehicleSource>();
+    return vehicle && vehicle->IsPlayerInVehicle();
 }
 
 void PickUp::OnTriggerEnter(Collider& other) {
