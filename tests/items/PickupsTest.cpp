@@ -110,7 +110,7 @@ TEST_F(PickupsTest, MoneyAndCollectiblesCarryTheVipBonusAndShowWhatIsAdded) {
     Place("FabergePickup", 7001, Hero().Position());
     Play(1.5);
     EXPECT_EQ(PlayerInfoManager::Money(), 480);
-    EXPECT_THAT(Feed(), ElementsAre("120 money", "360 money", "+You have collected 1/1 of Faberge."));
+    EXPECT_THAT(Feed(), ElementsAre("120 money", "360 money", "You have collected 1/1 of Faberge."));
     PickUpManager::MinMoney = min;
     PickUpManager::MaxMoney = max;
 }
