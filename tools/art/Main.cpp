@@ -7,6 +7,7 @@
 #include "art/gallery/Gallery.h"
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
+#include "art/pickups/Pickups.h"
 #include "art/sounds/Sounds.h"
 #include "art/voices/Voices.h"
 #include "art/weapons/Weapons.h"
@@ -23,7 +24,8 @@ struct ArtSet {
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"voices", Art::MakeVoices},
+    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
+    {"voices", Art::MakeVoices},
 };
 
 std::vector<std::string> SetNames() {
