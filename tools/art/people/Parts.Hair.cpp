@@ -83,14 +83,9 @@ const Cut Long{
         {{.030f, 1.794f, .060f, .024f},   {-.040f, 1.772f, .098f, .030f},  {-.088f, 1.700f, .070f, 0}},
     }};
 
-/// A round mass of tight curls: a thick scalp with a few knots over it.
+/// A round mass of tight curls: a thick scalp, which any lock would only break up.
 const Cut Curls{
-    {{0, 1.758f}, {38, 1.752f}, {65, 1.712f}, {78, 1.672f}, {95, 1.690f}, {135, 1.636f}, {180, 1.620f}}, 0.036f,
-    {
-        {{.050f, 1.800f, .040f, .030f},   {.060f, 1.840f, .020f, .034f},   {.070f, 1.830f, -.020f, 0}},
-        {{-.050f, 1.800f, .040f, .030f},  {-.060f, 1.840f, .020f, .034f},  {-.070f, 1.830f, -.020f, 0}},
-        {{0, 1.820f, -.040f, .036f},      {0, 1.850f, -.080f, .036f},      {0, 1.800f, -.120f, 0}},
-    }};
+    {{0, 1.758f}, {38, 1.752f}, {65, 1.712f}, {78, 1.672f}, {95, 1.690f}, {135, 1.636f}, {180, 1.620f}}, 0.04f, {}};
 
 /// Combed straight back and shining.
 const Cut Slick{

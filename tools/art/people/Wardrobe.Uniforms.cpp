@@ -26,7 +26,6 @@ Garment PoliceUniform() {
     Garment shirt = Shirt(Sky, Navy);
     shirt.Arms = {{-.17f, ArmLevel::Top, Sky, {.014f, .005f}, .4f}, {-.19f, -.17f, Navy, {.015f, .015f}}};
     shirt.TrunkPatches.push_back({{{0, 1.24f}, {.012f, 1.26f}, {.011f, 1.45f}, {0, 1.46f}}, Navy, 0, 4});
-    shirt.TrunkPatches.push_back({Oval({.085f, 1.36f}, {.016f, .02f}, 6), Gold, 0, 4});
     shirt.TrunkPatches.push_back({{{.16f, 1.44f}, {.16f, 1.46f}, {.19f, 1.46f}, {.19f, 1.44f}}, Navy, 90, 3});
     Garment belt = Trousers(Navy);
     belt.TrunkPatches.push_back({{{.13f, .96f}, {.13f, 1.05f}, {.19f, 1.05f}, {.19f, .96f}}, Ink, 90, 3});
@@ -36,6 +35,8 @@ Garment PoliceUniform() {
     uniform.Trunk.insert(uniform.Trunk.end(), belt.Trunk.begin(), belt.Trunk.end());
     uniform.TrunkPatches.insert(uniform.TrunkPatches.end(), belt.TrunkPatches.begin(), belt.TrunkPatches.end());
     uniform.Footwear = Shoes{Ink, Charcoal, Ink};
+    // The badge is worn on the left breast only, so it is a shape of its own and not a patch, which would be mirrored.
+    uniform.TrunkTrim = BoundTo(Chest, Ellipsoid({-.085f, 1.37f, .128f}, {.016f, .02f, .006f}, 6, 2, Gold));
     // A peaked cap with a band and a badge.
     const Garment cap = Cap(Navy, Ink);
     uniform.Headwear = cap.Headwear + BoundTo(Head, Ellipsoid({0, 1.745f, .112f}, {.014f, .016f, .005f}, 6, 2, Gold));
