@@ -39,7 +39,8 @@ TEST_F(FactionsTest, FriendOrFoe) {
         {Yakuza, Faction::Player, Relations::Friendly},
         {Faction::Player, Faction::Transformer, Relations::Hostile},
         {Yakuza, Mafia, Relations::Hostile},
-        {Gang, Mafia, Relations::Neutral},
+        {Gang, Mafia, Relations::Hostile},
+        {Civilian, Gang, Relations::Neutral},
     };
     for (const auto& [one, other, relations] : cases) EXPECT_EQ(Factions().GetRelations(one, other), relations);
 }
