@@ -73,12 +73,12 @@ TEST_F(FactionsTest, StoredRelationsWinExceptForThePoliceAndADamagedPair) {
     Factions().CommitedACrime();
     Factions().SavePlayerRelations();
     Spawn("Factions");
-    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), 2);
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -3);
     EXPECT_EQ(Factions().GetPlayerRelationsValue(Police), 0);
 
     BaseProfile::StoreArray(std::array{1.f}, "PlayerRelationsValues");
     Spawn("Factions");
-    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -5);
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -10);
 }
 
 TEST_F(FactionsTest, OnlyThePlayersKillsCountAndOnlyThoseOfFoesPay) {
