@@ -21,7 +21,8 @@ void RegisterNpcTypes() {
     Types::Register<FactionsManager, RagdollWakeUper, RagdollStatus, RagdollMark>();
     Types::Register<BaseNPC, HumanoidNPC, SpecificNPCLinks, TalkingObject, BaseStatusNPC>();
     Types::Register<BaseControllerNPC, SimpleHumanoidController, RunnerHumanoidController, SmartHumanoidController>();
-    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController, NPCSensor>();
+    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController,
+                    NPCSensor>();
     Types::Register<NPCShootingAssistant, NPCMeleeHitAssistant>();
 }
 

@@ -27,7 +27,8 @@ protected:
                             "Health": {"Max": 1000, "Current": 1000}}
             })"},
             // Given up, it stands: so it is known when it went back.
-            {"ArmedGangster.template.json", R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
+            {"ArmedGangster.template.json",
+             R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
         });
         StartProfile();
         Spawn("SceneManagers");
@@ -163,7 +164,8 @@ TEST_F(SmartHumanoidControllerTest, AFriendInTheLineOfFireMakesItStepAside) {
     mate.ChangeController(Type::Simple);
     SmartHumanoidController& fighter = Fighter(shooter);
     Provoke(shooter, foe);
-    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "currentAttackState.RangedAttackState") == Data("ShootInFriendly"); }, 2));
+    ASSERT_TRUE(PlayUntil(
+        [&] { return ReadValue(fighter, "currentAttackState.RangedAttackState") == Data("ShootInFriendly"); }, 2));
     Play(0.2);
     EXPECT_GT(ReadValue(fighter, "strafeTimer").AsFloat(), 0);
     EXPECT_GT(fighter.AnimationController->StrafeAmount(), 0.5f) << "sideways, out of the line";
