@@ -2,6 +2,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
+#include "npc/registry/EntityManager.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
@@ -198,6 +199,26 @@ TEST_F(SmartHumanoidControllerTest, TheDeadAreNotGrantedASlot) {
     Frames();
     EXPECT_NE(npc.CurrentControllerType(), Type::Smart);
     EXPECT_EQ(ReadValue(*Traffic::TrafficManager::Instance(), "currentSmartControllersCount").AsInteger(), 0);
+}
+
+TEST_F(SmartHumanoidControllerTest, ItSeesWhoComesNearAndForgetsWhoGoesButNeverTheHero) {
+    LoadScene("Arena");
+    HitEntity& hero = *EntityManager::Instance()->Player();
+    BaseNPC& npc = Take("TestGangster", {0, 0, 60});
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 90});
+    Frames(2);
+    float range = 0;
+    ASSERT_EQ(fighter.FindNearesEnemyTarget(range), nullptr) << "nobody in sight, the ground unseen";
+
+    for (HitEntity* comer : {&foe, &hero}) {
+        comer->Object().SetPosition({0, 0, 50});
+        Frames(2);
+        EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{comer->Object().Name()}));
+        comer->Object().SetPosition({0, 0, 100});
+        Frames(2);
+    }
+    EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{"Hero"})) << "the foe is forgotten";
 }
 
 }  // namespace
