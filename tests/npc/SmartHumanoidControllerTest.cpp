@@ -209,7 +209,7 @@ TEST_F(SmartHumanoidControllerTest, ItSeesWhoComesNearAndForgetsWhoGoesButNeverT
     HitEntity& foe = Foe({0, 0, 90});
     Frames(2);
     float range = 0;
-    ASSERT_EQ(fighter.FindNearesEnemyTarget(range), nullptr) << "nobody in sight, the ground unseen";
+    ASSERT_EQ(fighter.FindNearesEnemyTarget(range), nullptr) << "nobody in sight";
 
     for (HitEntity* comer : {&foe, &hero}) {
         comer->Object().SetPosition({0, 0, 50});
