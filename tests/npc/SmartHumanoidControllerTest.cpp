@@ -221,5 +221,23 @@ TEST_F(SmartHumanoidControllerTest, ItSeesWhoComesNearAndForgetsWhoGoesButNeverT
     EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{"Hero"})) << "the foe is forgotten";
 }
 
+TEST_F(SmartHumanoidControllerTest, StandingItTurnsToWhatLiesFarToItsSideAndNotWhilePulledFromACar) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidAnimationController& body = *Fighter(npc).AnimationController;
+    npc.NPCAnimator->SetBool("ForceGet", true);
+    Play(1);
+    EXPECT_THAT(npc.Position(), IsNear(Zero, 0.01f)) << "being pulled out, it is left alone";
+    EXPECT_NEAR(npc.Object().Euler().y, 0, 0.01f);
+
+    // Driven by hand from here on, standing still, with the look point on a circle round it.
+    for (const auto& [degrees, turns] : {std::pair{90.f, false}, std::pair{120.f, true}}) {
+        npc.Object().SetRotation(NoRotation);
+        const Vec3 look = AngleAxis(degrees, Up) * Forward * 5.f;
+        for (int frame = 0; frame < 30; ++frame, Frames()) body.Move({.LookPos = look});
+        const float turned = std::abs(SignedAngle(Forward, npc.Object().Forward(), Up));
+        EXPECT_EQ(turned > 1, turns) << degrees << " degrees to its side: turned by " << turned;
+    }
+}
+
 }  // namespace
 }  // namespace Game::Enemy
