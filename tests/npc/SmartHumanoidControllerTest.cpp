@@ -1,5 +1,7 @@
 #include "city/traffic/TrafficManager.h"
 #include "foundation/pool/PoolManager.h"
+#include "items/pickups/PickUpManager.h"
+#include "items/pickups/PickupKinds.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
 #include "npc/registry/EntityManager.h"
@@ -237,6 +239,19 @@ TEST_F(SmartHumanoidControllerTest, StandingItTurnsToWhatLiesFarToItsSideAndNotW
         const float turned = std::abs(SignedAngle(Forward, npc.Object().Forward(), Up));
         EXPECT_EQ(turned > 1, turns) << degrees << " degrees to its side: turned by " << turned;
     }
+}
+
+TEST_F(SmartHumanoidControllerTest, ItDropsAmmunitionForTheGunInItsHandToItsLeft) {
+    Spawn("PickUps");
+    BaseNPC& npc = Take("TestGangster");
+    // A life that begins forgets who listened to the last one's death.
+    npc.ChangeController(Type::None);
+    npc.ChangeController(Type::Smart);
+    npc.StatusNpc->Die();
+    const std::vector<Ref<PickUp>>& dropped = PickUpManager::Instance()->DropedPickups();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].As<BulletsPickup>()->BulletType, AmmoTypes::mm9);
+    EXPECT_THAT(dropped[0]->Position(), IsNear(Vec3(-1, 0, 0), 0.01f));
 }
 
 }  // namespace

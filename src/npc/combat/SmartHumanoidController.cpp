@@ -61,6 +61,7 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     }
     currentStatus = controlledNPC.StatusNpc;
     currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::AggroOnHitEvent);
+    currentStatus->DiedEvent.Add(this, &SmartHumanoidController::DropGunOnDeath);
     rootTransform = controlledNPC.Object();
     if (AnimationController) AnimationController->Init(controlledNPC);
     if (WeaponController) WeaponController->Init(controlledNPC);
@@ -88,7 +89,10 @@ void SmartHumanoidController::DeInit() {
     if (changeOnDummy) currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::ResetSearchTimer);
     BackToTargetSearching = 0;
     changeOnDummy = false;
-    if (currentStatus) currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::AggroOnHitEvent);
+    if (currentStatus) {
+        currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::AggroOnHitEvent);
+        currentStatus->DiedEvent.Remove(this, &SmartHumanoidController::DropGunOnDeath);
+    }
     currentStatus = nullptr;
     rootTransform = nullptr;
     previousAim = false;

@@ -117,6 +117,8 @@ private:
     // The hits
     void ResetSearchTimer(Ref<HitEntity> disturber);
     void AggroOnHitEvent(Ref<HitEntity> disturber);
+    /// Ammunition of the gun in hand, or a transformer's energy.
+    void DropGunOnDeath();
     bool IsFriend(const HitEntity& target) const;
 
     // Every frame
