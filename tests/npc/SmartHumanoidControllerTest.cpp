@@ -29,6 +29,8 @@ protected:
               "HitEntity": {"Faction": "Player", "MainCollider": ".", "NpcShootVectorOffset": [0, 1.3, 0],
                             "Health": {"Max": 1000, "Current": 1000}}
             })"},
+            {"TallRobot.template.json", R"({"extends": "Foe", "tag": "Robot",
+                                            "CapsuleCollider": {"Center": [0, 2, 0], "Height": 4}})"},
             // Given up, it stands: so it is known when it went back.
             {"ArmedGangster.template.json",
              R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
@@ -252,6 +254,27 @@ TEST_F(SmartHumanoidControllerTest, ItDropsAmmunitionForTheGunInItsHandToItsLeft
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].As<BulletsPickup>()->BulletType, AmmoTypes::mm9);
     EXPECT_THAT(dropped[0]->Position(), IsNear(Vec3(-1, 0, 0), 0.01f));
+}
+
+TEST_F(SmartHumanoidControllerTest, ARobotSmashesTheGroundUnlessSomethingTallStandsBeforeIt) {
+    BaseNPC& robot = Take("TestGangster");
+    robot.Object().SetTag("Robot");
+    SmartHumanoidController& fighter = Fighter(robot);
+    fighter.AnimationController->SmashPrefab = Template::Load("SmashExplosion");
+    HitEntity& foe = Foe({0, 0, 1.2f});
+    Provoke(robot, foe);
+    ASSERT_TRUE(PlayUntil([&] { return robot.NPCAnimator->GetBool("DoSmash"); }, 3)) << "with the bat, close up";
+
+    const float before = foe.Health->Current, own = robot.StatusNpc->Health->Current;
+    robot.Require<HumanoidNPC>().Smash();
+    EXPECT_LT(foe.Health->Current, before);
+    EXPECT_EQ(robot.StatusNpc->Health->Current, own) << "it spares itself";
+
+    PoolManager::Instance()->ReturnToPool(foe);
+    HitEntity& tall =
+        PoolManager::Instance()->GetFromPool(Ref(&Template::Load("TallRobot")), Vec3(0, 0, 1.2f))->Require<HitEntity>();
+    Provoke(robot, tall);
+    EXPECT_TRUE(PlayUntil([&] { return robot.NPCAnimator->IsIn("Strike", 2); }, 3)) << "a blow, not a smash";
 }
 
 }  // namespace
