@@ -8,6 +8,10 @@
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
 #include "city/traffic/TrafficManager.h"
+#include "city/traffic/density/CivilianWeightObject.h"
+#include "city/traffic/density/FastSpawnArea.h"
+#include "city/traffic/density/TrafficSlider.h"
+#include "city/traffic/roads/RoadPoint.h"
 #include "platform/content/Types.h"
 
 namespace Game {
@@ -16,6 +20,8 @@ void RegisterCityTypes() {
     Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
+    Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
+    Traffic::RegisterRoadMapTypes();
 }
 
 }  // namespace Game
