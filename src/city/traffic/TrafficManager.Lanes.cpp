@@ -50,9 +50,9 @@ float TrafficManager::CalculateSpacerLineWidth(const RoadPoint* firsPoint, const
 namespace {
 
 struct LaneShape {
-    float Width;         ///< m
-    float JunctionGap;   ///< lane widths kept off a junction, for each lane
-    float Lift;          ///< m
+    float Width;        ///< m
+    float JunctionGap;  ///< lane widths kept off a junction, for each lane
+    float Lift;         ///< m
 };
 
 void LaneEnds(const RoadPoint* from, const RoadPoint* to, int line, const LaneShape& shape, Vec3& startLine,
@@ -65,8 +65,8 @@ void LaneEnds(const RoadPoint* from, const RoadPoint* to, int line, const LaneSh
     const float laneCenter = shape.Width * (static_cast<float>(line) - 0.5f);
     const Vec3 lift(0, shape.Lift, 0);
     const float gap = shape.JunctionGap * shape.Width;
-    endLine = to->Point - TrafficManager::CrossRoadShift(to, direction, gap) - toNormal * (spacer + laneCenter * toTurn) +
-              lift;
+    endLine = to->Point - TrafficManager::CrossRoadShift(to, direction, gap) -
+              toNormal * (spacer + laneCenter * toTurn) + lift;
     startLine = from->Point + TrafficManager::CrossRoadShift(from, direction, gap) +
                 fromNormal * (spacer + laneCenter * fromTurn) + lift;
 }

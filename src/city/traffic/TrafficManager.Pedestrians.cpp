@@ -133,7 +133,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
 
     const Ref<FactionsManager> factions = FactionsManager::Instance();
     if (npc->StatusNpc && factions->GetPlayerRelations(npc->StatusNpc->Faction) == Relations::Hostile) {
-        if (const Ref<PlayerManager> players = PlayerManager::Instance()) npc->LastDesturber = players->PlayerAsTarget();
+        if (const Ref<PlayerManager> players = PlayerManager::Instance())
+            npc->LastDesturber = players->PlayerAsTarget();
         npc->ChangeController(Type::Waiting);
         EnrollSmartSlotQueue(npc);
     } else {

@@ -39,9 +39,9 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
 void TrafficManager::OnCreated() {
     BecomeInstance();
     LoadRoadMaps();
-    for (const Ref<CivilianWeightObject>& marker :
-         CiviliansWeightPoints ? CiviliansWeightPoints->GetAllInChildren<CivilianWeightObject>()
-                               : std::vector<Ref<CivilianWeightObject>>()) {
+    for (const Ref<CivilianWeightObject>& marker : CiviliansWeightPoints
+                                                       ? CiviliansWeightPoints->GetAllInChildren<CivilianWeightObject>()
+                                                       : std::vector<Ref<CivilianWeightObject>>()) {
         civilianWeightObjects.push_back(marker);
     }
     InitDistribution();
@@ -71,8 +71,8 @@ void TrafficManager::LoadRoadMap(const Asset<TextAsset>& asset, std::string_view
         list.push_back(point);
         // Outside the grid a point is never used, and needs no error of its own.
         const Vec3 from = grid->StartPoint(), to = grid->EndPoint();
-        const bool inside = point->Point.x >= from.x && point->Point.x < to.x && point->Point.z >= from.z &&
-                            point->Point.z < to.z;
+        const bool inside =
+            point->Point.x >= from.x && point->Point.x < to.x && point->Point.z >= from.z && point->Point.z < to.z;
         sectors[inside ? grid->GetSector(point->Point) : SectorManager::NoSector].push_back(point);
     }
 }
@@ -80,8 +80,7 @@ void TrafficManager::LoadRoadMap(const Asset<TextAsset>& asset, std::string_view
 void TrafficManager::SlowUpdate() {
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
     if (MaxCountPedestrians - currentPedestrianCount >= 1) {
-        currentPedestrianCount +=
-            SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
+        currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     using SpawnAtPoint = bool (TrafficManager::*)(RoadPoint* point);
     using SectorPoints = std::unordered_map<int, std::vector<RoadPoint*>>;
 
-    static constexpr float NodesMaxDistance = 50;  ///< m; a longer link is divided when the map is baked
+    static constexpr float NodesMaxDistance = 50;    ///< m; a longer link is divided when the map is baked
     static constexpr float LinePointUpShift = 0.5f;  ///< m that a vehicle lane runs above its points
     static constexpr float SlowUpdatePeriod = 0.5f;  ///< s between spawns
     static constexpr float PedestrianClearance = 2;  ///< m round a sidewalk lane's start that must be free
@@ -34,8 +34,8 @@ public:
     static constexpr int TrafficPoolSize = 5;
 
     LayerMask CollisionDetectionLayes;  ///< what makes a lane's start taken
-    float RoadLineSize = 3;        ///< m, the width of a vehicle lane
-    float SideWalkLineSize = 0.3f;  ///< m, the width of a sidewalk lane
+    float RoadLineSize = 3;             ///< m, the width of a vehicle lane
+    float SideWalkLineSize = 0.3f;      ///< m, the width of a sidewalk lane
     int MaxCountVehicles = 0;
     int MaxCountPedestrians = 0;
     int MaxCountSmartControllers = 5;  ///< at most this many fight at once

@@ -15,13 +15,13 @@ struct NodeLink {
 /// A point of a road graph as it is authored, before it is baked into a road map. Only the baker makes them: the game
 /// itself knows road maps alone.
 struct Node {
-    Vec3 Position{0};  ///< in the world
-    int LineCount = 1;  ///< lanes in each direction on the links that leave it
+    Vec3 Position{0};             ///< in the world
+    int LineCount = 1;            ///< lanes in each direction on the links that leave it
     float SpeedLimit = Infinity;  ///< km/h
     bool NotForStandartTraffic = false;
     float DebugSize = 10;  ///< m, as a debug picture draws it
     Color DebugColor{1, 1, 0, 0.5f};
-    std::vector<Node*> Links;  ///< the older form of the links, read only by the migration
+    std::vector<Node*> Links;         ///< the older form of the links, read only by the migration
     std::vector<NodeLink> NodeLinks;  ///< in the order they were authored
 
     /// A new list of the linked nodes, in order.

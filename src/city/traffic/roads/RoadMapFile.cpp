@@ -146,7 +146,8 @@ void RoadMapFile::Salvage(std::string_view text) {
             } catch (const Error&) {
                 return;
             }
-            point->RoadLinks.push_back(salvagedLinks.emplace_back(std::make_unique<RoadLink>(found->second, width)).get());
+            point->RoadLinks.push_back(
+                salvagedLinks.emplace_back(std::make_unique<RoadLink>(found->second, width)).get());
         });
     }
 }
@@ -177,7 +178,8 @@ void RoadMapFile::KeepSound(std::string_view fileName, std::string_view damage) 
         std::erase(point->RoadLinks, link);
         ++lostLinks;
     }
-    LostPoints += static_cast<int>(std::erase_if(Points, [](const RoadPoint* point) { return point->RoadLinks.empty(); }));
+    LostPoints +=
+        static_cast<int>(std::erase_if(Points, [](const RoadPoint* point) { return point->RoadLinks.empty(); }));
 
     if (damage.empty() && LostPoints == 0 && lostLinks == 0) return;
     Log::Error("Road map '{}' is damaged{}{}: {} points lost, {} links dropped, {} points kept", fileName,

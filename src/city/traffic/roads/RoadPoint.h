@@ -23,9 +23,9 @@ struct RoadPoint {
     static constexpr float NoSpeedLimit = std::numeric_limits<float>::max();
 
     Vec3 Point{0};
-    std::vector<RoadLink*> RoadLinks;  ///< outgoing; their order matters to the lane queries
-    int LineCount = 1;                 ///< lanes in each direction
-    float SpeedLimit = NoSpeedLimit;   ///< km/h
+    std::vector<RoadLink*> RoadLinks;    ///< outgoing; their order matters to the lane queries
+    int LineCount = 1;                   ///< lanes in each direction
+    float SpeedLimit = NoSpeedLimit;     ///< km/h
     bool NotForStandartTraffic = false;  ///< only police and robots start here, never civilians
 
     static void DescribeStored(auto& fields) {

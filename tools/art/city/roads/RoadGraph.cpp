@@ -62,7 +62,7 @@ RoadGraph LaneGraph(const StreetPlan& plan) {
 RoadGraph SidewalkGraph(const Island& island) {
     const StreetPlan& plan = island.Plan;
     constexpr float MiddleOfSidewalk = SidewalkWidth / 2;
-    constexpr float EndBack = 1.5f;  // m that a sidewalk ends before the land beside it begins
+    constexpr float EndBack = 1.5f;    // m that a sidewalk ends before the land beside it begins
     constexpr float LeastStep = 0.3f;  // m; a crossing lies just beyond the corner of the sidewalk that leads to it
     RoadGraph graph;
     std::map<std::pair<const Street*, int>, std::vector<int>> crossings;  // street and junction: both kerbs' points
@@ -98,7 +98,8 @@ RoadGraph SidewalkGraph(const Island& island) {
             std::vector<std::pair<float, int>> stops;  // m along the walk, and the junction the crossing belongs to
             const int fromNode = NodeIndexAt(plan, side.From), toNode = NodeIndexAt(plan, side.To);
             if (const auto d = CrossingAlong(plan, fromNode, *road)) stops.emplace_back(*d - start, fromNode);
-            if (const auto d = CrossingAlong(plan, toNode, *road)) stops.emplace_back(side.Length() - *d - start, toNode);
+            if (const auto d = CrossingAlong(plan, toNode, *road))
+                stops.emplace_back(side.Length() - *d - start, toNode);
             std::ranges::sort(stops);
             // Where a street meets a junction askew, its crossing may begin at the corner of this side.
             std::vector<std::pair<const Street*, int>> atNextCorner;

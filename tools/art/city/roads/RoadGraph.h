@@ -7,7 +7,7 @@ namespace Art::City {
 /// A point of a graph that people or cars move along, and its links, both ways.
 struct GraphPoint {
     Vec3 Position;
-    int Lanes = 1;  ///< in each direction
+    int Lanes = 1;                             ///< in each direction
     std::vector<std::pair<int, float>> Links;  ///< another point's index, and the half-width of the median toward it
 };
 
