@@ -102,6 +102,10 @@ const PrefabDistribution* TrafficManager::PedestrianDistributionOf(int sector) c
 
 bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
     if (point->RoadLinks.empty() || point->NotForStandartTraffic) return false;
+    // A sector without a crowd needs no look at its lanes.
+    const PrefabDistribution* distribution =
+        PedestrianDistributionOf(SectorManager::Instance()->GetSector(point->Point));
+    if (!distribution || distribution->Chances.empty()) return false;
     RoadPoint* to = BestDestinationPoint(point);
     const int lineCount = point->LineCount;
     if (lineCount <= 0) return false;
@@ -117,9 +121,7 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
     }
     if (freeLane == 0) return false;
 
-    const PrefabDistribution* distribution =
-        PedestrianDistributionOf(SectorManager::Instance()->GetSector(point->Point));
-    const Ref<SceneObject> prefab = distribution ? distribution->GetRandomPrefab() : nullptr;
+    const Ref<SceneObject> prefab = distribution->GetRandomPrefab();
     // Reported when the manager was made; such a template has nobody to set walking.
     if (!NpcOf(prefab)) return false;
 
