@@ -137,7 +137,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
     if (npc->StatusNpc && factions->GetPlayerRelations(npc->StatusNpc->Faction) == Relations::Hostile) {
         if (const Ref<PlayerManager> players = PlayerManager::Instance())
             npc->LastDesturber = players->PlayerAsTarget();
-        npc->ChangeController(Type::Waiting);
+        if (const Ref<Enemy::BaseControllerNPC> waiting = npc->ChangeController(Type::Waiting))
+            waiting->ChangeWaitState(WaitingType::FakeAiming);
         EnrollSmartSlotQueue(npc);
     } else {
         npc->ChangeController(Type::Pedestrian);
