@@ -25,6 +25,7 @@ Ref<BaseNPC> NpcOf(const Ref<SceneObject>& prefab) {
 }  // namespace
 
 void TrafficManager::InitDistribution() {
+    if (civilianWeightObjects.empty()) return;
     const Ref<SectorManager> grid = SectorManager::Instance();
     const Ref<PoolManager> pools = PoolManager::Instance();
     std::vector<int> markerSectors;
@@ -52,8 +53,6 @@ void TrafficManager::InitDistribution() {
             }
         }
     }
-    if (civilianWeightObjects.empty()) return;
-
     // Far from every marker, a sector mixes the nearest three by distance.
     constexpr size_t NearestMarkers = 3;
     std::vector<float> distances(civilianWeightObjects.size());
