@@ -13,9 +13,10 @@ struct GraphPoint {
 
 using RoadGraph = std::vector<GraphPoint>;
 
-/// m from a sidewalk's middle line to its walkers' first lane.
-inline constexpr float SidewalkSpacer = 0.5f;
-inline constexpr int SidewalkLanes = 3;
+/// m from a sidewalk's middle line to its walkers' first lane. With two lanes of 0.3 m each way, walkers keep clear
+/// of the lamps, bins and benches along the kerb.
+inline constexpr float SidewalkSpacer = 0.3f;
+inline constexpr int SidewalkLanes = 2;
 
 /// The centre lines of the streets, right-hand, with a point where each street leaves a junction, so that a street
 /// keeps its own lanes up to the junction.
