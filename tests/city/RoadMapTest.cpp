@@ -78,7 +78,8 @@ TEST_F(RoadMapTest, LinksLongerThanFiftyMetresAreDividedEvenlyAndOnce) {
         const RoadPoint* previous = map->at(0);
         const RoadPoint* point = previous->RoadLinks.at(0)->Link;
         for (int k = 1; k <= inserted; ++k) {
-            EXPECT_NEAR(point->Point.x, length * static_cast<float>(k) / static_cast<float>(inserted + 1), 1e-4f);
+            EXPECT_NEAR(Distance(previous->Point, point->Point), length / static_cast<float>(inserted + 1), 1e-4f)
+                << "evenly: 120 m gives points 40 m apart";
             ASSERT_EQ(point->RoadLinks.size(), 2u);
             EXPECT_EQ(point->RoadLinks[0]->Link, previous);
             EXPECT_EQ(point->RoadLinks[0]->SpacerLineWidth, 2);
@@ -91,7 +92,6 @@ TEST_F(RoadMapTest, LinksLongerThanFiftyMetresAreDividedEvenlyAndOnce) {
         ASSERT_EQ(point->RoadLinks.size(), 1u) << "the reverse link was not divided again";
         EXPECT_EQ(point->RoadLinks[0]->Link, previous);
     }
-    EXPECT_NEAR(Distance(Vec3(40, 0, 0), Vec3(120.f / 3, 0, 0)), 0, 1e-4f) << "120 m gives points 40 m apart";
 }
 
 TEST_F(RoadMapTest, CuringMakesLinksTwoWayAndDropsThoseToNothingOrItself) {
