@@ -22,6 +22,7 @@ TEST_F(ShippedRoadMapsTest, EveryLaneStartsClearOfWhatStandsInTheStreets) {
     Spawn("CityProps");
     const QueryFilter props{LayerMask::Of("SmallDynamic", "SimpleStaticObject", "ComplexStaticObject"),
                             Triggers::Ignore};
+    const QueryFilter terrain{LayerMask::Of("Terrain"), Triggers::Ignore};
     const TrafficManager lanes;
     const auto expectClear = [&](const RoadMapFile& map, float radius, bool sidewalk) {
         int starts = 0;
@@ -35,8 +36,15 @@ TEST_F(ShippedRoadMapsTest, EveryLaneStartsClearOfWhatStandsInTheStreets) {
                         lanes.CalcTargetPoint(point, link->Link, line, start, end);
                     }
                     ++starts;
-                    EXPECT_FALSE(Physics::AnyInCapsule(start + Up * 0.5f, start + Up * 1.5f, radius, props))
-                        << fmt::format("lane {} from {} to {}", line, point->Point, link->Link->Point);
+                    const std::string lane =
+                        fmt::format("lane {} from {} to {}", line, point->Point, link->Link->Point);
+                    EXPECT_FALSE(Physics::AnyInCapsule(start + Up * 0.5f, start + Up * 1.5f, radius, props)) << lane;
+                    // A car's lane starts on the road.
+                    const auto ground = Physics::Raycast(start + Up * 20.f, -Up, 40, terrain);
+                    EXPECT_TRUE(ground) << lane;
+                    if (ground && !sidewalk) {
+                        EXPECT_NEAR(ground->Point.y, 0, 0.02f) << lane;
+                    }
                 }
             }
         }
