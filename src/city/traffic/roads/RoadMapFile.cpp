@@ -182,8 +182,9 @@ void RoadMapFile::KeepSound(std::string_view fileName, std::string_view damage) 
         static_cast<int>(std::erase_if(Points, [](const RoadPoint* point) { return point->RoadLinks.empty(); }));
 
     if (damage.empty() && LostPoints == 0 && lostLinks == 0) return;
-    Log::Error("Road map '{}' is damaged{}{}: {} points lost, {} links dropped, {} points kept", fileName,
-               damage.empty() ? "" : ", ", damage, LostPoints, lostLinks, Points.size());
+    // What was cut off the end of a text leaves no trace to count.
+    Log::Error("Road map '{}' is damaged{}{}: {} points kept; {} broken points and {} links left out", fileName,
+               damage.empty() ? "" : ", ", damage, Points.size(), LostPoints, lostLinks);
 }
 
 }  // namespace Game::Traffic
