@@ -4,9 +4,12 @@
 #include "city/audio/PlaySoundOnAnimation.h"
 #include "city/audio/PointSoundManager.h"
 #include "city/audio/SoundControls.h"
+#include "city/guarded/RestrictedArea.h"
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
+#include "city/respawn/ObjectRespawners.h"
+#include "city/respawn/RespawnerSetuper.h"
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/density/FastSpawnArea.h"
@@ -22,6 +25,9 @@ void RegisterCityTypes() {
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
     Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
     Traffic::RegisterRoadMapTypes();
+    Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
+    Types::Register<RespawnerSetuper>();
+    Types::Register<Code::RestrictedArea>();
 }
 
 }  // namespace Game
