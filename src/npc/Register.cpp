@@ -1,6 +1,9 @@
 #include "npc/Register.h"
 
+#include "npc/combat/NPCAttackAssistants.h"
+#include "npc/combat/NPCSensor.h"
 #include "npc/combat/SmartHumanoidController.h"
+#include "npc/combat/SmartHumanoidWeaponController.h"
 #include "npc/combat/WeaponForSmartHumanoidNPC.h"
 #include "npc/controllers/RunnerHumanoidController.h"
 #include "npc/factions/FactionsManager.h"
@@ -18,7 +21,9 @@ void RegisterNpcTypes() {
     Types::Register<FactionsManager, RagdollWakeUper, RagdollStatus, RagdollMark>();
     Types::Register<BaseNPC, HumanoidNPC, SpecificNPCLinks, TalkingObject, BaseStatusNPC>();
     Types::Register<BaseControllerNPC, SimpleHumanoidController, RunnerHumanoidController, SmartHumanoidController>();
-    Types::Register<WeaponForSmartHumanoidNPC>();
+    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController,
+                    NPCSensor>();
+    Types::Register<NPCShootingAssistant, NPCMeleeHitAssistant>();
 }
 
 }  // namespace Game
