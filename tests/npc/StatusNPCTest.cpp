@@ -32,7 +32,7 @@ TEST_F(StatusNPCTest, ACrashHurtsByItsFactorsAndKnocksDown) {
         box.SetPosition({20, 0.9, side * 1.6f});
         box.Require<RigidBody>().SetVelocity({0, 0, -side * speed});
         Play(0.4);
-        EXPECT_NEAR(100 - Status(npc).Health->Current, damage, 0.5f) << layer;
+        EXPECT_NEAR(Status(npc).Health->Max - Status(npc).Health->Current, damage, 0.5f) << layer;
         EXPECT_EQ(bool(Status(npc).CurrentRagdoll()), damage > 0) << layer;
         EXPECT_EQ(npc.Object().IsActive(), damage == 0) << layer;
         box.Destroy();
@@ -51,7 +51,7 @@ TEST_F(StatusNPCTest, AKnockedDownPersonGetsUpWithItsHealthAndALethalOneStaysACo
     ASSERT_TRUE(ragdoll && status.CurrentWakeUper());
     EXPECT_FALSE(npc.Object().IsActive());
     EXPECT_TRUE(Within(8, [&] { return npc.Object().IsActive(); })) << "she gets up";
-    EXPECT_FLOAT_EQ(status.Health->Current, 70);
+    EXPECT_FLOAT_EQ(status.Health->Current, status.Health->Max - 30);
     EXPECT_FALSE(status.CurrentRagdoll());
     EXPECT_FALSE(ragdoll->IsActive()) << "the ragdoll went back";
 
