@@ -179,5 +179,24 @@ TEST_F(StatusNPCTest, ABodyOnTheGroundSharesHitsAmongItsBonesAndIsThrownBackDown
     EXPECT_NEAR(status.Health->Current, 140 - 12 - 20, 0.01f);
 }
 
+TEST_F(StatusNPCTest, AKnockedDownPersonWhoFallsIntoDeepWaterDiesAtOnceAndFloats) {
+    constexpr float Surface = -0.3f;  // m, of the proving ground's pool
+    // Swimming beside her, where he sees her under the water.
+    Hero().Object().SetPosition({125, -1.9f, 0});
+    BaseNPC& npc = Take({128, -0.5f, 0});
+    Play(0.1);
+    Status(npc).OnCollisionSpecific(nullptr);
+    ASSERT_EQ(Ragdolls().size(), 1);
+    const Ref<SceneObject> hips = Ragdolls()[0]->FindChild("metarig/hips");
+    EXPECT_TRUE(Within(3, [&] { return Status(npc).Dead; }));
+    EXPECT_FALSE(InUse(npc));
+    Play(3);
+    ASSERT_TRUE(hips->IsActive()) << "the hero sees the body";
+    // It bobs just under the surface, where the buoyancy holds the weight of the whole body by its hips.
+    EXPECT_GT(hips->Position().y, Surface - 1);
+    EXPECT_LT(hips->Position().y, Surface + 0.3f);
+    EXPECT_LT(Length(Flat(hips->Require<RigidBody>().Velocity())), 0.6f) << "it drifts, no more";
+}
+
 }  // namespace
 }  // namespace Game::Enemy
