@@ -1,4 +1,5 @@
 #include "npc/PeopleTest.h"
+#include "npc/factions/FactionsManager.h"
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
@@ -91,6 +92,17 @@ TEST_F(StatusNPCTest, FarFromTheHeroTheDeadPlayTheirDeathUnlessTheyCannotChangeB
         Play(0.2);
         EXPECT_FALSE(InUse(npc)) << label;
     }
+}
+
+TEST_F(StatusNPCTest, TheHeroHittingAPasserByIsACrimeAndHisKillAnother) {
+    FactionsManager& factions = *FactionsManager::Instance();
+    BaseNPC& npc = Take({3, 0, 0});
+    Play(0.3);
+    Status(npc).OnHit({.Type = DamageType::MeleeHit, .Owner = Hero(), .Damage = 10});
+    const float afterHit = factions.GetPlayerRelationsValue(Faction::Police);
+    EXPECT_LT(afterHit, 0);
+    Status(npc).Die(Hero());
+    EXPECT_LT(factions.GetPlayerRelationsValue(Faction::Police), afterHit);
 }
 
 TEST_F(StatusNPCTest, TheDeadLeaveAHealthPackForAHeroInNeedAndMoneyOtherwise) {
