@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(ControllersTest, AStandingPersonWalksOnlyBeyondItsStoppingDistanceAndKeepsItsHeading) {
+TEST_F(ControllersTest, APersonWalksBeyondItsStoppingDistanceUnlessSomethingIsInItsWay) {
     BaseNPC& npc = Take({5, 0, 0}, 90);
     Play(0.5);
     auto& simple = Controller<SimpleHumanoidController>(npc);
@@ -50,6 +50,17 @@ TEST_F(ControllersTest, AStandingPersonWalksOnlyBeyondItsStoppingDistanceAndKeep
     Play(1);
     EXPECT_TRUE(npc.NPCAnimator->GetBool("Walk"));
     EXPECT_GT(npc.Object().Forward().z, 0.9f) << "it has turned to the point";
+
+    // Something in its way stops it, and it goes on a second after that is gone; the ground never stops it.
+    SceneObject& crate = Build(R"({"layer": "SmallDynamic", "BoxCollider": {"Size": [1, 1, 0.4]}})", "Crate");
+    crate.SetPosition(npc.Position() + Vec3{0, 0.5f, 0.8f});
+    Play(0.3);
+    EXPECT_FALSE(npc.NPCAnimator->GetBool("Walk"));
+    crate.Destroy();
+    Play(0.8);
+    EXPECT_FALSE(npc.NPCAnimator->GetBool("Walk"));
+    Play(0.4);
+    EXPECT_TRUE(npc.NPCAnimator->GetBool("Walk"));
 }
 
 TEST_F(ControllersTest, AHitCowardMostlyFleesFromItsAttackerAndTheBoldStandAimingInTheQueue) {
