@@ -1,3 +1,4 @@
+#include "items/pickups/PickupKinds.h"
 #include "npc/PeopleTest.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/ragdoll/RagdollDamageReciever.h"
@@ -116,6 +117,22 @@ TEST_F(StatusNPCTest, TheDeadLeaveAHealthPackForAHeroInNeedAndMoneyOtherwise) {
          {Case{0.25f, false, false, HealthPack}, Case{0.251f, false, false, Money}, Case{0.25f, true, true, HealthPack},
           Case{0.9f, true, true, Energy}, Case{0.9f, false, true, Nothing}}) {
         EXPECT_EQ(BaseStatusNPC::ChooseDrop(share, transformer, transformersGame), drop) << share;
+    }
+
+    // The drop lies a metre to the right of where the body fell.
+    for (const float share : {0.25f, 0.251f}) {
+        BaseNPC& npc = Take({3, 0, 0});
+        Play(0.3);
+        Hero().Health->Setup(Hero().Health->Max * share, Hero().Health->Max);
+        Status(npc).Die();
+        std::array<Ref<HealthPickup>, 2> packs;
+        std::array<Ref<MoneyPickup>, 2> money;
+        const auto pool = PoolManager::Instance();
+        ASSERT_EQ(pool->GetItemInUse<HealthPickup>(packs) + pool->GetItemInUse<MoneyPickup>(money), 1) << share;
+        const Ref<SceneObject> drop = share <= 0.25f ? Ref(&packs[0]->Object()) : Ref(&money[0]->Object());
+        EXPECT_LT(Distance(Flat(drop->Position()), Vec3{3, 0, 0} + npc.Object().Right()), 0.3f) << share;
+        pool->ReturnToPool(drop);
+        for (const Ref<SceneObject>& corpse : Ragdolls()) pool->ReturnToPool(corpse);
     }
 }
 

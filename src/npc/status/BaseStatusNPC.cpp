@@ -2,6 +2,7 @@
 
 #include "foundation/GameManager.h"
 #include "foundation/pool/PoolManager.h"
+#include "items/pickups/PickUpManager.h"
 #include "npc/registry/EntityManager.h"
 #include "npc/root/BaseNPC.h"
 #include "platform/physics/Contact.h"
@@ -98,6 +99,18 @@ void BaseStatusNPC::DropPickup() {
     const float share = player && player->Health->Max > 0 ? player->Health->Current / player->Health->Max : 1;
     const Ref<GameManager> game = GameManager::Instance();
     lastDrop = ChooseDrop(share, isTransformer, game && game->IsTransformersGame);
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    if (!pickups) return;
+    // A step aside, so that it does not lie under the body.
+    const Vec3 place = Position() + Object().Right();
+    switch (lastDrop) {
+        case DropKind::HealthPack:
+            pickups->GenerateHealthPackOnPoint(place, PickUpManager::HealthPackType::Random);
+            break;
+        case DropKind::Energy: pickups->GenerateEnergyOnPoint(place); break;
+        case DropKind::Money: pickups->GenerateMoneyOnPoint(place); break;
+        case DropKind::Nothing: break;
+    }
 }
 
 }  // namespace Game::Enemy
