@@ -110,6 +110,17 @@ TEST_F(ControllersTest, ARunnerSwervesToTheFreeSideForFiveSecondsAfterItWasLastB
     EXPECT_NEAR(Dot(Normalized(Flat(runner.MovePoint - runner.Position())), away), 1, 0.001f) << "and then over";
 }
 
+TEST_F(ControllersTest, ARunnerFeelsAWallAheadAndGoesRoundIt) {
+    BaseNPC& npc = Take({5, 0, 0});
+    Play(0.2);
+    Hero().Object().SetPosition({5, 0, -30});
+    npc.ChangeController(Type::Runner);
+    Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Size": [3, 2, 0.5]}})", "Wall").SetPosition({5, 1, 4});
+    Play(4);
+    EXPECT_GT(std::abs(npc.Position().x - 5), 1) << "it turned aside";
+    EXPECT_GT(npc.Position().z, 5) << "and got past";
+}
+
 TEST_F(ControllersTest, AWaitingPersonAimsTheGunOfItsKitAndPanicsWithoutOne) {
     BaseNPC& armed = Take({5, 0, 0}, 0, "Armed");
     Play(0.2);
