@@ -88,6 +88,8 @@ TEST_F(StatusNPCTest, FarFromTheHeroTheDeadPlayTheirDeathUnlessTheyCannotChangeB
         if (!byClip) continue;
         EXPECT_TRUE(npc.NPCAnimator->GetBool("Dead")) << label;
         EXPECT_EQ(npc.CurrentControllerType(), BaseNPC::NPCControllerType::None) << label;
+        Status(npc).OnStatusAlarm(Hero());
+        EXPECT_EQ(npc.CurrentControllerType(), BaseNPC::NPCControllerType::None) << "the dying hear no alarm";
         Play(2.9);
         EXPECT_TRUE(npc.Object().IsActive()) << label;
         Play(0.2);

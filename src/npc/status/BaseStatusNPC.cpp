@@ -45,7 +45,8 @@ void BaseStatusNPC::OnHit(const Hit& hit) {
 }
 
 void BaseStatusNPC::OnStatusAlarm(Ref<HitEntity> disturber) {
-    if (baseNPC) baseNPC->OnAlarm(disturber);
+    // One that plays its death is still about, and may change behaviour, but must not run or fight.
+    if (baseNPC && !Dead) baseNPC->OnAlarm(disturber);
 }
 
 float BaseStatusNPC::ImpactOf(const Contact& contact) const {
