@@ -8,6 +8,7 @@
 #include "npc/controllers/DummyNPCSensor.h"
 #include "npc/controllers/ForceGetOutReset.h"
 #include "npc/controllers/NPCCollisionSensor.h"
+#include "npc/controllers/PedestrianHumanoidController.h"
 #include "npc/controllers/RunnerHumanoidController.h"
 #include "npc/controllers/VehicleInteractionsControllerNPC.h"
 #include "npc/controllers/WaitingHumanoidController.h"
@@ -30,7 +31,7 @@ void RegisterNpcTypes() {
     Types::Register<BaseStatusNPC, HumanoidStatusNPC, DriverStatus, BodyPartDamageReciever>();
     Types::Register<BaseControllerNPC, SimpleHumanoidController, RunnerHumanoidController, SmartHumanoidController>();
     Types::Register<WaitingHumanoidController, VehicleInteractionsControllerNPC, DummyNPCSensor, NPCCollisionSensor>();
-    Types::Register<ForceGetOutReset>();
+    Types::Register<PedestrianHumanoidController, ForceGetOutReset>();
     Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController,
                     NPCSensor>();
     Types::Register<NPCShootingAssistant, NPCMeleeHitAssistant>();

@@ -1,6 +1,9 @@
 #include "city/traffic/TrafficManager.h"
+#include "city/traffic/roads/RoadPoint.h"
 #include "npc/PeopleTest.h"
 #include "npc/combat/WeaponForSmartHumanoidNPC.h"
+#include "npc/controllers/DummyNPCSensor.h"
+#include "npc/controllers/PedestrianHumanoidController.h"
 #include "npc/controllers/RunnerHumanoidController.h"
 #include "npc/controllers/VehicleInteractionsControllerNPC.h"
 #include "npc/controllers/WaitingHumanoidController.h"
@@ -61,6 +64,35 @@ TEST_F(ControllersTest, APersonWalksBeyondItsStoppingDistanceUnlessSomethingIsIn
     EXPECT_FALSE(npc.NPCAnimator->GetBool("Walk"));
     Play(0.4);
     EXPECT_TRUE(npc.NPCAnimator->GetBool("Walk"));
+}
+
+TEST_F(ControllersTest, APedestrianStoppedForMoreThanFourSecondsTurnsBackAndOneStoppedForLessGoesOn) {
+    // It stands while the crate is there, and for the second that its sensor holds on.
+    struct Case {
+        float stopped;  // s
+        bool turnsBack;
+    };
+    for (const auto [stopped, turnsBack] : {Case{4.5f, true}, Case{3.5f, false}}) {
+        Traffic::RoadPoint from{.Point = {10, 0, 0}}, to{.Point = {10, 0, 30}};
+        Traffic::RoadLink there{.Link = &to}, back{.Link = &from};
+        from.RoadLinks = {&there};
+        to.RoadLinks = {&back};
+        BaseNPC& npc = Take({10, 0, 2});
+        auto& walker = *npc.ChangeController(Type::Pedestrian)->Get<PedestrianHumanoidController>();
+        walker.InitPedestrianPath(&from, &to, 1);
+        Play(1);
+        ASSERT_TRUE(walker.IsMoving());
+        ASSERT_GT(walker.MovePoint.z, 25);
+
+        SceneObject& crate = Build(R"({"layer": "SmallDynamic", "BoxCollider": {"Size": [1.5, 1, 0.4]}})", "Crate");
+        crate.SetPosition(npc.Position() + npc.Object().Forward() * 0.9f + Vec3{0, 0.5f, 0});
+        Play(stopped - DummyNPCSensor::HoldTime);
+        crate.Destroy();
+        Play(DummyNPCSensor::HoldTime + 0.6f);
+        EXPECT_EQ(walker.MovePoint.z < 5, turnsBack) << stopped << " s";
+        EXPECT_TRUE(walker.IsMoving()) << stopped << " s";
+        PoolManager::Instance()->ReturnToPool(npc);
+    }
 }
 
 TEST_F(ControllersTest, AHitCowardMostlyFleesFromItsAttackerAndTheBoldStandAimingInTheQueue) {
