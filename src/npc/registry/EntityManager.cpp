@@ -61,8 +61,7 @@ Ref<HitEntity> EntityManager::Find(Vec3 pos, float radius, std::string_view igno
     return nearest;
 }
 
-bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> /*victim*/, Vec3 /*position*/,
-                                 float /*range*/) {
+bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber) return false;
     std::erase_if(overallCallers, [](const auto& caller) { return !caller.first; });
     const auto last =
@@ -70,10 +69,11 @@ bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> /*vict
     if (last == overallCallers.end()) {
         overallCallers.emplace_back(disturber, Time::Now());
         PoolManager::Instance()->AddBeforeReturnEvent(disturber, {this, &EntityManager::ForgetCaller});
-        return true;
+    } else {
+        if (Time::Now() < last->second + CallOverallReloadTime) return false;
+        last->second = Time::Now();
     }
-    if (Time::Now() < last->second + CallOverallReloadTime) return false;
-    last->second = Time::Now();
+    AlarmAround(*disturber, victim, position, range);
     return true;
 }
 

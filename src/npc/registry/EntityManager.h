@@ -4,8 +4,9 @@
 #include "player/entity/HitEntity.h"
 
 namespace Game::Enemy {
+class BaseStatusNPC;
 class RagdollStatus;
-}
+}  // namespace Game::Enemy
 
 namespace Game {
 
@@ -44,6 +45,10 @@ public:
 
     /// Tells those around of an attack. Returns whether it did: a disturber is heard only every so often.
     bool OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range);
+    /// The NPCs within the radius that are not on the player's side, in the order of entry; with
+    /// `onPlayerSignlineOnly`, only those that the player can see.
+    std::vector<Ref<Enemy::BaseStatusNPC>> FindAllClosestNPCs(Vec3 aroundPosition, float radius,
+                                                              bool onPlayerSignlineOnly) const;
 
 private:
     /// In the order of entry, which decides who is found and alarmed first.
@@ -51,6 +56,8 @@ private:
 
     static void Include(Entities& entities, HitEntity& entity);
     void ForgetCaller(SceneObject& pooled);
+    /// Cowards and the police hear of every attack in sight, and everyone of an attack on a friend.
+    void AlarmAround(HitEntity& disturber, Ref<HitEntity> victim, Vec3 position, float range);
 
     Entities enemies;
     Entities players;

@@ -7,6 +7,7 @@
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -149,6 +150,8 @@ void SuperKick::Kick() {
 
     if (const auto human = target->Get<Human>()) {
         KickHuman(*human);
+    } else if (const auto person = target->Get<HumanoidStatusNPC>()) {
+        KickPerson(*person);
     } else if (const auto part = target->Get<RagdollDamageReciever>()) {
         KickRagdollPart(*part);
     } else if (const auto prop = target->Get<PseudoDynamicObject>()) {
@@ -181,6 +184,16 @@ void SuperKick::KickHuman(Human& human) {
     const Ref<SceneObject> ragdoll =
         human.BecomeRagdoll(/*canWakeUp=*/!human.DeadByDamage(kickDamage), /*isDrowning=*/false);
     human.OnHit(BlowOn(human, kickDamage));
+    if (const auto body = ragdoll ? ragdoll->GetInChildren<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    Sound(*this, TypeOfSound::KickHumen);
+}
+
+/// One of the city's people flies as a ragdoll, to get up again with what the kick has left it, unless it kills.
+void SuperKick::KickPerson(HumanoidStatusNPC& person) {
+    const bool lethal = person.DeadByDamage(kickDamage);
+    if (!lethal) person.OnHit(BlowOn(person, kickDamage));
+    const Ref<SceneObject> ragdoll = person.ReplaceOnRagdollOut(/*canWakeUp=*/!lethal);
+    if (lethal) person.OnHit(BlowOn(person, kickDamage));
     if (const auto body = ragdoll ? ragdoll->GetInChildren<RigidBody>() : nullptr) Push(*body, multipliers.human);
     Sound(*this, TypeOfSound::KickHumen);
 }
