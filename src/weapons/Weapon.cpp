@@ -3,6 +3,7 @@
 #include "city/audio/PointSoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/flat/Sprite.h"
+#include "weapons/WholeBody.h"
 #include "player/entity/HitEntity.h"
 #include "weapons/GameCamera.h"
 
@@ -46,7 +47,7 @@ bool Weapon::IsOnCooldown() const {
 }
 
 void Weapon::Init(Ref<HitEntity> incOwner) {
-    weaponOwner = incOwner;
+    weaponOwner = WholeBodyOf(incOwner);
 }
 
 void Weapon::Init() {

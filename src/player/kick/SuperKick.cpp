@@ -7,6 +7,9 @@
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/root/BaseNPC.h"
+#include "npc/status/BodyPartDamageReciever.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -147,8 +150,14 @@ void SuperKick::Kick() {
         entity->KilledByAbillity = WeaponNameList::SuperKick;
     }
 
+    const Ref<BodyPartDamageReciever> limb = target->Get<BodyPartDamageReciever>();
     if (const auto human = target->Get<Human>()) {
         KickHuman(*human);
+    } else if (const auto person = limb ? limb->RerouteEntity.As<HumanoidStatusNPC>() : nullptr) {
+        KickPerson(*person, WeaponNameList::Ability);
+    } else if (const auto carrier = target->Get<HumanoidStatusNPC>()) {
+        // The body that carries the limbs, kicked as a whole.
+        KickPerson(*carrier, WeaponNameList::SuperKick);
     } else if (const auto part = target->Get<RagdollDamageReciever>()) {
         KickRagdollPart(*part);
     } else if (const auto prop = target->Get<PseudoDynamicObject>()) {
@@ -182,6 +191,20 @@ void SuperKick::KickHuman(Human& human) {
         human.BecomeRagdoll(/*canWakeUp=*/!human.DeadByDamage(kickDamage), /*isDrowning=*/false);
     human.OnHit(BlowOn(human, kickDamage));
     if (const auto body = ragdoll ? ragdoll->GetInChildren<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    Sound(*this, TypeOfSound::KickHumen);
+}
+
+/// He falls with the health that the blow will leave him, so that one whom it kills lies as a corpse, and the blow
+/// lands on him where he lies.
+void SuperKick::KickPerson(HumanoidStatusNPC& person, WeaponNameList killMark) {
+    if (const Ref<BaseNPC> npc = person.Npc()) npc->LastDesturber = player;
+    if (person.DeadByDamage(kickDamage)) person.KilledByAbillity = killMark;
+    if (person.Ragdollable) {
+        person.ReplaceOnRagdoll(person.Health->Current - kickDamage);
+        const Ref<SceneObject> hips = person.GetRagdollHips();
+        if (const Ref<RigidBody> body = hips ? hips->Get<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    }
+    person.OnHit(BlowOn(person, kickDamage));
     Sound(*this, TypeOfSound::KickHumen);
 }
 

@@ -1,0 +1,118 @@
+#include "camera/CameraManager.h"
+#include "city/traffic/TrafficManager.h"
+#include "foundation/pool/PoolManager.h"
+#include "items/progress/StatsManager.h"
+#include "npc/root/BaseNPC.h"
+#include "npc/status/HumanoidStatusNPC.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "player/PlayerTest.h"
+#include "player/kick/SuperKick.h"
+#include "weapons/areas/DamageOverTimeArea.h"
+#include "weapons/explosions/Explosion.h"
+
+namespace Game::Enemy {
+namespace {
+
+using Type = BaseNPC::NPCControllerType;
+
+/// The hero's powers and weapons on a passer-by, who falls as a ragdoll and gets up again.
+class KnockDownTest : public PlayerTest {
+protected:
+    KnockDownTest() {
+        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
+        Play(1);
+    }
+
+    static HumanoidStatusNPC& Take(Vec3 at) {
+        const Ref<SceneObject> person = PoolManager::Instance()->GetFromPool(Ref(&Template::Load("TestPerson")), at);
+        return person->Require<HumanoidStatusNPC>();
+    }
+    static HumanoidStatusNPC& InFront(float metres) {
+        return Take(Hero().Position() + Hero().Object().Forward() * metres);
+    }
+    static Vec3 HipsVelocity(const HumanoidStatusNPC& person) {
+        return person.GetRagdollHips()->Require<RigidBody>().Velocity();
+    }
+
+    void Press(std::string_view key) {
+        Input::Post(KeyEvent{Key(key), true});
+        Frames(3);
+        Input::Post(KeyEvent{Key(key), false});
+    }
+
+    bool GetsUp(const HumanoidStatusNPC& person) {
+        return Within(12, [&] { return person.Object().IsActive() && !person.CurrentRagdoll(); });
+    }
+};
+
+TEST_F(KnockDownTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsTheAbilitys) {
+    HumanoidStatusNPC& person = InFront(1.2f);
+    ASSERT_TRUE(Within(1, [] { return Hero().GetInChildren<Character::SuperKick>()->KickConditions(); }));
+    Press("X");
+    Play(0.6);
+    ASSERT_FALSE(person.Object().IsActive()) << "a ragdoll lies in his place";
+    EXPECT_GT(Dot(HipsVelocity(person), Hero().Object().Forward()), 2);
+    EXPECT_EQ(person.Health->Current, 50);
+    EXPECT_EQ(person.Npc()->LastDesturber, Ref<HitEntity>(Hero()));
+    EXPECT_TRUE(GetsUp(person));
+    PoolManager::Instance()->ReturnToPool(person);
+
+    // The kick sees only the head of this one, through which the kill is marked as the ability's.
+    HumanoidStatusNPC& struck = InFront(1.2f);
+    struck.Object().SetLayer(Layers::Named("Default"));
+    struck.Health->Current = 80;
+    Hero().stats->stamina->Set(100);
+    Play(3);
+    Press("X");
+    Play(0.6);
+    EXPECT_TRUE(struck.Dead);
+    EXPECT_EQ(struck.KilledByAbillity, WeaponNameList::Ability);
+}
+
+TEST_F(KnockDownTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
+    SceneObject& view = CameraManager::Instance()->ViewCamera->Object();
+    HumanoidStatusNPC& person = Take(view.Position() + view.Forward() * 12.f - Up * 1.3f);
+    Play(0.2);
+    Press("Q");
+    ASSERT_TRUE(Within(2, [&] { return !person.Object().IsActive(); }));
+    EXPECT_LT(Dot(HipsVelocity(person), view.Forward()), -4) << "toward him";
+    EXPECT_GT(HipsVelocity(person).y, 3);
+    EXPECT_NE(person.Npc()->CurrentControllerType(), Type::Simple) << "he waits for a fight, or fights";
+    EXPECT_TRUE(GetsUp(person));
+}
+
+TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
+    const Vec3 centre = Hero().Position() + Hero().Object().Forward() * 12.f;
+    HumanoidStatusNPC& near = Take(centre + Right * 2.f);
+    HumanoidStatusNPC& far = Take(centre + Left * 5.f);
+    Play(0.2);
+    const Ref<Effects::Explosion> explosion =
+        PoolManager::Instance()->GetFromPool<Effects::Explosion>(Template::Load("Explosion"), centre + Up * 0.5f);
+    explosion->ChangeHumanOnRagdoll = true;
+    explosion->Init(nullptr, 100, 10);
+    for (HumanoidStatusNPC* person : {&near, &far}) {
+        EXPECT_GT(person->Health->Current, 0);
+        EXPECT_LT(person->Health->Current, 150 - 40) << "hurt once, by the blast and not by his head's factor";
+        ASSERT_FALSE(person->Object().IsActive());
+        EXPECT_GT(Dot(Flat(HipsVelocity(*person)), Flat(person->GetRagdollHips()->Position() - centre)), 0);
+    }
+    EXPECT_LT(near.Health->Current, far.Health->Current);
+    EXPECT_TRUE(GetsUp(near));
+}
+
+TEST_F(KnockDownTest, AGasCloudHurtsHimOnceATickWhateverOfHimIsInside) {
+    HumanoidStatusNPC& person = InFront(6);
+    SceneObject& cloud = Build(R"({"SphereCollider": {"Radius": 3, "IsTrigger": true},
+                                   "DamageOverTimeArea": {"TicPeriod": 1, "DamagePerTic": 10, "DamageType": "Energy"}})");
+    cloud.SetPosition(person.Position() + Up);
+    cloud.Require<Weapons::DamageOverTimeArea>().Activate();
+    Play(0.5);
+    const float before = person.Health->Current;
+    Play(1);
+    EXPECT_EQ(before - person.Health->Current, 10);
+}
+
+}  // namespace
+}  // namespace Game::Enemy
