@@ -2,6 +2,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/root/BaseNPC.h"
+#include "npc/status/BaseStatusNPC.h"
 
 namespace Game::Traffic {
 
@@ -30,7 +31,8 @@ void TrafficManager::ProceedSmartSlots() {
     while (!smartSlotQueue.empty() && currentSmartControllersCount < MaxCountSmartControllers) {
         const Ref<BaseNPC> npc = smartSlotQueue.front();
         smartSlotQueue.erase(smartSlotQueue.begin());
-        if (npc) {
+        // One that died far off plays its death for a while, no longer blocked from changing, and must not fight.
+        if (npc && !(npc->StatusNpc && npc->StatusNpc->Dead)) {
             const Ref<Enemy::BaseControllerNPC> controller = npc->ChangeController(Type::Smart);
             if (const Ref<Enemy::SmartHumanoidController> smart =
                     controller ? controller->Get<Enemy::SmartHumanoidController>() : nullptr) {
