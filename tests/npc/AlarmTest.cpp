@@ -1,54 +1,16 @@
-#include "city/traffic/TrafficManager.h"
-#include "foundation/pool/PoolManager.h"
+#include "PeopleTest.h"
 #include "npc/registry/EntityManager.h"
-#include "npc/root/BaseNPC.h"
-#include "npc/status/BaseStatusNPC.h"
-#include "player/body/Player.h"
-#include "player/manager/PlayerManager.h"
-#include "support/GameTest.h"
 
 namespace Game::Enemy {
 namespace {
 
 using Type = BaseNPC::NPCControllerType;
 
-class AlarmTest : public GameTest {
+class AlarmTest : public PeopleTest {
 protected:
-    AlarmTest() {
-        WriteContent({
-            {"Stand.template.json", R"({"SimpleHumanoidController": {}})"},
-            {"Flee.template.json", R"({"RunnerHumanoidController": {}})"},
-            {"Wait.template.json", R"({"BaseControllerNPC": {}})"},
-            {"Fight.template.json", R"({"SmartHumanoidController": {}})"},
-            {"Passerby.template.json", R"({
-              "BaseNPC": {
-                "StatusNpc": ".", "SpecificNpcLinks": ".",
-                "Controllers": [
-                  {"ControllerType": "Simple", "Controller": "template:Stand"},
-                  {"ControllerType": "Runner", "Controller": "template:Flee"},
-                  {"ControllerType": "Waiting", "Controller": "template:Wait"},
-                  {"ControllerType": "Smart", "Controller": "template:Fight"}
-                ]
-              },
-              "BaseStatusNPC": {"Faction": "Civilian", "NpcShootVectorOffset": [0, 1.5, 0]},
-              "SpecificNPCLinks": {"SmartActionType": "Neutral"}
-            })"},
-            {"Coward.template.json", R"({"extends": "Passerby", "SpecificNPCLinks": {"SmartActionType": "Coward"}})"},
-            {"Officer.template.json", R"({"extends": "Passerby", "BaseStatusNPC": {"Faction": "Police"}})"},
-            {"Thug.template.json", R"({"extends": "Passerby", "BaseStatusNPC": {"Faction": "Gang"},
-                                       "SpecificNPCLinks": {"SmartActionType": "Agressive"}})"},
-        });
-        LoadScene("Arena");
-        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
-        Play(0.2);
-    }
-
-    static Character::Player& Hero() { return *PlayerManager::Instance()->Player(); }
-
     /// Stands `ahead` metres in front of the hero and `aside` to his right.
-    static BaseNPC& Take(std::string_view name, float ahead, float aside = 0) {
-        const Vec3 at = Hero().Position() + Hero().Object().Forward() * ahead + Hero().Object().Right() * aside;
-        return PoolManager::Instance()->GetFromPool(Ref(&Template::Load(name)), at)->Require<BaseNPC>();
+    static BaseNPC& Near(std::string_view name, float ahead, float aside = 0) {
+        return Take(Hero().Position() + Hero().Object().Forward() * ahead + Hero().Object().Right() * aside, 0, name);
     }
 
     static bool Alarm(BaseNPC& victim) {
@@ -57,13 +19,13 @@ protected:
 };
 
 TEST_F(AlarmTest, CowardsAndPoliceHearEveryAttackAndOthersOnlyThatOnAFriendInSight) {
-    BaseNPC& victim = Take("Passerby", 4);
-    BaseNPC& coward = Take("Coward", 5, 2);
-    BaseNPC& officer = Take("Officer", 6, -2);
-    BaseNPC& friendOfVictim = Take("Passerby", 8, 1);
-    BaseNPC& thug = Take("Thug", 5, -1);
-    BaseNPC& farAway = Take("Passerby", 30);
-    BaseNPC& hidden = Take("Passerby", 10, 6);
+    BaseNPC& victim = Near("TestPasserby", 4);
+    BaseNPC& coward = Near("TestPerson", 5, 2);
+    BaseNPC& officer = Near("TestOfficer", 6, -2);
+    BaseNPC& friendOfVictim = Near("TestPasserby", 8, 1);
+    BaseNPC& thug = Near("TestThug", 5, -1);
+    BaseNPC& farAway = Near("TestPasserby", 30);
+    BaseNPC& hidden = Near("TestPasserby", 10, 6);
     Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Size": [1, 4, 1]}})")
         .SetPosition(Hero().Position() + Hero().Object().Forward() * 9.f + Hero().Object().Right() * 5.4f);
     Frames();
@@ -88,8 +50,8 @@ TEST_F(AlarmTest, CowardsAndPoliceHearEveryAttackAndOthersOnlyThatOnAFriendInSig
 }
 
 TEST_F(AlarmTest, ClearingAnAreaSendsThePeopleInItBackToTheirPool) {
-    BaseNPC& near = Take("Passerby", 4);
-    BaseNPC& far = Take("Passerby", 40);
+    BaseNPC& near = Near("TestPasserby", 4);
+    BaseNPC& far = Near("TestPasserby", 40);
     EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Hero().Position(), 20);
     EXPECT_FALSE(near.Object().IsActive());
     EXPECT_TRUE(far.Object().IsActive());

@@ -1,13 +1,9 @@
+#include "PeopleTest.h"
 #include "camera/CameraManager.h"
-#include "city/traffic/TrafficManager.h"
-#include "foundation/pool/PoolManager.h"
 #include "items/progress/StatsManager.h"
-#include "npc/root/BaseNPC.h"
-#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
-#include "player/PlayerTest.h"
 #include "player/kick/SuperKick.h"
 #include "weapons/areas/DamageOverTimeArea.h"
 #include "weapons/explosions/Explosion.h"
@@ -17,20 +13,14 @@ namespace {
 
 using Type = BaseNPC::NPCControllerType;
 
-/// The hero's powers and weapons on a passer-by, who falls as a ragdoll and gets up again.
-class KnockDownTest : public PlayerTest {
+/// The hero's powers and weapons on passers-by, who fall as ragdolls and get up again.
+class KnockDownTest : public PeopleTest {
 protected:
-    KnockDownTest() {
-        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
-        Play(1);
-    }
+    KnockDownTest() { Play(1); }
 
-    static HumanoidStatusNPC& Take(Vec3 at) {
-        const Ref<SceneObject> person = PoolManager::Instance()->GetFromPool(Ref(&Template::Load("TestPerson")), at);
-        return person->Require<HumanoidStatusNPC>();
-    }
+    static HumanoidStatusNPC& At(Vec3 place) { return Status(Take(place, 0, "TestPerson")); }
     static HumanoidStatusNPC& InFront(float metres) {
-        return Take(Hero().Position() + Hero().Object().Forward() * metres);
+        return At(Hero().Position() + Hero().Object().Forward() * metres);
     }
     static Vec3 HipsVelocity(const HumanoidStatusNPC& person) {
         return person.GetRagdollHips()->Require<RigidBody>().Velocity();
@@ -59,7 +49,7 @@ TEST_F(KnockDownTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsThe
     EXPECT_TRUE(GetsUp(person));
     PoolManager::Instance()->ReturnToPool(person);
 
-    // The kick sees only the head of this one, through which the kill is marked as the ability's.
+    // The kick sees only the limbs of this one, through which the kill is marked as the ability's.
     HumanoidStatusNPC& struck = InFront(1.2f);
     struck.Object().SetLayer(Layers::Named("Default"));
     struck.Health->Current = 80;
@@ -73,7 +63,7 @@ TEST_F(KnockDownTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsThe
 
 TEST_F(KnockDownTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
     SceneObject& view = CameraManager::Instance()->ViewCamera->Object();
-    HumanoidStatusNPC& person = Take(view.Position() + view.Forward() * 12.f - Up * 1.3f);
+    HumanoidStatusNPC& person = At(view.Position() + view.Forward() * 12.f - Up * 1.3f);
     Play(0.2);
     Press("Q");
     ASSERT_TRUE(Within(2, [&] { return !person.Object().IsActive(); }));
@@ -85,8 +75,8 @@ TEST_F(KnockDownTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
 
 TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
     const Vec3 centre = Hero().Position() + Hero().Object().Forward() * 12.f;
-    HumanoidStatusNPC& near = Take(centre + Right * 2.f);
-    HumanoidStatusNPC& far = Take(centre + Left * 5.f);
+    HumanoidStatusNPC& near = At(centre + Right * 2.f);
+    HumanoidStatusNPC& far = At(centre + Left * 5.f);
     Play(0.2);
     const Ref<Effects::Explosion> explosion =
         PoolManager::Instance()->GetFromPool<Effects::Explosion>(Template::Load("Explosion"), centre + Up * 0.5f);

@@ -67,15 +67,16 @@ Ref<HitEntity> EntityManager::Find(Vec3 pos, float radius, std::string_view igno
 bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber) return false;
     std::erase_if(overallCallers, [](const auto& caller) { return !caller.first; });
-    auto last = std::ranges::find_if(overallCallers, [&](const auto& caller) { return caller.first == disturber; });
+    const auto last =
+        std::ranges::find_if(overallCallers, [&](const auto& caller) { return caller.first == disturber; });
     if (last == overallCallers.end()) {
-        // Entered as if its last alarm were long enough ago, so that its first one is heard.
-        overallCallers.emplace_back(disturber, Time::Now() - CallOverallReloadTime);
+        overallCallers.emplace_back(disturber, Time::Now());
         PoolManager::Instance()->AddBeforeReturnEvent(disturber, {this, &EntityManager::ForgetCaller});
-        last = std::prev(overallCallers.end());
+    } else if (Time::Now() < last->second + CallOverallReloadTime) {
+        return false;
+    } else {
+        last->second = Time::Now();
     }
-    if (Time::Now() < last->second + CallOverallReloadTime) return false;
-    last->second = Time::Now();
 
     const Ref<FactionsManager> factions = FactionsManager::Instance();
     for (const Ref<Enemy::BaseStatusNPC>& npc : FindAllClosestNPCs(position, range, /*onPlayerSignlineOnly=*/true)) {
