@@ -1,6 +1,9 @@
 #include "npc/Register.h"
 
+#include "npc/combat/NPCAttackAssistants.h"
+#include "npc/combat/NPCSensor.h"
 #include "npc/combat/SmartHumanoidController.h"
+#include "npc/combat/SmartHumanoidWeaponController.h"
 #include "npc/combat/WeaponForSmartHumanoidNPC.h"
 #include "npc/controllers/DummyNPCSensor.h"
 #include "npc/controllers/ForceGetOutReset.h"
@@ -28,7 +31,8 @@ void RegisterNpcTypes() {
     Types::Register<BaseControllerNPC, SimpleHumanoidController, RunnerHumanoidController, SmartHumanoidController>();
     Types::Register<WaitingHumanoidController, VehicleInteractionsControllerNPC, DummyNPCSensor, NPCCollisionSensor>();
     Types::Register<ForceGetOutReset>();
-    Types::Register<WeaponForSmartHumanoidNPC>();
+    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController, NPCSensor>();
+    Types::Register<NPCShootingAssistant, NPCMeleeHitAssistant>();
 }
 
 }  // namespace Game

@@ -114,7 +114,7 @@ Ref<HitEntity> RangedWeapon::EntityInLineOfFire() const {
         if (targets && targets->Camera) hit = targets->LookThrough(targets->RestPosition(), characters);
     } else if (WeaponOwner()) {
         const Vec3 from = Muzzle ? Muzzle->Position() : Position();
-        hit = Physics::Raycast(from, WeaponOwner()->Object().Forward(), AttackDistance, characters);
+        hit = Physics::Raycast(from, WeaponOwner()->Object().Forward(), AttackDistance, {characters, Triggers::Ignore});
     }
     return hit && hit->Distance <= AttackDistance ? WholeBodyOf(hit->Collider->Get<HitEntity>()) : nullptr;
 }

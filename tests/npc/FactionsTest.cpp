@@ -39,7 +39,8 @@ TEST_F(FactionsTest, FriendOrFoe) {
         {Yakuza, Faction::Player, Relations::Friendly},
         {Faction::Player, Faction::Transformer, Relations::Hostile},
         {Yakuza, Mafia, Relations::Hostile},
-        {Gang, Mafia, Relations::Neutral},
+        {Gang, Mafia, Relations::Hostile},
+        {Civilian, Gang, Relations::Neutral},
     };
     for (const auto& [one, other, relations] : cases) EXPECT_EQ(Factions().GetRelations(one, other), relations);
 }
@@ -72,12 +73,12 @@ TEST_F(FactionsTest, StoredRelationsWinExceptForThePoliceAndADamagedPair) {
     Factions().CommitedACrime();
     Factions().SavePlayerRelations();
     Spawn("Factions");
-    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), 2);
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -3);
     EXPECT_EQ(Factions().GetPlayerRelationsValue(Police), 0);
 
     BaseProfile::StoreArray(std::array{1.f}, "PlayerRelationsValues");
     Spawn("Factions");
-    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -5);
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), -10);
 }
 
 TEST_F(FactionsTest, OnlyThePlayersKillsCountAndOnlyThoseOfFoesPay) {

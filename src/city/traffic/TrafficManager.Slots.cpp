@@ -31,8 +31,8 @@ void TrafficManager::ProceedSmartSlots() {
     while (!smartSlotQueue.empty() && currentSmartControllersCount < MaxCountSmartControllers) {
         const Ref<BaseNPC> npc = smartSlotQueue.front();
         smartSlotQueue.erase(smartSlotQueue.begin());
-        // One that died far off plays its death for a while, no longer blocked from changing, and must not fight.
-        if (npc && !(npc->StatusNpc && npc->StatusNpc->Dead)) {
+        // One who died while waiting is not woken to fight: death no longer blocks the switch.
+        if (npc && !(npc->StatusNpc && npc->StatusNpc->IsDead())) {
             const Ref<Enemy::BaseControllerNPC> controller = npc->ChangeController(Type::Smart);
             if (const Ref<Enemy::SmartHumanoidController> smart =
                     controller ? controller->Get<Enemy::SmartHumanoidController>() : nullptr) {

@@ -118,6 +118,7 @@ void BaseNPC::SlowUpdate() {
 
 void HumanoidNPC::Describe(Fields<HumanoidNPC>& fields) {
     fields.Extends<BaseNPC>();
+    fields.Method("Smash", &HumanoidNPC::Smash);
 }
 
 }  // namespace Game::Enemy

@@ -88,6 +88,10 @@ private:
 class HumanoidNPC final : public BaseNPC {
 public:
     static void Describe(Fields<HumanoidNPC>& fields);
+
+    /// A robot's blow on the ground in front of it, which spares itself. Its clip calls it when the blow lands, and
+    /// only a fighter strikes.
+    void Smash();
 };
 
 }  // namespace Game::Enemy

@@ -81,8 +81,9 @@ void SuperKick::Reset() {
 
 void SuperKick::OnTriggerStay(Collider& other) {
     if (isAbleToKick && lastTarget) return;
-    // A ragdoll is kicked by its bones, and not by the water sensor between them.
-    if (other.Get<RagdollStatus>()) return;
+    // A sensor is nothing to kick: a ragdoll is kicked by its bones and not by the water sensor between them, and a
+    // fighter by his body and not by the zone round it that holds the hero's aim.
+    if (other.IsTrigger()) return;
     isAbleToKick = true;
     lastTarget = other.Object();
     lastCollider = other;

@@ -60,7 +60,9 @@ CastResult TargetManager::ShootFromAt(HitEntity& owner, Vec3 fromPos, Vec3 direc
 
 CastResult TargetManager::CastWithRay(HitEntity& owner, const Ray& ray, float maxDistance) const {
     if (maxDistance <= 0) maxDistance = Camera->FarClip;
-    const std::optional<RayHit> hit = Physics::Raycast(ray.Origin, ray.Direction, maxDistance, ShootingLayerMask);
+    // Triggers are no obstacle: a shot goes through the zone round a fighter, to the body inside.
+    const std::optional<RayHit> hit =
+        Physics::Raycast(ray.Origin, ray.Direction, maxDistance, {ShootingLayerMask, Triggers::Ignore});
     if (!hit) return {.HitPosition = ray.At(maxDistance), .HitVector = ray.Direction, .RayLength = maxDistance};
 
     Ref<HitEntity> entity = hit->Collider->Get<HitEntity>();

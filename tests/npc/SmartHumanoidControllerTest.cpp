@@ -1,0 +1,202 @@
+#include "city/traffic/TrafficManager.h"
+#include "foundation/pool/PoolManager.h"
+#include "npc/combat/SmartHumanoidController.h"
+#include "npc/combat/SmartHumanoidWeaponController.h"
+#include "npc/root/BaseNPC.h"
+#include "npc/root/SpecificNPCLinks.h"
+#include "npc/status/BaseStatusNPC.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Inspect.h"
+#include "support/GameTest.h"
+#include "weapons/RangedWeapon.h"
+
+namespace Game::Enemy {
+namespace {
+
+using Type = BaseNPC::NPCControllerType;
+
+/// Fighters of the test content on a flat ground with a walkable mesh, and a hostile who is not the hero.
+class SmartHumanoidControllerTest : public GameTest {
+protected:
+    SmartHumanoidControllerTest() {
+        WriteContent({
+            {"Foe.template.json", R"({
+              "layer": "Character",
+              "CapsuleCollider": {"Center": [0, 0.9, 0], "Radius": 0.3, "Height": 1.8},
+              "HitEntity": {"Faction": "Player", "MainCollider": ".", "NpcShootVectorOffset": [0, 1.3, 0],
+                            "Health": {"Max": 1000, "Current": 1000}}
+            })"},
+            // Given up, it stands: so it is known when it went back.
+            {"ArmedGangster.template.json", R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
+        });
+        StartProfile();
+        Spawn("SceneManagers");
+        Spawn("Rules");
+        // People away from the camera go back to the pool.
+        Build(R"({"tag": "MainCamera", "Camera": {}})", "Camera");
+        Spawn("Sectors");
+        Spawn("Aiming");
+        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
+        Build(R"({"layer": "Terrain", "BoxCollider": {"Center": [0, -0.5, 0], "Size": [80, 1, 80]},
+                  "NavigationSurface": {"BakeSize": 80}})",
+              "Ground");
+        Frames();
+    }
+
+    static BaseNPC& Take(std::string_view name, Vec3 at = Zero) {
+        BaseNPC& npc = PoolManager::Instance()->GetFromPool(Ref(&Template::Load(name)), at)->Require<BaseNPC>();
+        npc.StatusNpc->Initialization();
+        return npc;
+    }
+    static HitEntity& Foe(Vec3 at) {
+        return PoolManager::Instance()->GetFromPool(Ref(&Template::Load("Foe")), at)->Require<HitEntity>();
+    }
+    static SmartHumanoidController& Fighter(const BaseNPC& npc) {
+        return npc.CurrentController()->Require<SmartHumanoidController>();
+    }
+    /// Plays until the condition holds, for at most so many seconds, and says whether it came to hold.
+    bool PlayUntil(const std::function<bool()>& holds, double seconds) {
+        for (int frame = 0; frame < seconds / FrameLength; ++frame, Frames()) {
+            if (holds()) return true;
+        }
+        return holds();
+    }
+    /// Hit by the foe, so that it is the fighter's first target.
+    static void Provoke(BaseNPC& npc, HitEntity& foe) { npc.StatusNpc->OnHit({.Owner = foe, .Damage = 1}); }
+};
+
+TEST_F(SmartHumanoidControllerTest, ItShootsWhomeverHitsIt) {
+    BaseNPC& npc = Take("TestGangster");
+    HitEntity& foe = Foe({0, 0, 19});
+    SmartHumanoidController& fighter = Fighter(npc);
+    Provoke(npc, foe);
+    Play(1);
+    EXPECT_EQ(fighter.EnemyTarget(), Ref(&foe));
+    EXPECT_EQ(fighter.CurrentActionState(), SmartHumanoidController::ActionState::Enemy);
+    EXPECT_EQ(fighter.WeaponController->CurrentArchetype(), WeaponArchetype::Ranged) << "the pistol from afar";
+    EXPECT_EQ(fighter.AttackDistance(), 15);
+    Play(3);
+    EXPECT_LT(foe.Health->Current, 1000) << "the animation fired the gun";
+    EXPECT_LT(Distance(npc.Position(), foe.Position()), 15) << "it came within reach";
+    EXPECT_GT(Distance(npc.Position(), foe.Position()), 2 * fighter.MeleeAttackDistance) << "but kept its distance";
+}
+
+TEST_F(SmartHumanoidControllerTest, ItsTemperAndHealthDecideWhetherItFightsOrFlees) {
+    const std::tuple<ActionType, float, Type> cases[]{
+        {ActionType::Agressive, 0.1f, Type::Smart},
+        {ActionType::Neutral, 0.31f, Type::Smart},
+        {ActionType::Neutral, 0.3f, Type::Runner},
+        {ActionType::Coward, 1, Type::Runner},
+    };
+    HitEntity& foe = Foe({0, 0, 8});
+    for (const auto& [temper, health, wanted] : cases) {
+        BaseNPC& npc = Take("TestGangster", {3, 0, 0});
+        npc.ChangeController(Type::None);
+        npc.SpecificNpcLinks->SmartActionType = temper;
+        npc.ChangeController(Type::Smart);
+        npc.StatusNpc->Health->Current = health * npc.StatusNpc->Health->Max;
+        Fighter(npc).AddPersonalTarget(foe);
+        Play(0.6);
+        EXPECT_EQ(npc.CurrentControllerType(), wanted) << EnumName(temper) << " at " << health;
+        PoolManager::Instance()->ReturnToPool(npc);
+    }
+}
+
+TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    EXPECT_EQ(fighter.ProjectionOnGround({5, 2, 5}), Vec3(5, 0, 5));
+    EXPECT_EQ(fighter.ProjectionOnGround({500, 2, 5}), Vec3(500, 2, 5)) << "no ground below: the point stays";
+
+    // Beyond the reach of a shot even from the air, so that it comes closer.
+    HitEntity& hovering = Foe({0, 2, 35});
+    fighter.AddPersonalTarget(hovering);
+    Play(0.6);
+    EXPECT_EQ(fighter.AttackDistance(), 30);
+    EXPECT_TRUE(npc.CurrentController()->Get<SmartHumanoidController>()) << "it stays to fight";
+    const float start = npc.Position().z;
+    Play(1);
+    EXPECT_GT(npc.Position().z, start + 1) << "pursued";
+
+    hovering.Object().SetPosition({0, 40, 35});
+    Play(1);
+    const Vec3 stood = npc.Position();
+    Play(1);
+    EXPECT_LT(Distance(npc.Position(), stood), 0.4f) << "too high to chase: it only turns to face him";
+}
+
+TEST_F(SmartHumanoidControllerTest, WithNoTargetLeftItSearchesAndThenGivesUpUnlessHitMeanwhile) {
+    BaseNPC& npc = Take("ArmedGangster");
+    Traffic::TrafficManager::Instance()->EnrollSmartSlotQueue(npc);
+    Frames();
+    ASSERT_EQ(npc.CurrentControllerType(), Type::Smart);
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 30});
+    fighter.AddPersonalTarget(foe);
+    Play(1);
+    ASSERT_EQ(fighter.CurrentActionState(), SmartHumanoidController::ActionState::Enemy);
+
+    // Gone while far off, so that it is still on its way there when it gives up.
+    PoolManager::Instance()->ReturnToPool(foe);
+    ASSERT_TRUE(PlayUntil([&] { return !fighter.EnemyTarget(); }, 1.5));
+    const double lost = Time::Now();
+    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "SearchingStartTime").AsFloat() != 0; }, 1.5));
+    EXPECT_NEAR(Time::Now() - lost, 0.5, 0.05) << "it waits half a second before it searches";
+    const double searched = Time::Now();
+    EXPECT_TRUE(PlayUntil([&] { return npc.CurrentControllerType() == Type::Simple; }, 3.5));
+    EXPECT_NEAR(Time::Now() - searched, 3, 0.05) << "and searches for 3 s";
+
+    BaseNPC& other = Take("ArmedGangster", {5, 0, 0});
+    Traffic::TrafficManager::Instance()->EnrollSmartSlotQueue(other);
+    Play(2);
+    HitEntity& attacker = Foe({5, 0, 8});
+    Provoke(other, attacker);
+    Play(3);
+    EXPECT_EQ(other.CurrentControllerType(), Type::Smart);
+    EXPECT_EQ(Fighter(other).EnemyTarget(), Ref(&attacker));
+}
+
+TEST_F(SmartHumanoidControllerTest, AFriendInTheLineOfFireMakesItStepAside) {
+    BaseNPC& shooter = Take("TestGangster");
+    BaseNPC& mate = Take("ArmedGangster", {0, 0, 4});
+    HitEntity& foe = Foe({0, 0, 9});
+    mate.ChangeController(Type::Simple);
+    SmartHumanoidController& fighter = Fighter(shooter);
+    Provoke(shooter, foe);
+    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "currentAttackState.RangedAttackState") == Data("ShootInFriendly"); }, 2));
+    Play(0.2);
+    EXPECT_GT(ReadValue(fighter, "strafeTimer").AsFloat(), 0);
+    EXPECT_GT(fighter.AnimationController->StrafeAmount(), 0.5f) << "sideways, out of the line";
+    EXPECT_EQ(foe.Health->Current, 1000) << "no shot through the friend";
+    Play(1.5);
+    EXPECT_GT(std::abs(shooter.Position().x), 0.3f);
+}
+
+TEST_F(SmartHumanoidControllerTest, OutOfAmmunitionItTakesTheBatAndComesCloser) {
+    BaseNPC& npc = Take("TestGangster");
+    HitEntity& foe = Foe({0, 0, 8});
+    SmartHumanoidController& fighter = Fighter(npc);
+    Provoke(npc, foe);
+    Play(0.6);
+    const Ref<RangedWeapon> gun = fighter.WeaponController->CurrentWeapon().As<RangedWeapon>();
+    ASSERT_TRUE(gun);
+    gun->AmmoOutOfCartridgeCount = 0;
+    gun->SetAmmoInCartridgeCount(0);
+    Frames(2);
+    EXPECT_EQ(fighter.WeaponController->CurrentArchetype(), WeaponArchetype::Melee);
+    EXPECT_EQ(fighter.AttackDistance(), 3.4f);
+    Play(4);
+    EXPECT_LT(foe.Health->Current, 1000) << "struck with the bat";
+}
+
+TEST_F(SmartHumanoidControllerTest, TheDeadAreNotGrantedASlot) {
+    BaseNPC& npc = Take("ArmedGangster");
+    Traffic::TrafficManager::Instance()->EnrollSmartSlotQueue(npc);
+    npc.StatusNpc->Die();
+    Frames();
+    EXPECT_NE(npc.CurrentControllerType(), Type::Smart);
+    EXPECT_EQ(ReadValue(*Traffic::TrafficManager::Instance(), "currentSmartControllersCount").AsInteger(), 0);
+}
+
+}  // namespace
+}  // namespace Game::Enemy
