@@ -31,7 +31,8 @@ void RegisterNpcTypes() {
     Types::Register<BaseControllerNPC, SimpleHumanoidController, RunnerHumanoidController, SmartHumanoidController>();
     Types::Register<WaitingHumanoidController, VehicleInteractionsControllerNPC, DummyNPCSensor, NPCCollisionSensor>();
     Types::Register<ForceGetOutReset>();
-    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController, NPCSensor>();
+    Types::Register<WeaponForSmartHumanoidNPC, SmartHumanoidWeaponController, SmartHumanoidAnimationController,
+                    NPCSensor>();
     Types::Register<NPCShootingAssistant, NPCMeleeHitAssistant>();
 }
 

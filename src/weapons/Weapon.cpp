@@ -3,9 +3,9 @@
 #include "city/audio/PointSoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/flat/Sprite.h"
-#include "weapons/WholeBody.h"
 #include "player/entity/HitEntity.h"
 #include "weapons/GameCamera.h"
+#include "weapons/WholeBody.h"
 
 namespace Game::Weapons {
 namespace {

@@ -104,7 +104,7 @@ void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim)
 }
 
 std::vector<Ref<Enemy::BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPosition, float radius,
-                                                                          bool onPlayerSignlineOnly) const {
+                                                                         bool onPlayerSignlineOnly) const {
     const Ref<PlayerManager> heroes = onPlayerSignlineOnly ? PlayerManager::IfAny() : nullptr;
     std::vector<Ref<Enemy::BaseStatusNPC>> found;
     for (const Ref<HitEntity>& entity : enemies) {

@@ -6,7 +6,7 @@
 namespace Game::Enemy {
 class BaseStatusNPC;
 class RagdollStatus;
-}
+}  // namespace Game::Enemy
 
 namespace Game {
 
@@ -50,7 +50,7 @@ public:
     static void SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim);
     /// The living people of the city within the radius, in the order of entry; none of the player's side.
     std::vector<Ref<Enemy::BaseStatusNPC>> FindAllClosestNPCs(Vec3 aroundPosition, float radius,
-                                                               bool onPlayerSignlineOnly) const;
+                                                              bool onPlayerSignlineOnly) const;
 
 private:
     /// In the order of entry, which decides who is found and alarmed first.

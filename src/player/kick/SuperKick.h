@@ -10,7 +10,7 @@ class RigidBody;
 namespace Game::Enemy {
 class HumanoidStatusNPC;
 class RagdollDamageReciever;
-}
+}  // namespace Game::Enemy
 
 namespace Game::Character {
 
