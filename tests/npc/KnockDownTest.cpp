@@ -1,6 +1,7 @@
 #include "PeopleTest.h"
 #include "camera/CameraManager.h"
 #include "items/progress/StatsManager.h"
+#include "npc/ragdoll/RagdollWakeUper.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -78,10 +79,12 @@ TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
     HumanoidStatusNPC& near = At(centre + Right * 2.f);
     HumanoidStatusNPC& far = At(centre + Left * 5.f);
     Play(0.2);
-    const Ref<Effects::Explosion> explosion =
-        PoolManager::Instance()->GetFromPool<Effects::Explosion>(Template::Load("Explosion"), centre + Up * 0.5f);
-    explosion->ChangeHumanOnRagdoll = true;
-    explosion->Init(nullptr, 100, 10);
+    const auto blast = [&](Vec3 at, float damage) {
+        PoolManager::Instance()
+            ->GetFromPool<Effects::Explosion>(Template::Load("Explosion"), at)
+            ->Init(nullptr, damage, 10);
+    };
+    blast(centre + Up * 0.5f, 100);
     for (HumanoidStatusNPC* person : {&near, &far}) {
         EXPECT_GT(person->Health->Current, 0);
         EXPECT_LT(person->Health->Current, 150 - 40) << "hurt once, by the blast and not by his head's factor";
@@ -89,6 +92,12 @@ TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
         EXPECT_GT(Dot(Flat(HipsVelocity(*person)), Flat(person->GetRagdollHips()->Position() - centre)), 0);
     }
     EXPECT_LT(near.Health->Current, far.Health->Current);
+
+    // One who is getting up is thrown back down.
+    const Ref<RagdollWakeUper> wakeUper = near.CurrentWakeUper();
+    ASSERT_TRUE(Within(8, [&] { return wakeUper->CurrentState == RagdollState::Animated; }));
+    blast(wakeUper->Position() + Back * 2.f, 1);
+    EXPECT_EQ(wakeUper->CurrentState, RagdollState::Ragdolled);
     EXPECT_TRUE(GetsUp(near));
 }
 
