@@ -5,6 +5,7 @@
 #include "npc/controllers/VehicleInteractionsControllerNPC.h"
 #include "npc/controllers/WaitingHumanoidController.h"
 #include "npc/root/SpecificNPCLinks.h"
+#include "vehicles/VehicleType.h"
 #include "weapons/Weapon.h"
 
 namespace Game::Enemy {

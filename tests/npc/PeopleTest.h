@@ -30,11 +30,11 @@ protected:
 
     /// The ragdolls that the pool has lent, living or dead.
     static std::vector<Ref<SceneObject>> Ragdolls() {
-        std::array<Ref<Animator>, 32> taken;
+        std::array<Ref<Animator>, 32> taken;  // people, ragdolls and behaviours have one
         const int count = PoolManager::Instance()->GetItemInUse<Animator>(taken);
         std::vector<Ref<SceneObject>> ragdolls;
         for (int i = 0; i < count; ++i) {
-            if (!taken[i]->Get<BaseNPC>()) ragdolls.push_back(taken[i]->Object());
+            if (taken[i]->Object().FindChild("metarig/hips")) ragdolls.push_back(taken[i]->Object());
         }
         return ragdolls;
     }

@@ -1,4 +1,5 @@
 #include "npc/PeopleTest.h"
+#include "npc/factions/FactionsManager.h"
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
@@ -32,7 +33,7 @@ TEST_F(StatusNPCTest, ACrashHurtsByItsFactorsAndKnocksDown) {
         box.SetPosition({20, 0.9, side * 1.6f});
         box.Require<RigidBody>().SetVelocity({0, 0, -side * speed});
         Play(0.4);
-        EXPECT_NEAR(100 - Status(npc).Health->Current, damage, 0.5f) << layer;
+        EXPECT_NEAR(Status(npc).Health->Max - Status(npc).Health->Current, damage, 0.5f) << layer;
         EXPECT_EQ(bool(Status(npc).CurrentRagdoll()), damage > 0) << layer;
         EXPECT_EQ(npc.Object().IsActive(), damage == 0) << layer;
         box.Destroy();
@@ -51,7 +52,7 @@ TEST_F(StatusNPCTest, AKnockedDownPersonGetsUpWithItsHealthAndALethalOneStaysACo
     ASSERT_TRUE(ragdoll && status.CurrentWakeUper());
     EXPECT_FALSE(npc.Object().IsActive());
     EXPECT_TRUE(Within(8, [&] { return npc.Object().IsActive(); })) << "she gets up";
-    EXPECT_FLOAT_EQ(status.Health->Current, 70);
+    EXPECT_FLOAT_EQ(status.Health->Current, status.Health->Max - 30);
     EXPECT_FALSE(status.CurrentRagdoll());
     EXPECT_FALSE(ragdoll->IsActive()) << "the ragdoll went back";
 
@@ -91,6 +92,17 @@ TEST_F(StatusNPCTest, FarFromTheHeroTheDeadPlayTheirDeathUnlessTheyCannotChangeB
         Play(0.2);
         EXPECT_FALSE(InUse(npc)) << label;
     }
+}
+
+TEST_F(StatusNPCTest, TheHeroHittingAPasserByIsACrimeAndHisKillAnother) {
+    FactionsManager& factions = *FactionsManager::Instance();
+    BaseNPC& npc = Take({3, 0, 0});
+    Play(0.3);
+    Status(npc).OnHit({.Type = DamageType::MeleeHit, .Owner = Hero(), .Damage = 10});
+    const float afterHit = factions.GetPlayerRelationsValue(Faction::Police);
+    EXPECT_LT(afterHit, 0);
+    Status(npc).Die(Hero());
+    EXPECT_LT(factions.GetPlayerRelationsValue(Faction::Police), afterHit);
 }
 
 TEST_F(StatusNPCTest, TheDeadLeaveAHealthPackForAHeroInNeedAndMoneyOtherwise) {
@@ -177,6 +189,25 @@ TEST_F(StatusNPCTest, ABodyOnTheGroundSharesHitsAmongItsBonesAndIsThrownBackDown
     EXPECT_EQ(wakeUper->CurrentState, RagdollState::Ragdolled) << "but the clip is cut short";
     EXPECT_TRUE(Within(10, [&] { return npc.Object().IsActive(); })) << "and she gets up again later";
     EXPECT_NEAR(status.Health->Current, 140 - 12 - 20, 0.01f);
+}
+
+TEST_F(StatusNPCTest, AKnockedDownPersonWhoFallsIntoDeepWaterDiesAtOnceAndFloats) {
+    constexpr float Surface = -0.3f;  // m, of the proving ground's pool
+    // Swimming beside her, where he sees her under the water.
+    Hero().Object().SetPosition({125, -1.9f, 0});
+    BaseNPC& npc = Take({128, -0.5f, 0});
+    Play(0.1);
+    Status(npc).OnCollisionSpecific(nullptr);
+    ASSERT_EQ(Ragdolls().size(), 1);
+    const Ref<SceneObject> hips = Ragdolls()[0]->FindChild("metarig/hips");
+    EXPECT_TRUE(Within(3, [&] { return Status(npc).Dead; }));
+    EXPECT_FALSE(InUse(npc));
+    Play(3);
+    ASSERT_TRUE(hips->IsActive()) << "the hero sees the body";
+    // It bobs just under the surface, where the buoyancy holds the weight of the whole body by its hips.
+    EXPECT_GT(hips->Position().y, Surface - 1);
+    EXPECT_LT(hips->Position().y, Surface + 0.3f);
+    EXPECT_LT(Length(Flat(hips->Require<RigidBody>().Velocity())), 0.6f) << "it drifts, no more";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
 #include "platform/animation/Animator.h"
+#include "vehicles/VehicleType.h"
 
 namespace Game::Enemy {
 namespace {

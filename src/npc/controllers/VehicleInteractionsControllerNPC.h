@@ -1,7 +1,10 @@
 #pragma once
 
 #include "npc/controllers/BaseControllerNPC.h"
-#include "vehicles/VehicleType.h"
+
+namespace Game::Vehicle {
+enum class VehicleType;
+}
 
 namespace Game::Enemy {
 

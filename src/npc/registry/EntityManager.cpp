@@ -3,8 +3,6 @@
 #include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "npc/factions/FactionsManager.h"
-#include "npc/root/BaseNPC.h"
-#include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
@@ -72,50 +70,17 @@ bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim
     if (last == overallCallers.end()) {
         overallCallers.emplace_back(disturber, Time::Now());
         PoolManager::Instance()->AddBeforeReturnEvent(disturber, {this, &EntityManager::ForgetCaller});
-    } else if (Time::Now() < last->second + CallOverallReloadTime) {
-        return false;
     } else {
+        if (Time::Now() < last->second + CallOverallReloadTime) return false;
         last->second = Time::Now();
     }
-
-    const Ref<FactionsManager> factions = FactionsManager::Instance();
-    for (const Ref<Enemy::BaseStatusNPC>& npc : FindAllClosestNPCs(position, range, /*onPlayerSignlineOnly=*/true)) {
-        // An alarm may send an earlier one back to its pool.
-        if (!npc || npc == disturber) continue;
-        if (IsCowardOrPolice(*npc)) npc->OnStatusAlarm(disturber);
-        if (npc && victim && npc != victim &&
-            factions->GetRelations(npc->Faction, victim->Faction) == Relations::Friendly) {
-            npc->OnStatusAlarm(disturber);
-        }
-    }
+    AlarmAround(*disturber, victim, position, range);
     return true;
-}
-
-bool EntityManager::IsCowardOrPolice(const Enemy::BaseStatusNPC& npc) {
-    if (npc.Faction == Faction::Police) return true;
-    const Ref<Enemy::BaseNPC> root = npc.Npc();
-    const Ref<Enemy::SpecificNPCLinks> links = root ? root->SpecificNpcLinks : nullptr;
-    return links && links->SmartActionType == ActionType::Coward;
 }
 
 void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {
     if (!disturber || !victim) return;
     if (const Ref<Enemy::BaseStatusNPC> npc = victim.As<Enemy::BaseStatusNPC>()) npc->OnStatusAlarm(disturber);
-}
-
-std::vector<Ref<Enemy::BaseStatusNPC>> EntityManager::FindAllClosestNPCs(Vec3 aroundPosition, float radius,
-                                                                         bool onPlayerSignlineOnly) const {
-    const Ref<PlayerManager> heroes = onPlayerSignlineOnly ? PlayerManager::IfAny() : nullptr;
-    std::vector<Ref<Enemy::BaseStatusNPC>> found;
-    for (const Ref<HitEntity>& entity : enemies) {
-        const Ref<Enemy::BaseStatusNPC> npc = entity.As<Enemy::BaseStatusNPC>();
-        if (!npc || !npc->Object().IsActive() || npc->Faction == Faction::Player) continue;
-        if (Distance(npc->Position(), aroundPosition) > radius) continue;
-        // Without a hero in the scene nobody can see it.
-        if (onPlayerSignlineOnly && (!heroes || !heroes->OnPlayerSignline(*npc, radius))) continue;
-        found.push_back(npc);
-    }
-    return found;
 }
 
 void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {

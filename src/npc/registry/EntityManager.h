@@ -48,7 +48,8 @@ public:
     bool OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range);
     /// Tells the victim alone, if it is a person.
     static void SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim);
-    /// The living people of the city within the radius, in the order of entry; none of the player's side.
+    /// The NPCs within the radius that are not on the player's side, in the order of entry; with
+    /// `onPlayerSignlineOnly`, only those that the player can see.
     std::vector<Ref<Enemy::BaseStatusNPC>> FindAllClosestNPCs(Vec3 aroundPosition, float radius,
                                                               bool onPlayerSignlineOnly) const;
 
@@ -57,9 +58,9 @@ private:
     using Entities = std::vector<Ref<HitEntity>>;
 
     static void Include(Entities& entities, HitEntity& entity);
-    /// Who hears of every attack nearby, whoever the victim.
-    static bool IsCowardOrPolice(const Enemy::BaseStatusNPC& npc);
     void ForgetCaller(SceneObject& pooled);
+    /// Cowards and the police hear of every attack in sight, and everyone of an attack on a friend.
+    void AlarmAround(HitEntity& disturber, Ref<HitEntity> victim, Vec3 position, float range);
 
     Entities enemies;
     Entities players;

@@ -195,17 +195,20 @@ void SuperKick::KickHuman(Human& human) {
     Sound(*this, TypeOfSound::KickHumen);
 }
 
-/// He falls with the health that the blow will leave him, so that one whom it kills lies as a corpse, and the blow
-/// lands on him where he lies.
+/// He falls with the health that the blow leaves him, which his ragdoll takes over and gives back when he gets up:
+/// so the blow lands first, unless it kills him, and then he falls as a corpse and dies where he lies.
 void SuperKick::KickPerson(HumanoidStatusNPC& person, WeaponNameList killMark) {
     if (const Ref<BaseNPC> npc = person.Npc()) npc->LastDesturber = player;
-    if (person.DeadByDamage(kickDamage)) person.KilledByAbillity = killMark;
+    const bool lethal = person.DeadByDamage(kickDamage);
+    if (lethal) person.KilledByAbillity = killMark;
+    const float healthLeft = person.Health->Current - kickDamage;
+    if (!lethal) person.OnHit(BlowOn(person, kickDamage));
     if (person.Ragdollable) {
-        person.ReplaceOnRagdoll(person.Health->Current - kickDamage);
+        person.ReplaceOnRagdoll(healthLeft);
         const Ref<SceneObject> hips = person.GetRagdollHips();
         if (const Ref<RigidBody> body = hips ? hips->Get<RigidBody>() : nullptr) Push(*body, multipliers.human);
     }
-    person.OnHit(BlowOn(person, kickDamage));
+    if (lethal) person.OnHit(BlowOn(person, kickDamage));
     Sound(*this, TypeOfSound::KickHumen);
 }
 
