@@ -2,6 +2,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/combat/SmartHumanoidController.h"
 #include "npc/combat/SmartHumanoidWeaponController.h"
+#include "npc/registry/EntityManager.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
@@ -27,7 +28,8 @@ protected:
                             "Health": {"Max": 1000, "Current": 1000}}
             })"},
             // Given up, it stands: so it is known when it went back.
-            {"ArmedGangster.template.json", R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
+            {"ArmedGangster.template.json",
+             R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
         });
         StartProfile();
         Spawn("SceneManagers");
@@ -163,7 +165,8 @@ TEST_F(SmartHumanoidControllerTest, AFriendInTheLineOfFireMakesItStepAside) {
     mate.ChangeController(Type::Simple);
     SmartHumanoidController& fighter = Fighter(shooter);
     Provoke(shooter, foe);
-    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "currentAttackState.RangedAttackState") == Data("ShootInFriendly"); }, 2));
+    ASSERT_TRUE(PlayUntil(
+        [&] { return ReadValue(fighter, "currentAttackState.RangedAttackState") == Data("ShootInFriendly"); }, 2));
     Play(0.2);
     EXPECT_GT(ReadValue(fighter, "strafeTimer").AsFloat(), 0);
     EXPECT_GT(fighter.AnimationController->StrafeAmount(), 0.5f) << "sideways, out of the line";
@@ -196,6 +199,44 @@ TEST_F(SmartHumanoidControllerTest, TheDeadAreNotGrantedASlot) {
     Frames();
     EXPECT_NE(npc.CurrentControllerType(), Type::Smart);
     EXPECT_EQ(ReadValue(*Traffic::TrafficManager::Instance(), "currentSmartControllersCount").AsInteger(), 0);
+}
+
+TEST_F(SmartHumanoidControllerTest, ItSeesWhoComesNearAndForgetsWhoGoesButNeverTheHero) {
+    LoadScene("Arena");
+    HitEntity& hero = *EntityManager::Instance()->Player();
+    BaseNPC& npc = Take("TestGangster", {0, 0, 60});
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 90});
+    Frames(2);
+    float range = 0;
+    ASSERT_EQ(fighter.FindNearesEnemyTarget(range), nullptr) << "nobody in sight";
+
+    for (HitEntity* comer : {&foe, &hero}) {
+        comer->Object().SetPosition({0, 0, 50});
+        Frames(2);
+        EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{comer->Object().Name()}));
+        comer->Object().SetPosition({0, 0, 100});
+        Frames(2);
+    }
+    EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{"Hero"})) << "the foe is forgotten";
+}
+
+TEST_F(SmartHumanoidControllerTest, StandingItTurnsToWhatLiesFarToItsSideAndNotWhilePulledFromACar) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidAnimationController& body = *Fighter(npc).AnimationController;
+    npc.NPCAnimator->SetBool("ForceGet", true);
+    Play(1);
+    EXPECT_THAT(npc.Position(), IsNear(Zero, 0.01f)) << "being pulled out, it is left alone";
+    EXPECT_NEAR(npc.Object().Euler().y, 0, 0.01f);
+
+    // Driven by hand from here on, standing still, with the look point on a circle round it.
+    for (const auto& [degrees, turns] : {std::pair{90.f, false}, std::pair{120.f, true}}) {
+        npc.Object().SetRotation(NoRotation);
+        const Vec3 look = AngleAxis(degrees, Up) * Forward * 5.f;
+        for (int frame = 0; frame < 30; ++frame, Frames()) body.Move({.LookPos = look});
+        const float turned = std::abs(SignedAngle(Forward, npc.Object().Forward(), Up));
+        EXPECT_EQ(turned > 1, turns) << degrees << " degrees to its side: turned by " << turned;
+    }
 }
 
 }  // namespace

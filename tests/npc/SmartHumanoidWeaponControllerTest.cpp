@@ -51,7 +51,8 @@ TEST_F(SmartHumanoidWeaponControllerTest, WhatItTakesInHandFromItsKit) {
     EXPECT_TRUE(knife.ActivateWeaponByType(WeaponArchetype::Melee)) << "already in hand";
 
     SmartHumanoidWeaponController& dry = Armed("KitEmptyPistolKnife");
-    EXPECT_EQ(dry.CurrentWeapon()->WeaponNameInList, WeaponNameList::Knife) << "a gun with no ammunition is passed over";
+    EXPECT_EQ(dry.CurrentWeapon()->WeaponNameInList, WeaponNameList::Knife)
+        << "a gun with no ammunition is passed over";
     EXPECT_FALSE(dry.HaveWeaponWithArchetype(WeaponArchetype::Ranged));
 
     SmartHumanoidWeaponController& both = Armed("KitPistolBat");

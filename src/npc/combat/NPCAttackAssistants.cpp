@@ -22,7 +22,8 @@ bool NPCAttackAssistant::Bind(Animator& animator) {
     const Ref<SmartHumanoidController> fighter = controller ? controller->Get<SmartHumanoidController>() : nullptr;
     if (!fighter || !fighter->WeaponController) return false;
     weaponController = fighter->WeaponController;
-    PoolManager::Instance()->AddBeforeReturnEvent(fighter, {&animator, [this](SceneObject& pooled) { Unbind(pooled); }});
+    PoolManager::Instance()->AddBeforeReturnEvent(fighter,
+                                                  {&animator, [this](SceneObject& pooled) { Unbind(pooled); }});
     return true;
 }
 

@@ -23,7 +23,8 @@ void NPCSensor::OnTriggerExit(Collider& other) {
     const Ref<HitEntity> entity = other.GetInParents<HitEntity>();
     if (!entity) return;
     SmartNpcController->RemoveTarget(entity, true);
-    if (DebugLog && GameManager::ShowDebugs) Log::Info("{} left the sight of {}", entity->Object().Name(), Object().Name());
+    if (DebugLog && GameManager::ShowDebugs)
+        Log::Info("{} left the sight of {}", entity->Object().Name(), Object().Name());
 }
 
 }  // namespace Game::Enemy

@@ -29,18 +29,18 @@ constexpr AnimatorParameter MeleeWeaponType = "MeleeWeaponType";
 constexpr AnimatorParameter IsMoving = "IsMoving";
 }  // namespace Parameter
 
-constexpr float RayStartHeight = 0.1f;        ///< m above the feet
+constexpr float RayStartHeight = 0.1f;  ///< m above the feet
 constexpr int MostGroundHits = 5;
-constexpr float RisingTooFast = 2.5f;         ///< m/s upward from which the ground is not looked for
-constexpr float StepAheadReach = 0.4f;        ///< m: ground this near in front is a step up, not a drop
-constexpr float ShortestFrame = 0.001f;       ///< s
-constexpr float StandingForward = 0.01f;      ///< of the forward amount, below which it turns on the spot
+constexpr float RisingTooFast = 2.5f;     ///< m/s upward from which the ground is not looked for
+constexpr float StepAheadReach = 0.4f;    ///< m: ground this near in front is a step up, not a drop
+constexpr float ShortestFrame = 0.001f;   ///< s
+constexpr float StandingForward = 0.01f;  ///< of the forward amount, below which it turns on the spot
 constexpr float AutoTurnScale = 0.001f;
-constexpr float ParameterDamping = 0.1f;      ///< s
+constexpr float ParameterDamping = 0.1f;  ///< s
 constexpr float MovingStrafe = 0.1f;
-constexpr float RobotEyeHeight = 3;           ///< m from which a robot looks for someone tall in front
-constexpr float RobotFrontReach = 5;          ///< m
-constexpr float SmashDistance = 1;            ///< m in front
+constexpr float RobotEyeHeight = 3;   ///< m from which a robot looks for someone tall in front
+constexpr float RobotFrontReach = 5;  ///< m
+constexpr float SmashDistance = 1;    ///< m in front
 
 }  // namespace
 
@@ -189,7 +189,8 @@ void SmartHumanoidAnimationController::UpdateAnimator() {
     animator.SetBool(Parameter::Strafe, attack.Aim);
     animator.SetFloat(Parameter::StrafeDir, strafeAmount);
     animator.SetFloat(Parameter::Forward, forwardAmount, ParameterDamping);
-    animator.SetBool(Parameter::IsMoving, std::abs(strafeAmount) >= MovingStrafe || std::abs(forwardAmount) > MovingStrafe);
+    animator.SetBool(Parameter::IsMoving,
+                     std::abs(strafeAmount) >= MovingStrafe || std::abs(forwardAmount) > MovingStrafe);
     if (!attack.Aim) animator.SetFloat(Parameter::Turn, turnAmount, ParameterDamping);
     animator.SetBool(Parameter::OnGround, onGround);
     animator.Speed = AnimSpeedMultiplier;
@@ -237,8 +238,8 @@ void SmartHumanoidAnimationController::OnIk(IkGoals& goals) {
 bool SmartHumanoidAnimationController::HasRobotInFront() const {
     const Ref<TargetManager> targets = TargetManager::IfAny();
     if (!targets) return false;
-    const auto hit =
-        Physics::Raycast(Position() + Up * RobotEyeHeight, Object().Forward(), RobotFrontReach, targets->ShootingLayerMask);
+    const auto hit = Physics::Raycast(Position() + Up * RobotEyeHeight, Object().Forward(), RobotFrontReach,
+                                      targets->ShootingLayerMask);
     return hit && (hit->Collider->Object().Tag() == "Player" || hit->Collider->Object().Tag() == "Robot");
 }
 

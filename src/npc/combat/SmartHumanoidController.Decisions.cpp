@@ -62,12 +62,6 @@ void SmartHumanoidController::RunAwayFromTarget(Ref<HitEntity> target) {
 
 void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget) {
     const HitEntity& target = *enemyTarget;
-    const bool hasGun = WeaponController && WeaponController->HaveWeaponWithArchetype(WeaponArchetype::Ranged);
-    if (EnemyTargetInCar(target) && !hasGun) {
-        RunAwayFromTarget(enemyTarget);
-        return;
-    }
-
     enemyTargetPosition = ProjectionOnGround(target.Position() + Up * GroundProbeLift);
     const float heightSquared = LengthSquared(target.Position() - enemyTargetPosition);
     const bool airborne = heightSquared >= FlyingCheckHigh;
@@ -114,7 +108,8 @@ void SmartHumanoidController::SearchForTarget() {
         CurrentControlledNpc()->ChangeController(quiet);
         if (!IsInited()) return;
     }
-    const Vec3 around = Position() + Vec3(Random.Range(-SearchStep, SearchStep), 0, Random.Range(-SearchStep, SearchStep));
+    const Vec3 around =
+        Position() + Vec3(Random.Range(-SearchStep, SearchStep), 0, Random.Range(-SearchStep, SearchStep));
     if (CalculatePathToPoint(around)) SetNavMeshPath(path);
 }
 
@@ -165,11 +160,6 @@ void SmartHumanoidController::UpdateAttack(AttackState& attackState) {
 }
 
 // Where it can go and what it sees
-
-bool SmartHumanoidController::EnemyTargetInCar(const HitEntity& /*target*/) const {
-    // Nobody sits at a wheel yet: a seated driver is the only target in a car.
-    return false;
-}
 
 Vec3 SmartHumanoidController::ProjectionOnGround(Vec3 targetPoint, float maxDistance) const {
     const auto hit = Physics::Raycast(targetPoint, Down, maxDistance, {groundLM, Triggers::Ignore});

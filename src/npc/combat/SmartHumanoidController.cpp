@@ -70,7 +70,8 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
     if (NavMeshAgent) NavMeshAgent->SetEnabled(true);
     if (WeaponController) {
         for (const Ref<Weapon>& weapon : WeaponController->Weapons) {
-            if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>()) RangeAttackDistance = gun->RangedFireDistanceNPC;
+            if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>())
+                RangeAttackDistance = gun->RangedFireDistanceNPC;
         }
     }
     bigDynamicLM = LayerMask::Of("BigDynamic");

@@ -45,10 +45,10 @@ public:
     bool DebugLog = false;
     ActionType NPCActionType = ActionType::Neutral;  ///< taken from the NPC on Init
     float WalkSpeed = 0.5f;
-    float RunSpeed = 1;             ///< of the animation's forward amount
-    float SprintDurationTime = 2;   ///< s; taken from the NPC on Init
-    float RangeAttackDistance = 15;  ///< m; the last gun of its kit sets it on Init
-    float MeleeWeaponDistance = 2;   ///< m within which it takes a melee weapon
+    float RunSpeed = 1;                ///< of the animation's forward amount
+    float SprintDurationTime = 2;      ///< s; taken from the NPC on Init
+    float RangeAttackDistance = 15;    ///< m; the last gun of its kit sets it on Init
+    float MeleeWeaponDistance = 2;     ///< m within which it takes a melee weapon
     float MeleeAttackDistance = 3.4f;  ///< m within which it swings
     bool IsFCKingManiac = false;       ///< also attacks those it sees who are merely neutral
     bool VehiclesAsTargets = false;
@@ -103,7 +103,6 @@ private:
     void ChangeWeaponType(WeaponArchetype newWeaponArchetype, void (SmartHumanoidController::*callback)());
     void OnRangedInHand();
     void OnMeleeInHand();
-    bool EnemyTargetInCar(const HitEntity& target) const;
     bool CalculatePathToPoint(Vec3 toPoint);
     void SetNavMeshPath(const NavigationPath& newPath);
 
@@ -147,7 +146,7 @@ private:
     float lastAimTime = 0;  ///< s of game time
     bool smoothAim = false;
     AttackState currentAttackState;
-    float strafeTimer = 0;  ///< s
+    float strafeTimer = 0;            ///< s
     float BackToTargetSearching = 0;  ///< s
     bool changeOnDummy = false;
     float SearchingStartTime = 0;  ///< s of game time; 0 while it is not searching
@@ -155,7 +154,7 @@ private:
     float evadeTimer = 0;  ///< s
     LayerMask bigDynamicLM;
     LayerMask smallDynamicLM;
-    LayerMask groundLM;  ///< what a ray down to the ground, or a line of sight, meets
+    LayerMask groundLM;                      ///< what a ray down to the ground, or a line of sight, meets
     std::vector<Ref<HitEntity>> choiceCopy;  ///< the list being chosen from, which the choice may change
     NavigationPath path;
     SlowUpdateProc slowUpdateProc{this, &SmartHumanoidController::SlowUpdate, SlowUpdatePeriod};

@@ -127,8 +127,7 @@ AttackState& SmartHumanoidWeaponController::UpdateAttackState(bool attack) {
     } else if (const Ref<MeleeWeapon> melee = currentWeapon.As<MeleeWeapon>()) {
         attackState.Aim = false;
         attackState.MeleeWeaponType = melee->MeleeType;
-        attackState.MeleeAttackState =
-            melee->IsOnCooldown() ? MeleeAttackState::Idle : melee->GetMeleeAttackState();
+        attackState.MeleeAttackState = melee->IsOnCooldown() ? MeleeAttackState::Idle : melee->GetMeleeAttackState();
         attackState.CanAttack = attackState.MeleeAttackState != MeleeAttackState::None &&
                                 attackState.MeleeAttackState != MeleeAttackState::Idle;
     }

@@ -28,7 +28,7 @@ class WeaponForSmartHumanoidNPC;
 class SmartHumanoidWeaponController final : public Component {
 public:
     bool DebugLog = false;
-    Ref<AudioSource> WeaponAudio;  ///< plays attacks and reloads
+    Ref<AudioSource> WeaponAudio;      ///< plays attacks and reloads
     std::vector<Ref<Weapon>> Weapons;  ///< the kit's, while it is lent
 
     static void Describe(Fields<SmartHumanoidWeaponController>& fields);
