@@ -6,6 +6,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/kick/SuperKick.h"
+#include "player/manager/PlayerManager.h"
+#include "weapons/WeaponController.h"
 #include "weapons/areas/DamageOverTimeArea.h"
 #include "weapons/explosions/Explosion.h"
 
@@ -15,9 +17,9 @@ namespace {
 using Type = BaseNPC::NPCControllerType;
 
 /// The hero's powers and weapons on passers-by, who fall as ragdolls and get up again.
-class KnockDownTest : public PeopleTest {
+class HeroOnPeopleTest : public PeopleTest {
 protected:
-    KnockDownTest() { Play(1); }
+    HeroOnPeopleTest() { Play(1); }
 
     static HumanoidStatusNPC& At(Vec3 place) { return Status(Take(place, 0, "TestPerson")); }
     static HumanoidStatusNPC& InFront(float metres) {
@@ -38,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(KnockDownTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsTheAbilitys) {
+TEST_F(HeroOnPeopleTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsTheAbilitys) {
     HumanoidStatusNPC& person = InFront(1.2f);
     ASSERT_TRUE(Within(1, [] { return Hero().GetInChildren<Character::SuperKick>()->KickConditions(); }));
     Press("X");
@@ -65,7 +67,7 @@ TEST_F(KnockDownTest, AKickThrowsHimDownAndHeGetsUpAndOneThatKillsByTheHeadIsThe
     EXPECT_EQ(struck.KilledByAbillity, WeaponNameList::Ability);
 }
 
-TEST_F(KnockDownTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
+TEST_F(HeroOnPeopleTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
     SceneObject& view = CameraManager::Instance()->ViewCamera->Object();
     HumanoidStatusNPC& person = At(view.Position() + view.Forward() * 12.f - Up * 1.3f);
     Play(0.2);
@@ -77,7 +79,7 @@ TEST_F(KnockDownTest, TheRopeYanksHimTowardTheHeroAndHeMeansToFightWhenHeIsUp) {
     EXPECT_TRUE(GetsUp(person));
 }
 
-TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
+TEST_F(HeroOnPeopleTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
     const Vec3 centre = Hero().Position() + Hero().Object().Forward() * 12.f;
     HumanoidStatusNPC& near = At(centre + Right * 2.f);
     HumanoidStatusNPC& far = At(centre + Left * 5.f);
@@ -104,7 +106,16 @@ TEST_F(KnockDownTest, ABlastHurtsEachOnceByAnyOfHisCollidersAndThrowsThemAway) {
     EXPECT_TRUE(GetsUp(near));
 }
 
-TEST_F(KnockDownTest, AGasCloudHurtsHimOnceATickWhateverOfHimIsInside) {
+TEST_F(HeroOnPeopleTest, ABlowThatMeetsSeveralOfHisPartsLandsOnce) {
+    PlayerManager::Instance()->WeaponController()->ActivateFists();
+    HumanoidStatusNPC& person = InFront(1.1f);
+    Play(0.5);
+    Press("Mouse1");
+    Play(0.8);
+    EXPECT_EQ(150 - person.Health->Current, PlayerManager::Instance()->WeaponController()->CurrentWeapon()->Damage);
+}
+
+TEST_F(HeroOnPeopleTest, AGasCloudHurtsHimOnceATickWhateverOfHimIsInside) {
     HumanoidStatusNPC& person = InFront(6);
     SceneObject& cloud = Build(R"({"SphereCollider": {"Radius": 3, "IsTrigger": true},
                                    "DamageOverTimeArea": {"TicPeriod": 1, "DamagePerTic": 10, "DamageType": "Energy"}})");
