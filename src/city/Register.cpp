@@ -4,9 +4,12 @@
 #include "city/audio/PlaySoundOnAnimation.h"
 #include "city/audio/PointSoundManager.h"
 #include "city/audio/SoundControls.h"
+#include "city/guarded/RestrictedArea.h"
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
+#include "city/respawn/ObjectRespawners.h"
+#include "city/respawn/RespawnerSetuper.h"
 #include "city/traffic/TrafficManager.h"
 #include "platform/content/Types.h"
 
@@ -16,6 +19,9 @@ void RegisterCityTypes() {
     Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
+    Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
+    Types::Register<RespawnerSetuper>();
+    Types::Register<Code::RestrictedArea>();
 }
 
 }  // namespace Game

@@ -2,6 +2,9 @@
 
 #include "foundation/serialization/KorvaSerializier.h"
 #include "items/displays/StatBar.h"
+#include "items/pickups/PickUpManager.h"
+#include "items/pickups/PickupKinds.h"
+#include "items/pickups/UniquePickups.h"
 #include "items/progress/LevelManager.h"
 #include "items/progress/PlayerInfoManager.h"
 #include "items/progress/UpgradeList.h"
@@ -29,6 +32,8 @@ void RegisterItemsTypes() {
     KorvaSerializier::Register<Shop::Loadout>("Game.Shop.Loadout");
     Types::Register<Shop::GameItemBonus, Shop::GameItemPack, Shop::SkinsPack, Shop::GameItemAbility>();
     Types::Register<Shop::GameItemSkin, Shop::GameItemClothes, Shop::GameItemAccessory>();
+    Types::Register<PickUpManager, PickUp, MoneyPickup, BulletsPickup, EnergyPickup, HealthPickup>();
+    Types::Register<CollectionPickup, WeaponPickup>();
     Types::RegisterAssets<UpgradeList>();
 }
 

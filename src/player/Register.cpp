@@ -20,6 +20,7 @@
 #include "player/pose/ShootinIKHandler.h"
 #include "player/pose/ShootingAssistant.h"
 #include "player/rope/Rope.h"
+#include "player/sensors/CharacterSensor.h"
 #include "player/sensors/CharacterWaterSensor.h"
 #include "player/sensors/PlayerSurfaceSensor.h"
 
@@ -31,7 +32,7 @@ void RegisterPlayerTypes() {
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper, PlayerInteractionsManager>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager, PlayerKiller>();
-    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource>();
+    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource, CharacterSensor>();
     Types::Register<SuperKick>();
 }
 

@@ -1,6 +1,7 @@
 #include "vehicles/Register.h"
 
 #include "platform/content/Types.h"
+#include "vehicles/VehicleSource.h"
 #include "vehicles/bicycle/DrivableBike.h"
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
 
@@ -8,7 +9,7 @@ namespace Game {
 
 void RegisterVehiclesTypes() {
     using namespace Vehicle;
-    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike>();
+    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource>();
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "art/gallery/Gallery.h"
 #include "art/particles/Particles.h"
 #include "art/people/People.h"
+#include "art/pickups/Pickups.h"
 #include "art/sounds/Sounds.h"
 #include "art/weapons/Weapons.h"
 #include "art/yard/Yard.h"
@@ -22,7 +23,7 @@ struct ArtSet {
 const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons},
+    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
 };
 
 std::vector<std::string> SetNames() {

@@ -1,6 +1,7 @@
 #include "city/props/StashManager.h"
 
 #include "city/props/PseudoDynamicObject.h"
+#include "city/respawn/ObjectRespawnerBase.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/sectors/SectorManager.h"
 
@@ -16,6 +17,10 @@ void StashManager::OnStart() {
         for (const auto& prop : RootCity->GetAllInChildren<PseudoDynamicObject>(Inactive::Include)) {
             ObjectsToManage.emplace_back(prop->Object());
         }
+    }
+    // Respawners bring their objects back only when their sector is shown again.
+    for (const Ref<ObjectRespawnerBase>& respawner : FindAllInScene<ObjectRespawnerBase>(Inactive::Include)) {
+        ObjectsToManage.emplace_back(respawner->Object());
     }
     for (const Ref<SceneObject>& object : std::exchange(ObjectsToManage, {})) {
         if (object) AddObjectInMap(*object);

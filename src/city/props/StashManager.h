@@ -7,6 +7,7 @@
 namespace Game {
 
 /// Switches objects of the world on and off with their sectors, so that only those near the camera cost anything.
+/// Every respawner of the scene is among them.
 class StashManager final : public Component, public Single<StashManager, IfMissing::Search> {
 public:
     Ref<SceneObject> RootCity;                      ///< optional: every prop below it is managed

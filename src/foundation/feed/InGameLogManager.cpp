@@ -28,7 +28,8 @@ Preset PresetOf(MessageType type) {
         case MessageType::Enegry: return {"+{0} enegry", {1, 0.5f, 1, 1}};
         case MessageType::Experience: return {"+{0} EXP", {0, 0.8f, 0, 1}};
         case MessageType::Gems: return {"+{0} Gems", White};
-        case MessageType::Collect: return {"+{0}", White};
+        // A whole sentence of its own: how many of a kind are found.
+        case MessageType::Collect: return {"{0}", {1, 0.9f, 0.55f, 1}};
     }
     throw Error("there is no message type {}", static_cast<int>(type));
 }

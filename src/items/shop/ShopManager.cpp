@@ -59,9 +59,13 @@ void ShopManager::Give(GameItem& item, bool onBuy) {
     amount = ClampToInt(std::int64_t{amount} + terms.PerStackAmount);
 
     StuffManager& stuff = *StuffManager::Instance();
-    if (terms.InstantEquip || stuff.CanEquipInstantly(item, onBuy)) stuff.EquipItem(item, /*equipOnly=*/true);
+    if (terms.InstantEquip || stuff.CanEquipInstantly(item, onBuy)) Equip(item, /*equipOnly=*/true);
     item.OnBuy();
     SaveBoughtItems();
+}
+
+void ShopManager::Equip(GameItem& item, bool equipOnly) {
+    StuffManager::Instance()->EquipItem(item, equipOnly);
 }
 
 // The ledgers

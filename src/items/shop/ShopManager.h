@@ -33,6 +33,8 @@ public:
 
     /// Adds a stack of the item, and equips it if that needs no question.
     void Give(GameItem& item, bool onBuy);
+    /// Unless `equipOnly`, what is equipped in its place is taken off first.
+    void Equip(GameItem& item, bool equipOnly);
 
 private:
     /// Amounts by id.

@@ -159,6 +159,7 @@ std::vector<NamedSound> AllSounds() {
         {"Back", (Note(D5, 0.03f) + Note(A4, 0.045f).Delayed(0.065f)).AsEffect(0.35f)},
     };
     std::ranges::move(WeaponSounds(), std::back_inserter(all));
+    std::ranges::move(PickupSounds(), std::back_inserter(all));
     return all;
 }
 

@@ -13,6 +13,7 @@ struct NamedSound {
 };
 
 std::vector<NamedSound> WeaponSounds();
+std::vector<NamedSound> PickupSounds();
 std::vector<NamedSound> AllSounds();
 
 void MakeSounds(const std::filesystem::path& folder);
