@@ -3,6 +3,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "npc/status/BaseStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
 
@@ -75,6 +76,21 @@ bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim
     }
     AlarmAround(*disturber, victim, position, range);
     return true;
+}
+
+void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {
+    if (!disturber || !victim) return;
+    if (const Ref<Enemy::BaseStatusNPC> npc = victim.As<Enemy::BaseStatusNPC>()) npc->OnStatusAlarm(disturber);
+}
+
+void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {
+    // A copy, since each return takes it out of the book's walks.
+    const Entities around = enemies;
+    for (const Ref<HitEntity>& entity : around) {
+        if (!entity || !entity->Object().IsActive() || !entity.As<Enemy::BaseStatusNPC>()) continue;
+        if (Distance(entity->Position(), point) <= radius) PoolManager::Instance()->ReturnToPool(entity);
+    }
+    ReturnAllLivingRagdollsAroundPoint(point, radius);
 }
 
 void EntityManager::ForgetCaller(SceneObject& pooled) {

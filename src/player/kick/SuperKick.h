@@ -57,7 +57,7 @@ private:
     void StartKick();
     void Kick();
     void KickHuman(Human& human);
-    void KickPerson(Enemy::HumanoidStatusNPC& person);
+    void KickPerson(Enemy::HumanoidStatusNPC& person, WeaponNameList killMark);
     void KickRagdollPart(Enemy::RagdollDamageReciever& part);
     void KickBody(RigidBody& body);
     void KickWhole(RigidBody& body);
