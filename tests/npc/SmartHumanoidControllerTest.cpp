@@ -108,6 +108,46 @@ TEST_F(SmartHumanoidControllerTest, ItsTemperAndHealthDecideWhetherItFightsOrFle
     }
 }
 
+TEST_F(SmartHumanoidControllerTest, WhoAttackedItComesFirstThenWhomItSeesAndTheDeadAndGoneAreDropped) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& attacker = Foe({0, 0, 12});
+    HitEntity& seen = Foe({0, 0, 6});
+    HitEntity& glimpsed = Foe({0, 0, 3});
+    fighter.AddTarget(glimpsed, /*toSecondary=*/true);
+    fighter.AddTarget(seen, false);
+    Provoke(npc, attacker);
+    float range = 0;
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&attacker)) << "though both others are nearer";
+    EXPECT_NEAR(range, 11.7f * 11.7f, 0.01f) << "to the near side of its body";
+
+    attacker.Dead = true;
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&seen)) << "the main sight list before the other";
+    EXPECT_EQ(ReadValue(fighter, "personalTargets"), Data(std::vector<Data>{}));
+
+    // One gone from the scene is still chosen this once, and then forgotten.
+    seen.Object().SetActive(false);
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&seen));
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&glimpsed));
+}
+
+TEST_F(SmartHumanoidControllerTest, ItKeepsAimingForTwoSecondsAfterItStoppedShooting) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    const auto aims = [&] { return npc.NPCAnimator->GetBool("Strafe"); };
+    ASSERT_TRUE(PlayUntil(aims, 2));
+
+    // Far out of reach: it runs after him, and no longer attacks.
+    foe.Object().SetPosition({0, 0, 70});
+    ASSERT_TRUE(PlayUntil([&] { return !ReadValue(fighter, "attackEnemy").AsBool(); }, 1));
+    const double stopped = Time::Now();
+    EXPECT_TRUE(aims());
+    EXPECT_TRUE(PlayUntil([&] { return !aims(); }, 3));
+    EXPECT_NEAR(Time::Now() - stopped, SmartHumanoidController::AimDelay, 0.1);
+}
+
 TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
     BaseNPC& npc = Take("TestGangster");
     SmartHumanoidController& fighter = Fighter(npc);
