@@ -148,6 +148,22 @@ TEST_F(SmartHumanoidControllerTest, ItKeepsAimingForTwoSecondsAfterItStoppedShoo
     EXPECT_NEAR(Time::Now() - stopped, SmartHumanoidController::AimDelay, 0.1);
 }
 
+TEST_F(SmartHumanoidControllerTest, ItsAnimationFiresTheGunOfTheControllerItHasNowAndNotOfOneItGaveBack) {
+    BaseNPC& npc = Take("TestGangster");
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    ASSERT_TRUE(PlayUntil([&] { return foe.Health->Current < foe.Health->Max; }, 3));
+
+    // Its fighting goes back to the pool, and to another, who has nobody to shoot at.
+    npc.ChangeController(Type::None);
+    const BaseNPC& other = Take("TestGangster", {30, 0, 0});
+    npc.ChangeController(Type::Smart);
+    ASSERT_NE(npc.CurrentController(), other.CurrentController());
+    foe.Health->Current = foe.Health->Max;
+    Provoke(npc, foe);
+    EXPECT_TRUE(PlayUntil([&] { return foe.Health->Current < foe.Health->Max; }, 3));
+}
+
 TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
     BaseNPC& npc = Take("TestGangster");
     SmartHumanoidController& fighter = Fighter(npc);
