@@ -97,6 +97,13 @@ TEST_F(TargetManagerTest, AShotGoesThroughATriggerToTheBodyBehindIt) {
     const CastResult shot = targets->ShootFromAt(*hero, {0, 0, 4}, Forward, 0);
     EXPECT_EQ(shot.HitEntity, stranger);
     EXPECT_NEAR(shot.RayLength, 5.5f, 0.01f);
+
+    // Nor does the crosshair settle on it: aimed at it, a gun off to the side would miss what lies behind.
+    targets->ChangeAutoAim();
+    Gun& gun = SceneObject::Create("Gun").Add<Gun>();
+    gun.Muzzle = gun.Object();
+    gun.Object().SetPosition({0.5f, 0, 5});
+    EXPECT_EQ(targets->ShootFromCamera(*hero, Zero, gun).HitEntity, stranger);
 }
 
 TEST_F(TargetManagerTest, AShotGoesFromTheBodyToWhatIsUnderTheCrosshairUnlessThatIsBehindTheMuzzle) {
