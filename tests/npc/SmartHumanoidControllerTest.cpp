@@ -164,6 +164,24 @@ TEST_F(SmartHumanoidControllerTest, ItsAnimationFiresTheGunOfTheControllerItHasN
     EXPECT_TRUE(PlayUntil([&] { return foe.Health->Current < foe.Health->Max; }, 3));
 }
 
+TEST_F(SmartHumanoidControllerTest, ALentControllerDoesNotWalkTheWayItsLastFighterWent) {
+    BaseNPC& first = Take("TestGangster");
+    HitEntity& ahead = Foe({0, 0, 30});
+    Provoke(first, ahead);
+    Play(1.5);
+    const Ref<BaseControllerNPC> lent = first.CurrentController();
+    first.ChangeController(Type::None);
+
+    // Facing as the first one did, with its foe behind it.
+    BaseNPC& next = Take("TestGangster", {10, 0, 0});
+    ASSERT_EQ(next.CurrentController(), lent);
+    SmartHumanoidController& fighter = Fighter(next);
+    Provoke(next, Foe({10, 0, -30}));
+    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "moveToDestination").AsBool(); }, 1));
+    Frames();
+    EXPECT_LT(ReadValue(*fighter.AnimationController, "forwardAmount").AsFloat(), 0) << "it heads back at once";
+}
+
 TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
     BaseNPC& npc = Take("TestGangster");
     SmartHumanoidController& fighter = Fighter(npc);

@@ -100,6 +100,9 @@ void SmartHumanoidController::DeInit() {
     evadeTimer = 0;
     strafeTimer = 0;
     stashedMoveVector = Zero;
+    // The next fighter it is lent to sets out from a stand, in its own direction.
+    velocityFilter.Reset({});
+    smoothedSpeed = 0;
     SearchingStartTime = 0;
     personalTargets.clear();
     targetInSightSensor.clear();
