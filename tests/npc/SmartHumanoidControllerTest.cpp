@@ -182,6 +182,22 @@ TEST_F(SmartHumanoidControllerTest, ALentControllerDoesNotWalkTheWayItsLastFight
     EXPECT_LT(ReadValue(*fighter.AnimationController, "forwardAmount").AsFloat(), 0) << "it heads back at once";
 }
 
+TEST_F(SmartHumanoidControllerTest, ItHoldsItsFireUntilItsPathRunsStraightToTheTarget) {
+    // A low wall, which it sees and shoots over, but has to walk round.
+    Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Center": [0, 0.4, 0], "Size": [12, 0.8, 1]},
+              "NavigationObstacle": {"Center": [0, 0.4, 0], "Size": [12, 0.8, 1]}})")
+        .SetPosition({0, 0, 5});
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    ASSERT_TRUE(
+        PlayUntil([&] { return fighter.CurrentActionState() == SmartHumanoidController::ActionState::Enemy; }, 1));
+    EXPECT_FALSE(ReadValue(fighter, "attackEnemy").AsBool()) << "its way turns at the end of the wall";
+    EXPECT_TRUE(PlayUntil([&] { return ReadValue(fighter, "attackEnemy").AsBool(); }, 6)) << "round it, it fires";
+    EXPECT_GT(std::abs(npc.Position().x), 4);
+}
+
 TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
     BaseNPC& npc = Take("TestGangster");
     SmartHumanoidController& fighter = Fighter(npc);
