@@ -11,6 +11,10 @@
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
 #include "city/traffic/TrafficManager.h"
+#include "city/traffic/density/CivilianWeightObject.h"
+#include "city/traffic/density/FastSpawnArea.h"
+#include "city/traffic/density/TrafficSlider.h"
+#include "city/traffic/roads/RoadPoint.h"
 #include "platform/content/Types.h"
 
 namespace Game {
@@ -19,6 +23,8 @@ void RegisterCityTypes() {
     Types::Register<BaseSoundController, SoundButtonToggle, SoundSliderController, LocalSoundManager>();
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
+    Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
+    Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
     Types::Register<RespawnerSetuper>();
     Types::Register<Code::RestrictedArea>();

@@ -15,7 +15,7 @@ protected:
     RestrictedAreaTest() {
         LoadScene("Managers");
         Spawn("Rules");
-        Build(R"({"TrafficManager": {}})", "Traffic");
+        Spawn("Traffic");
         for (const float x : {-2.f, 2.f}) {
             SceneObject& holder =
                 Build(R"({"active": false, "ObjectRespawnerNPC": {"ObjectPrefab": "template:TestGuard"}})", "Gate");

@@ -39,7 +39,9 @@ protected:
         StartProfile();
         Spawn("SceneManagers");
         Spawn("Rules");
-        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
+        Build(R"({"Camera": {}})", "Viewer");
+        Spawn("Sectors");
+        Spawn("Traffic");
         Frames();
     }
 

@@ -42,7 +42,7 @@ protected:
         Build(R"({"tag": "MainCamera", "Camera": {}})", "Camera");
         Spawn("Sectors");
         Spawn("Aiming");
-        SceneObject::Create("Traffic").Add<Traffic::TrafficManager>();
+        Spawn("Traffic");
         Build(R"({"layer": "Terrain", "BoxCollider": {"Center": [0, -0.5, 0], "Size": [80, 1, 80]},
                   "NavigationSurface": {"BakeSize": 80}})",
               "Ground");

@@ -1,15 +1,118 @@
 #include "city/traffic/TrafficManager.h"
 
+#include "city/traffic/density/CivilianWeightObject.h"
+#include "city/traffic/roads/RoadMapFile.h"
+#include "foundation/pool/PoolManager.h"
+#include "foundation/quality/QualityManager.h"
+#include "foundation/sectors/SectorManager.h"
 #include "npc/root/BaseNPC.h"
 
 namespace Game::Traffic {
 
+TrafficManager::TrafficManager() = default;
+TrafficManager::~TrafficManager() = default;
+
 void TrafficManager::Describe(Fields<TrafficManager>& fields) {
+    fields.Add("CollisionDetectionLayes", &TrafficManager::CollisionDetectionLayes);
+    fields.Add("RoadLineSize", &TrafficManager::RoadLineSize, Above(0));
+    fields.Add("SideWalkLineSize", &TrafficManager::SideWalkLineSize, Above(0));
+    fields.Add("MaxCountVehicles", &TrafficManager::MaxCountVehicles, AtLeast(0));
+    fields.Add("MaxCountPedestrians", &TrafficManager::MaxCountPedestrians, AtLeast(0));
     fields.Add("MaxCountSmartControllers", &TrafficManager::MaxCountSmartControllers, AtLeast(0));
     fields.Add("SmartSwitchingPerFrame", &TrafficManager::SmartSwitchingPerFrame, AtLeast(0));
     fields.Add("DebugShowMessages", &TrafficManager::DebugShowMessages);
+    fields.Add("DebugShowLines", &TrafficManager::DebugShowLines);
+    fields.Add("SerializedMapForVehicle", &TrafficManager::SerializedMapForVehicle);
+    fields.Add("SerializedMapForPedestrian", &TrafficManager::SerializedMapForPedestrian);
+    fields.Add("CiviliansWeightPoints", &TrafficManager::CiviliansWeightPoints);
+    fields.Method("CalmDownTraffic", &TrafficManager::CalmDownTraffic);
+    fields.Method("ChangeTrafficDensity", &TrafficManager::ChangeTrafficDensity);
     fields.Watch("smartSlotQueue", &TrafficManager::smartSlotQueue);
     fields.Watch("currentSmartControllersCount", &TrafficManager::currentSmartControllersCount);
+    fields.Watch("currentPedestrianCount", &TrafficManager::currentPedestrianCount);
+    fields.Watch("spawnedNpcs", &TrafficManager::spawnedNpcs);
+    fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
+    fields.Watch("listPointsSidewalk",
+                 [](const TrafficManager& manager) { return std::ssize(manager.listPointsSidewalk); });
+}
+
+void TrafficManager::OnCreated() {
+    BecomeInstance();
+    LoadRoadMaps();
+    for (const Ref<CivilianWeightObject>& marker : CiviliansWeightPoints
+                                                       ? CiviliansWeightPoints->GetAllInChildren<CivilianWeightObject>()
+                                                       : std::vector<Ref<CivilianWeightObject>>()) {
+        civilianWeightObjects.push_back(marker);
+    }
+    InitDistribution();
+    PreInitPrefabs();
+    // The settings were applied before the city had a manager to hand them to.
+    MaxCountPedestrians = QualityManager::CountPedestrians();
+    MaxCountVehicles = QualityManager::CountVehicles();
+}
+
+void TrafficManager::LoadRoadMaps() {
+    LoadRoadMap(SerializedMapForVehicle, "Missing SerializedMapForVehicle", vehicleMap, listRoadPoints,
+                sectorToRoadPoints);
+    LoadRoadMap(SerializedMapForPedestrian, "Missing SerializedMapForPedestrian", pedestrianMap, listPointsSidewalk,
+                sectorToSidewalkPoints);
+}
+
+void TrafficManager::LoadRoadMap(const Asset<TextAsset>& asset, std::string_view missing,
+                                 std::shared_ptr<RoadMapFile>& file, std::vector<RoadPoint*>& list,
+                                 SectorPoints& sectors) {
+    if (!asset) {
+        Log::Error("{}", missing);
+        return;
+    }
+    file = RoadMapFile::Read(asset->Text, asset.Name());
+    const Ref<SectorManager> grid = SectorManager::Instance();
+    for (RoadPoint* point : file->Points) {
+        list.push_back(point);
+        // Outside the grid a point is never used, and needs no error of its own.
+        const Vec3 from = grid->StartPoint(), to = grid->EndPoint();
+        const bool inside =
+            point->Point.x >= from.x && point->Point.x < to.x && point->Point.z >= from.z && point->Point.z < to.z;
+        sectors[inside ? grid->GetSector(point->Point) : SectorManager::NoSector].push_back(point);
+    }
+}
+
+void TrafficManager::SlowUpdate() {
+    currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (MaxCountPedestrians - currentPedestrianCount >= 1) {
+        currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
+    }
+}
+
+int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner) {
+    if (countToSpawn <= 0) return 0;
+    const Ref<SectorManager> grid = SectorManager::Instance();
+    currentActiveSectors.clear();
+    grid->GetAllActiveSectorsNonAlloc(currentActiveSectors);
+    if (currentActiveSectors.empty()) return 0;
+    const Vec3 center = grid->DynamicWorldCenter();
+    const float nearest = grid->DynamicSectorSize();
+
+    int spawned = 0;
+    const int sectorCount = static_cast<int>(currentActiveSectors.size());
+    const int firstSector = Random.Range(0, sectorCount);
+    for (int s = 0; s < sectorCount; ++s) {
+        const auto found = map.find(currentActiveSectors[(firstSector + s) % sectorCount]);
+        if (found == map.end() || found->second.empty()) continue;
+        const std::vector<RoadPoint*>& points = found->second;
+        const int pointCount = static_cast<int>(points.size());
+        const int firstPoint = Random.Range(0, pointCount);
+        for (int p = 0; p < pointCount; ++p) {
+            RoadPoint* point = points[(firstPoint + p) % pointCount];
+            if (Distance(point->Point, center) <= nearest) continue;
+            if ((this->*spawner)(point) && ++spawned >= countToSpawn) return spawned;
+        }
+    }
+    return spawned;
+}
+
+void TrafficManager::ChangeTrafficDensity(float value) {
+    MaxCountVehicles = MaxCountPedestrians = TruncateToInt(value);
 }
 
 }  // namespace Game::Traffic

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "foundation/Single.h"
+#include "foundation/scheduling/SlowUpdateProc.h"
+#include "platform/content/Content.h"
 
 namespace Game::Enemy {
 class BaseNPC;
@@ -8,15 +12,43 @@ class BaseNPC;
 
 namespace Game::Traffic {
 
+struct RoadPoint;
+struct RoadMapFile;
+class CivilianWeightObject;
+class PrefabDistribution;
+
 /// Fills the streets around the camera with people, and decides which of them may fight: the combat behaviour is
-/// dear, so NPCs that want to fight queue for one of a few slots.
+/// dear, so NPCs that want to fight queue for one of a few slots. It reads the two road maps, the vehicle lanes and
+/// the sidewalks, and answers where a lane of a link runs.
 class TrafficManager final : public Component, public Single<TrafficManager> {
 public:
+    /// Does something at a point of a road map, and says whether it did.
+    using SpawnAtPoint = bool (TrafficManager::*)(RoadPoint* point);
+    using SectorPoints = std::unordered_map<int, std::vector<RoadPoint*>>;
+
+    static constexpr float NodesMaxDistance = 50;    ///< m; a longer link is divided when the map is baked
+    static constexpr float LinePointUpShift = 0.5f;  ///< m that a vehicle lane runs above its points
+    static constexpr float SlowUpdatePeriod = 0.5f;  ///< s between spawns
+    static constexpr float PedestrianClearance = 2;  ///< m round a sidewalk lane's start that must be free
+    static constexpr int PedestrianPoolSize = 2;
+    static constexpr int TrafficPoolSize = 5;
+
+    LayerMask CollisionDetectionLayes;  ///< what makes a lane's start taken
+    float RoadLineSize = 3;             ///< m, the width of a vehicle lane
+    float SideWalkLineSize = 0.3f;      ///< m, the width of a sidewalk lane
+    int MaxCountVehicles = 0;
+    int MaxCountPedestrians = 0;
     int MaxCountSmartControllers = 5;  ///< at most this many fight at once
     int SmartSwitchingPerFrame = 3;    ///< slots granted in one frame
     bool DebugShowMessages = false;
+    bool DebugShowLines = false;  ///< also logs the distribution of each sector that has no marker near
+    Asset<TextAsset> SerializedMapForVehicle;
+    Asset<TextAsset> SerializedMapForPedestrian;
+    Ref<SceneObject> CiviliansWeightPoints;  ///< the parent of the crowd's markers
 
     static void Describe(Fields<TrafficManager>& fields);
+
+    // The combat slots.
 
     /// Asks for a combat behaviour. One that fights already is ignored; one that leaves the game leaves the queue.
     void EnrollSmartSlotQueue(Ref<Enemy::BaseNPC> npc);
@@ -25,14 +57,77 @@ public:
     void TakeSmartSlot();
     void FreeSmartSlot();
 
+    // The population.
+
+    /// Counts a pedestrian that someone else brought, such as a driver who got out. Only FreePedestrianSlot uncounts.
+    void TakePedestrianSlot(Ref<Enemy::BaseNPC> npc);
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+    /// Both population limits at once; the settings screen's density.
+    void ChangeTrafficDensity(float value);
+    /// Sends every spawned person back to the behaviour it had before it was alarmed.
+    void CalmDownTraffic();
+    /// Offers points of the active sectors beyond the camera's own to the spawner, until it has spawned `countToSpawn`.
+    int SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner);
+    bool SpawnPedestrtianAtPoint(RoadPoint* point);
+
+    // The lanes. None of these allocates.
+
+    /// Where lane `line` (1 is next to the median) of the link from `from` to `to` starts and ends, on the right.
+    void CalcTargetPoint(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine, Vec3& endLine) const;
+    void CalcTargetSidewalkPoint(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine,
+                                 Vec3& endLine) const;
+    /// How far a lane keeps off a junction, along the lane; nothing at a point that is no junction.
+    static Vec3 CrossRoadShift(const RoadPoint* atPoint, Vec3 lineDirection, float shiftValue);
+    /// The side direction at a point of a link, the bisector's at a bend, with how much a bend widens the lanes.
+    static Vec3 LineNormal(const RoadPoint* normalPoint, const RoadPoint* oppositePoint, float& turnRadius);
+    /// m from the centre line of a link to its lane 1.
+    static float CalculateSpacerLineWidth(const RoadPoint* firsPoint, const RoadPoint* secondPoint);
+    /// Moves a route on by one link, turning back at a dead end, and picks its lane.
+    static void GetNextRoute(RoadPoint*& from, RoadPoint*& to, int& line);
+    /// The nearest sidewalk point of the sector that holds the position, or none.
+    RoadPoint* FindClosestPedestrianPoint(Vec3 pos) const;
+    /// Where to head from a point: the other end of one of its links.
+    static RoadPoint* BestDestinationPoint(RoadPoint* point);
+
+    std::span<RoadPoint* const> RoadPoints() const { return listRoadPoints; }
+    std::span<RoadPoint* const> SidewalkPoints() const { return listPointsSidewalk; }
+    /// The sidewalk points filed under a sector; empty for one that has none.
+    std::span<RoadPoint* const> SidewalkPointsOf(int sector) const;
+    /// The crowd of a sector, or none.
+    const PrefabDistribution* PedestrianDistributionOf(int sector) const;
+
+    TrafficManager();
+    ~TrafficManager() override;
+
 private:
-    void OnCreated() override { BecomeInstance(); }
+    void OnCreated() override;
     void OnFrame() override { ProceedSmartSlots(); }
+    void OnPhysicsStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void SlowUpdate();
+
+    void LoadRoadMaps();
+    void LoadRoadMap(const Asset<TextAsset>& asset, std::string_view missing, std::shared_ptr<RoadMapFile>& file,
+                     std::vector<RoadPoint*>& list, SectorPoints& sectors);
+    void InitDistribution();
+    void PreInitPrefabs();
+
     void LeaveQueue(SceneObject& npc);
     void FreeSlotOnReturn(SceneObject& /*controller*/) { FreeSmartSlot(); }
+    void PedestrianReturned(SceneObject& npc);
+    void ForgetSpawned(SceneObject& npc);
 
     std::vector<Ref<Enemy::BaseNPC>> smartSlotQueue;  ///< first come, first served
     int currentSmartControllersCount = 0;
+
+    int currentPedestrianCount = 0;
+    SlowUpdateProc slowUpdateProc{this, &TrafficManager::SlowUpdate, SlowUpdatePeriod};
+    std::shared_ptr<RoadMapFile> vehicleMap, pedestrianMap;  ///< own the points
+    SectorPoints sectorToRoadPoints, sectorToSidewalkPoints;
+    std::vector<RoadPoint*> listRoadPoints, listPointsSidewalk;  ///< in the order of their files
+    std::unordered_map<int, std::shared_ptr<PrefabDistribution>> sectorToPedestrianDestribution;
+    std::vector<Ref<CivilianWeightObject>> civilianWeightObjects;
+    std::vector<int> currentActiveSectors;  ///< kept between ticks
+    std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
 };
 
 }  // namespace Game::Traffic

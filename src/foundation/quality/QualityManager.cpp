@@ -104,10 +104,14 @@ void QualityManager::SetFarClipPlane(int metres) {
 
 void QualityManager::SetCountVehicles(int value) {
     BaseProfile::StoreValue(Clamp(value, MinCountVehicles, MaxCountVehicles), VehiclesKey);
+    ShowTrafficCount();
+    HandVehiclesToTraffic(value);
 }
 
 void QualityManager::SetCountPedestrians(int value) {
     BaseProfile::StoreValue(Clamp(value, MinCountPedestrians, MaxCountPedestrians), PedestriansKey);
+    ShowTrafficCount();
+    HandPedestriansToTraffic(value);
 }
 
 // Choosing

@@ -51,6 +51,11 @@ public:
     void ChangeCameraCliping(float farClip);
 
 private:
+    // The density slider and the traffic manager sit higher up, and hear of a new count through these.
+    static void ShowTrafficCount();
+    static void HandPedestriansToTraffic(int value);
+    static void HandVehiclesToTraffic(int value);
+
     void OnCreated() override { ReplaceInstance(); }
     void OnStart() override;
 };

@@ -5,6 +5,9 @@
 
 namespace Art::City {
 
+/// m from a junction's mouth along each street that meets it: where the zebra crossing lies.
+inline constexpr float CrossingStart = 1.6f, CrossingLength = 3;
+
 /// A block's half of the roads round it, its kerbs and its sidewalks.
 void BuildRoadside(Works& works, const Block& block);
 

@@ -6,7 +6,6 @@ namespace {
 
 constexpr Color WhitePaint = Color::Hex(0xeeeeea), YellowPaint = Color::Hex(0xf5c84e);
 constexpr float LineWidth = 0.16f;
-constexpr float CrossingStart = 1.6f, CrossingLength = 3;  // m from the junction's mouth
 constexpr float StopLine = CrossingStart + CrossingLength + 1.2f;
 
 Mesh Stripe(const Edge& line, float from, float to, float out, float width, Color color) {

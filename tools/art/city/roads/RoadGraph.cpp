@@ -1,0 +1,130 @@
+#include "art/city/roads/RoadGraph.h"
+
+#include <map>
+
+#include "art/city/ground/Ground.h"
+
+namespace Art::City {
+
+namespace {
+
+void Join(RoadGraph& graph, int a, int b, float spacer) {
+    graph[a].Links.emplace_back(b, spacer);
+    graph[b].Links.emplace_back(a, spacer);
+}
+
+int AddPoint(RoadGraph& graph, Vec2 position, float height, int lanes) {
+    graph.push_back({At(position, height), lanes});
+    return static_cast<int>(graph.size()) - 1;
+}
+
+int NodeIndexAt(const StreetPlan& plan, Vec2 position) {
+    const auto found = std::ranges::find(plan.Nodes, position, &Node::Position);
+    return found == plan.Nodes.end() ? -1 : static_cast<int>(found - plan.Nodes.begin());
+}
+
+/// m along a street from a junction to the middle of its crossing; none where the street's end is no junction.
+std::optional<float> CrossingAlong(const StreetPlan& plan, int node, const Street& street) {
+    if (node < 0 || !plan.Nodes[node].IsJunction()) return std::nullopt;
+    return plan.Mouth(node, street) + CrossingStart + CrossingLength / 2;
+}
+
+}  // namespace
+
+RoadGraph LaneGraph(const StreetPlan& plan) {
+    RoadGraph graph;
+    for (const Node& node : plan.Nodes) {
+        int lanes = std::numeric_limits<int>::max();
+        for (const int street : node.Streets) lanes = std::min(lanes, plan.Streets[street].Section.Lanes);
+        AddPoint(graph, node.Position, RoadLevel, lanes);
+    }
+    for (size_t s = 0; s < plan.Streets.size(); ++s) {
+        const Street& street = plan.Streets[s];
+        const Edge line = plan.CenterLine(street);
+        const float fromMouth = plan.Mouth(street.From, street), toMouth = plan.Mouth(street.To, street);
+        const float median = street.Section.Median;
+        int previous = street.From;
+        // Beyond a junction's mouth the street has its own lanes again.
+        constexpr float LeastStretch = 5;  // m between the two mouths that makes the points worth it
+        if (fromMouth + toMouth + LeastStretch < line.Length()) {
+            for (const float along : {fromMouth, line.Length() - toMouth}) {
+                if (along <= 0 || along >= line.Length()) continue;
+                const int mouth = AddPoint(graph, line.Point(along), RoadLevel, street.Section.Lanes);
+                Join(graph, previous, mouth, median);
+                previous = mouth;
+            }
+        }
+        Join(graph, previous, street.To, median);
+    }
+    return graph;
+}
+
+RoadGraph SidewalkGraph(const Island& island) {
+    const StreetPlan& plan = island.Plan;
+    constexpr float MiddleOfSidewalk = SidewalkWidth / 2;
+    constexpr float EndBack = 1.5f;    // m that a sidewalk ends before the land beside it begins
+    constexpr float LeastStep = 0.3f;  // m; a crossing lies just beyond the corner of the sidewalk that leads to it
+    RoadGraph graph;
+    std::map<std::pair<const Street*, int>, std::vector<int>> crossings;  // street and junction: both kerbs' points
+
+    for (const Block& block : island.Blocks) {
+        const size_t count = block.Sides.size();
+        std::vector<float> toMiddle(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Street* road = block.Sides[i].Road;
+            toMiddle[i] = road ? road->Section.HalfWidth() + MiddleOfSidewalk : 0;
+        }
+        const Polygon middle = Inset(block.Outline, toMiddle);
+
+        // The corners that a sidewalk reaches, each once.
+        std::vector<int> corner(count, -1);
+        const auto cornerAt = [&](size_t i) {
+            if (corner[i] < 0) corner[i] = AddPoint(graph, middle[i], GroundLevel, SidewalkLanes);
+            return corner[i];
+        };
+        for (size_t i = 0; i < count; ++i) {
+            const Street* road = block.Sides[i].Road;
+            if (!road) continue;
+            const Edge side = EdgeOf(block.Outline, i);
+            const Edge walk = EdgeOf(middle, i);
+            const Vec2 along = side.Direction();
+            const float start = Dot(walk.From - side.From, along), length = walk.Length();
+            int previous = cornerAt(i);
+
+            // Where the side meets the coast or a border, the sidewalk stops short of the land's edge.
+            const size_t before = (i + count - 1) % count, after = (i + 1) % count;
+            if (!block.Sides[before].Road) graph[previous].Position = At(walk.Point(EndBack), GroundLevel);
+
+            std::vector<std::pair<float, int>> stops;  // m along the walk, and the junction the crossing belongs to
+            const int fromNode = NodeIndexAt(plan, side.From), toNode = NodeIndexAt(plan, side.To);
+            if (const auto d = CrossingAlong(plan, fromNode, *road)) stops.emplace_back(*d - start, fromNode);
+            if (const auto d = CrossingAlong(plan, toNode, *road))
+                stops.emplace_back(side.Length() - *d - start, toNode);
+            std::ranges::sort(stops);
+            // Where a street meets a junction askew, its crossing may begin at the corner of this side.
+            std::vector<std::pair<const Street*, int>> atNextCorner;
+            for (const auto& [at, junction] : stops) {
+                if (at <= LeastStep) {
+                    crossings[{road, junction}].push_back(previous);
+                } else if (at >= length - LeastStep) {
+                    atNextCorner.emplace_back(road, junction);
+                } else {
+                    const int stop = AddPoint(graph, walk.Point(at), GroundLevel, SidewalkLanes);
+                    Join(graph, previous, stop, SidewalkSpacer);
+                    crossings[{road, junction}].push_back(stop);
+                    previous = stop;
+                }
+            }
+            const int next = cornerAt(after);
+            for (const auto& key : atNextCorner) crossings[key].push_back(next);
+            if (!block.Sides[after].Road) graph[next].Position = At(walk.Point(length - EndBack), GroundLevel);
+            Join(graph, previous, next, SidewalkSpacer);
+        }
+    }
+    for (const auto& [where, kerbs] : crossings) {
+        if (kerbs.size() == 2) Join(graph, kerbs[0], kerbs[1], SidewalkSpacer);
+    }
+    return graph;
+}
+
+}  // namespace Art::City
