@@ -27,6 +27,8 @@ void SmartHumanoidController::Describe(Fields<SmartHumanoidController>& fields) 
     fields.Add("MeleeAttackDistance", &Self::MeleeAttackDistance, Above(0));
     fields.Add("IsFCKingManiac", &Self::IsFCKingManiac);
     fields.Add("VehiclesAsTargets", &Self::VehiclesAsTargets);
+    fields.Add("StrafeSideways", &Self::StrafeSideways, Between(-1, 1));
+    fields.Add("StrafeForward", &Self::StrafeForward, Between(-1, 1));
     fields.Add("AnimationController", &Self::AnimationController);
     fields.Add("WeaponController", &Self::WeaponController);
     fields.Add("AutoAimTrigger", &Self::AutoAimTrigger);
