@@ -46,7 +46,8 @@ CastResult TargetManager::ShootFromCamera(HitEntity& owner, Vec3 scatterVector, 
 
 Vec3 TargetManager::PointUnderCrosshair() const {
     const Vec2 pixel = CurrCrosshairPosition();
-    const std::optional<RayHit> hit = LookThrough(pixel, ShootingLayerMask);
+    // As the shot itself, it looks through triggers.
+    const std::optional<RayHit> hit = LookThrough(pixel, {ShootingLayerMask, Triggers::Ignore});
     return hit ? hit->Point : Camera->ScreenRay(pixel).At(Camera->FarClip);
 }
 
