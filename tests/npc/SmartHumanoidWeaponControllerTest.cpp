@@ -118,5 +118,23 @@ TEST_F(SmartHumanoidWeaponControllerTest, TheShootingClipKeepsItsSpeedWithoutAWe
     Frames(2);
 }
 
+// An animator lets its copies of the assistants go when its object comes back, as after a ragdoll, while the fighter
+// they bound to may still be out: its return must not reach them, and a new copy binds to whoever fights next.
+TEST_F(SmartHumanoidWeaponControllerTest, AFighterGoesBackSafelyAfterItsAssistantIsGone) {
+    Armed("KitPistol");
+    Animator& animator = *npc->NPCAnimator;
+    {
+        NPCShootingAssistant gone;
+        gone.OnEnter(animator, animator.State());
+    }
+    SmartHumanoidWeaponController& next = Armed("KitPistol");
+    next.CurrentWeapon()->AttackDelay = 0.25F;
+    animator.SetFloat("ShootSpeed", 1);
+    NPCShootingAssistant fresh;
+    fresh.OnEnter(animator, animator.State());
+    EXPECT_NEAR(animator.GetFloat("ShootSpeed"), 4, 1e-4);
+    Frames(2);
+}
+
 }  // namespace
 }  // namespace Game::Enemy

@@ -16,14 +16,16 @@ constexpr AnimatorParameter Melee = "Melee";
 }  // namespace
 
 bool NPCAttackAssistant::Bind(Animator& animator) {
-    if (weaponController) return true;
+    if (*weaponController) return true;
     const Ref<BaseNPC> npc = animator.Get<BaseNPC>();
     const Ref<BaseControllerNPC> controller = npc ? npc->CurrentController() : nullptr;
     const Ref<SmartHumanoidController> fighter = controller ? controller->Get<SmartHumanoidController>() : nullptr;
     if (!fighter || !fighter->WeaponController) return false;
-    weaponController = fighter->WeaponController;
-    PoolManager::Instance()->AddBeforeReturnEvent(fighter,
-                                                  {&animator, [this](SceneObject& pooled) { Unbind(pooled); }});
+    *weaponController = fighter->WeaponController;
+    const std::weak_ptr<Ref<SmartHumanoidWeaponController>> binding = weaponController;
+    PoolManager::Instance()->AddBeforeReturnEvent(fighter, {&animator, [binding](SceneObject&) {
+                                                      if (const auto bound = binding.lock()) *bound = nullptr;
+                                                  }});
     return true;
 }
 
@@ -37,12 +39,12 @@ void NPCShootingAssistant::OnEnter(Animator& animator, const AnimatorState&) {
 void NPCShootingAssistant::OnUpdate(Animator& animator, const AnimatorState&) {
     if (!Bind(animator)) return;
     MatchSpeed(animator);
-    weaponController->AttackWithWeapon();
+    BoundWeapons()->AttackWithWeapon();
 }
 
 void NPCShootingAssistant::MatchSpeed(Animator& animator) const {
     // Without a weapon, or with one that has no delay, the clip keeps its own speed.
-    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : nullptr;
+    const Ref<Weapon> weapon = BoundWeapons() ? BoundWeapons()->CurrentWeapon() : nullptr;
     if (weapon && weapon->AttackDelay > 0) animator.SetFloat(ShootSpeed, 1 / weapon->AttackDelay);
 }
 
@@ -58,7 +60,7 @@ void NPCMeleeHitAssistant::OnUpdate(Animator& animator, const AnimatorState&) {
     const bool bound = Bind(animator);
     meleeAttackState = animator.GetInt(Melee);
     if (hitted || !bound) return;
-    weaponController->MeleeWeaponAttack(meleeAttackState);
+    BoundWeapons()->MeleeWeaponAttack(meleeAttackState);
     hitted = true;
 }
 

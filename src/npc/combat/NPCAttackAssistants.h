@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/Game.h"
 #include "platform/animation/StateBehaviour.h"
 
@@ -14,10 +16,13 @@ protected:
     /// False while it plays for anyone but a fighter.
     bool Bind(Animator& animator);
 
-    Ref<SmartHumanoidWeaponController> weaponController;
+    const Ref<SmartHumanoidWeaponController>& BoundWeapons() const { return *weaponController; }
 
 private:
-    void Unbind(SceneObject&) { weaponController = nullptr; }
+    // The animator makes new copies of its behaviours each time its object comes back, and lets the old ones go while
+    // their fighter may still be out of the pool: its callback reaches the binding through a cell that dies with us.
+    std::shared_ptr<Ref<SmartHumanoidWeaponController>> weaponController =
+        std::make_shared<Ref<SmartHumanoidWeaponController>>();
 };
 
 /// Fires the fighter's gun as fast as it allows, for as long as its state plays. It sets "ShootSpeed" so that a clip
