@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "player/body/Player.h"
+#include "weapons/WholeBody.h"
 #include "weapons/aiming/TargetManager.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/effects/VisualEffectsManager.h"
@@ -104,7 +105,7 @@ std::optional<RangedAttackState> RangedWeapon::FindHindrance(bool sparesOnlyHuma
     return std::nullopt;
 }
 
-/// It sees only characters, and so through walls.
+/// It sees only characters, and so through walls; a part of a body is taken for the whole.
 Ref<HitEntity> RangedWeapon::EntityInLineOfFire() const {
     const LayerMask characters = LayerMask::Of("Character");
     std::optional<RayHit> hit;
@@ -115,7 +116,7 @@ Ref<HitEntity> RangedWeapon::EntityInLineOfFire() const {
         const Vec3 from = Muzzle ? Muzzle->Position() : Position();
         hit = Physics::Raycast(from, WeaponOwner()->Object().Forward(), AttackDistance, {characters, Triggers::Ignore});
     }
-    return hit && hit->Distance <= AttackDistance ? hit->Collider->Get<HitEntity>() : nullptr;
+    return hit && hit->Distance <= AttackDistance ? WholeBodyOf(hit->Collider->Get<HitEntity>()) : nullptr;
 }
 
 bool RangedWeapon::PrepareAttack() {

@@ -5,6 +5,7 @@
 #include "platform/render/flat/Sprite.h"
 #include "player/entity/HitEntity.h"
 #include "weapons/GameCamera.h"
+#include "weapons/WholeBody.h"
 
 namespace Game::Weapons {
 namespace {
@@ -46,7 +47,7 @@ bool Weapon::IsOnCooldown() const {
 }
 
 void Weapon::Init(Ref<HitEntity> incOwner) {
-    weaponOwner = incOwner;
+    weaponOwner = WholeBodyOf(incOwner);
 }
 
 void Weapon::Init() {

@@ -74,7 +74,12 @@ TEST(Clips, TravelByTheirRoot) {
                           {"Sprint", {0, 0, 8}},
                           {"Swim", {0, 0, 2.4f}},
                           {"StrafeLeft", {-3.2f, 0, 0}},
-                          {"TurnRight", Zero, 90}};
+                          {"TurnRight", Zero, 90},
+                          {"Flee", {0, 0, 5.6f}},
+                          {"Panic", Zero},
+                          {"Cower", Zero},
+                          {"EvadeRight", {1.1f / 0.8f, 0, 0}},
+                          {"GetOutOfCar", Vec3(-.6f, 0, .05f) / 1.5f, 270}};
     const std::vector<Clip> clips = AllClips();
     for (const Case& wanted : cases) {
         const auto clip = std::ranges::find(clips, wanted.Name, &Clip::Name);

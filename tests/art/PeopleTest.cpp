@@ -22,8 +22,11 @@ TEST(People, HaveTheBonesAndPiecesThatTheGameFindsByName) {
              {"metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/WeaponsPlaceholder",
               "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/HookPlaceholder",
               "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/LeftWeaponsPlaceholder",
-              "metarig/hips/spine/chest/neck/head", "metarig/hips/thigh.L/shin.L/foot.L/toe.L", "Head", "Face", "Body",
-              "Arms", "Forearms", "Hands", "Thighs", "Shins", "Foots"})
+              "metarig/hips/spine/chest/neck/head", "metarig/hips/thigh.L/shin.L/foot.L/toe.L", "Distant"})
+            EXPECT_TRUE(paths.contains(path)) << look.Name << " lacks " << path;
+        const std::vector<const char*> slots{"Head",  "Face",   "Body",  "Arms", "Forearms",
+                                             "Hands", "Thighs", "Shins", "Foots"};
+        for (const char* path : look.Slotted ? slots : std::vector<const char*>{"Near", "Shadow"})
             EXPECT_TRUE(paths.contains(path)) << look.Name << " lacks " << path;
     }
 }

@@ -35,11 +35,13 @@ protected:
                   {"ControllerType": "Simple", "Controller": "template:Stand"},
                   {"ControllerType": "Pedestrian", "Controller": "template:Stand"},
                   {"ControllerType": "Waiting", "Controller": "template:Wait"},
-                  {"ControllerType": "Smart", "Controller": "template:Fight"}
+                  {"ControllerType": "Smart", "Controller": "template:Fight"},
+                  {"ControllerType": "Runner", "Controller": "template:Stand"},
+                  {"ControllerType": "VehicleInteractions", "Controller": "template:Wait"}
                 ]
               },
               "BaseStatusNPC": {"Faction": "Civilian"},
-              "SpecificNPCLinks": {"SmartActionType": "Coward"}
+              "SpecificNPCLinks": {"SmartActionType": "Coward", "UsingWeapons": "template:CivilianKit"}
             })"},
             {"Thug.template.json", R"({"extends": "Walker", "BaseStatusNPC": {"Faction": "Transformer"}})"},
             {"Statue.template.json", "{}"},

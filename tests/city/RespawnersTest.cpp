@@ -1,3 +1,4 @@
+#include "city/props/StashManager.h"
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
 #include "foundation/pool/PoolManager.h"
@@ -5,6 +6,7 @@
 #include "items/pickups/PickupKinds.h"
 #include "npc/root/BaseNPC.h"
 #include "platform/content/Template.h"
+#include "platform/scene/Search.h"
 #include "player/entity/HitEntity.h"
 #include "support/GameTest.h"
 
@@ -68,6 +70,18 @@ TEST_F(RespawnersTest, AKilledGuardComesBackOnlyWhenShownAfterItsTime) {
     EXPECT_TRUE(respawner.GetControlledObject());
 }
 
+// Whatever the game time of its first enabling, with no rounding of a time set back by RespawnTime in the way.
+TEST_F(RespawnersTest, ARespawnerFirstEnabledAtAnyTimeSpawnsAtOnce) {
+    std::vector<int> emptyAtFrame;
+    for (int frame = 0; frame < 30; ++frame) {
+        auto& respawner = Respawner<ObjectRespawnerPickup>("MoneyPickup");
+        respawner.Object().SetActive(true);
+        if (!respawner.GetControlledObject()) emptyAtFrame.push_back(frame);
+        Frames();
+    }
+    EXPECT_THAT(emptyAtFrame, testing::IsEmpty());
+}
+
 TEST_F(RespawnersTest, AGuardStandsAiming) {
     auto& respawner = Respawner<ObjectRespawnerNPC>("TestGuard", R"(, "GuardNpc": true)");
     respawner.Object().SetActive(true);
@@ -119,6 +133,29 @@ TEST_F(RespawnersTest, ANewTemplateIsDueAtOnceAndWaitsOnlyForTheHeldObject) {
     EXPECT_FALSE(respawner.GetControlledObject()) << "inactive, it only changes the template";
     respawner.Object().SetActive(true);
     EXPECT_TRUE(respawner.GetControlledObject()->Get<EnergyPickup>());
+}
+
+// The city's respawners are switched on by the stash alone, with their sectors, and not all at the start.
+TEST_F(RespawnersTest, TheStashSwitchesRespawnersOnWithTheirSectors) {
+    auto& near = Respawner<ObjectRespawnerPickup>("MoneyPickup");
+    auto& far = Respawner<ObjectRespawnerPickup>("MoneyPickup");
+    far.Object().SetPosition({400, 0, 400});
+    SceneObject::Create("Stash").Add<StashManager>();
+    const auto lookFrom = [this](Vec3 position) {
+        FindObject("Camera")->SetPosition(position);
+        Play(2.5);
+    };
+    lookFrom(Zero);
+    EXPECT_TRUE(near.GetControlledObject());
+    EXPECT_FALSE(far.IsLive());
+    EXPECT_FALSE(far.GetControlledObject());
+
+    lookFrom({400, 0, 400});
+    EXPECT_TRUE(far.IsLive());
+    EXPECT_FALSE(near.IsLive());
+    ASSERT_TRUE(far.GetControlledObject());
+    EXPECT_TRUE(far.GetControlledObject()->IsActive());
+    EXPECT_FALSE(near.GetControlledObject()) << "its pickup went back once its sector was hidden";
 }
 
 TEST_F(RespawnersTest, TheAuthoringPreviewIsGoneWhenTheGameStarts) {

@@ -19,6 +19,7 @@ protected:
             {"Flee.template.json", R"({"RunnerHumanoidController": {}})"},
             {"Wait.template.json", R"({"BaseControllerNPC": {}})"},
             {"Fight.template.json", R"({"SmartHumanoidController": {}})"},
+            {"Kit.template.json", R"({"WeaponForSmartHumanoidNPC": {}})"},
             {"Walker.template.json", R"({
               "BaseNPC": {
                 "StatusNpc": ".", "SpecificNpcLinks": ".", "QuietControllerType": "Simple",
@@ -26,11 +27,13 @@ protected:
                   {"ControllerType": "Simple", "Controller": "template:Stand"},
                   {"ControllerType": "Runner", "Controller": "template:Flee"},
                   {"ControllerType": "Waiting", "Controller": "template:Wait"},
-                  {"ControllerType": "Smart", "Controller": "template:Fight"}
+                  {"ControllerType": "Smart", "Controller": "template:Fight"},
+                  {"ControllerType": "Pedestrian", "Controller": "template:Stand"},
+                  {"ControllerType": "VehicleInteractions", "Controller": "template:Wait"}
                 ]
               },
               "BaseStatusNPC": {"Faction": "Civilian"},
-              "SpecificNPCLinks": {"SmartActionType": "Coward"}
+              "SpecificNPCLinks": {"SmartActionType": "Coward", "UsingWeapons": "template:Kit"}
             })"},
             {"Thug.template.json", R"({"extends": "Walker", "BaseStatusNPC": {"Faction": "Gang"},
                                        "SpecificNPCLinks": {"SmartActionType": "Agressive"}})"},
@@ -65,10 +68,6 @@ TEST_F(BaseNPCTest, OneControllerAtATimeAndNoneInThePool) {
 
     EXPECT_TRUE(npc.ChangeController(Type::Runner)->Get<RunnerHumanoidController>());
     EXPECT_FALSE(quiet->IsInited()) << "the old one went back";
-    EXPECT_THAT([&] { npc.ChangeController(Type::VehicleInteractions); },
-                testing::ThrowsMessage<Error>(
-                    testing::HasSubstr("Controller type 'VehicleInteractions' for NPC 'Walker(Clone)' not assigned!")));
-    EXPECT_EQ(npc.CurrentControllerType(), Type::None);
 
     npc.ChangeController(Type::Smart);
     PoolManager::Instance()->ReturnToPool(npc);

@@ -108,6 +108,96 @@ TEST_F(SmartHumanoidControllerTest, ItsTemperAndHealthDecideWhetherItFightsOrFle
     }
 }
 
+TEST_F(SmartHumanoidControllerTest, WhoAttackedItComesFirstThenWhomItSeesAndTheDeadAndGoneAreDropped) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& attacker = Foe({0, 0, 12});
+    HitEntity& seen = Foe({0, 0, 6});
+    HitEntity& glimpsed = Foe({0, 0, 3});
+    fighter.AddTarget(glimpsed, /*toSecondary=*/true);
+    fighter.AddTarget(seen, false);
+    Provoke(npc, attacker);
+    float range = 0;
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&attacker)) << "though both others are nearer";
+    EXPECT_NEAR(range, 11.7f * 11.7f, 0.01f) << "to the near side of its body";
+
+    attacker.Dead = true;
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&seen)) << "the main sight list before the other";
+    EXPECT_EQ(ReadValue(fighter, "personalTargets"), Data(std::vector<Data>{}));
+
+    // One gone from the scene is still chosen this once, and then forgotten.
+    seen.Object().SetActive(false);
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&seen));
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), Ref(&glimpsed));
+}
+
+TEST_F(SmartHumanoidControllerTest, ItKeepsAimingForTwoSecondsAfterItStoppedShooting) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    const auto aims = [&] { return npc.NPCAnimator->GetBool("Strafe"); };
+    ASSERT_TRUE(PlayUntil(aims, 2));
+
+    // Far out of reach: it runs after him, and no longer attacks.
+    foe.Object().SetPosition({0, 0, 70});
+    ASSERT_TRUE(PlayUntil([&] { return !ReadValue(fighter, "attackEnemy").AsBool(); }, 1));
+    const double stopped = Time::Now();
+    EXPECT_TRUE(aims());
+    EXPECT_TRUE(PlayUntil([&] { return !aims(); }, 3));
+    EXPECT_NEAR(Time::Now() - stopped, SmartHumanoidController::AimDelay, 0.1);
+}
+
+TEST_F(SmartHumanoidControllerTest, ItsAnimationFiresTheGunOfTheControllerItHasNowAndNotOfOneItGaveBack) {
+    BaseNPC& npc = Take("TestGangster");
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    ASSERT_TRUE(PlayUntil([&] { return foe.Health->Current < foe.Health->Max; }, 3));
+
+    // Its fighting goes back to the pool, and to another, who has nobody to shoot at.
+    npc.ChangeController(Type::None);
+    const BaseNPC& other = Take("TestGangster", {30, 0, 0});
+    npc.ChangeController(Type::Smart);
+    ASSERT_NE(npc.CurrentController(), other.CurrentController());
+    foe.Health->Current = foe.Health->Max;
+    Provoke(npc, foe);
+    EXPECT_TRUE(PlayUntil([&] { return foe.Health->Current < foe.Health->Max; }, 3));
+}
+
+TEST_F(SmartHumanoidControllerTest, ALentControllerDoesNotWalkTheWayItsLastFighterWent) {
+    BaseNPC& first = Take("TestGangster");
+    HitEntity& ahead = Foe({0, 0, 30});
+    Provoke(first, ahead);
+    Play(1.5);
+    const Ref<BaseControllerNPC> lent = first.CurrentController();
+    first.ChangeController(Type::None);
+
+    // Facing as the first one did, with its foe behind it.
+    BaseNPC& next = Take("TestGangster", {10, 0, 0});
+    ASSERT_EQ(next.CurrentController(), lent);
+    SmartHumanoidController& fighter = Fighter(next);
+    Provoke(next, Foe({10, 0, -30}));
+    ASSERT_TRUE(PlayUntil([&] { return ReadValue(fighter, "moveToDestination").AsBool(); }, 1));
+    Frames();
+    EXPECT_LT(ReadValue(*fighter.AnimationController, "forwardAmount").AsFloat(), 0) << "it heads back at once";
+}
+
+TEST_F(SmartHumanoidControllerTest, ItHoldsItsFireUntilItsPathRunsStraightToTheTarget) {
+    // A low wall, which it sees and shoots over, but has to walk round.
+    Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Center": [0, 0.4, 0], "Size": [12, 0.8, 1]},
+              "NavigationObstacle": {"Center": [0, 0.4, 0], "Size": [12, 0.8, 1]}})")
+        .SetPosition({0, 0, 5});
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    HitEntity& foe = Foe({0, 0, 10});
+    Provoke(npc, foe);
+    ASSERT_TRUE(
+        PlayUntil([&] { return fighter.CurrentActionState() == SmartHumanoidController::ActionState::Enemy; }, 1));
+    EXPECT_FALSE(ReadValue(fighter, "attackEnemy").AsBool()) << "its way turns at the end of the wall";
+    EXPECT_TRUE(PlayUntil([&] { return ReadValue(fighter, "attackEnemy").AsBool(); }, 6)) << "round it, it fires";
+    EXPECT_GT(std::abs(npc.Position().x), 4);
+}
+
 TEST_F(SmartHumanoidControllerTest, ATargetInTheAirIsShotFromTwiceAsFarAndNotChasedOutOfReach) {
     BaseNPC& npc = Take("TestGangster");
     SmartHumanoidController& fighter = Fighter(npc);

@@ -1,8 +1,12 @@
+#include "foundation/pool/PoolManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "player/PlayerTest.h"
 #include "player/pose/ShootinIKHandler.h"
 #include "weapons/WeaponController.h"
+#include "weapons/aiming/TargetManager.h"
 #include "weapons/ammo/AmmoManager.h"
 #include "weapons/projectiles/HomingProjectile.h"
 #include "weapons/projectiles/RangeWeaponProjectile.h"
@@ -49,6 +53,20 @@ TEST_F(GunsTest, AFriendInTheWayHoldsTheShot) {
     Play(0.1);
     EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Shoot);
     ahead.Faction = Faction::Civilian;
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::ShootInFriendly);
+}
+
+TEST_F(GunsTest, APersonIsAFriendWhicheverPartOfHimIsInTheWay) {
+    RangedWeapon& gun = Take(Sidearm);
+    const TargetManager& targets = *TargetManager::Instance();
+    const Ray aim = targets.Camera->ScreenRay(targets.RestPosition());
+    // Where the crosshair looks down across his chest.
+    const Ref<SceneObject> person =
+        PoolManager::Instance()->GetFromPool(Ref(&Template::Load("TestPerson")), WithY(aim.At(6.5f), 0));
+    // Only his limbs are seen, each a hit entity of no side of its own.
+    person->SetLayer(Layers::Named("Default"));
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Civilian, Relations::Friendly);
+    Play(0.1);
     EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::ShootInFriendly);
 }
 

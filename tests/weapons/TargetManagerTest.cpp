@@ -91,6 +91,21 @@ TEST_F(TargetManagerTest, OnlyTheLivingWhoAreNoFriendsAreEnemies) {
     EXPECT_THAT(miss.HitPosition, IsNear(Up * Camera::Main()->FarClip, 0.01f));
 }
 
+TEST_F(TargetManagerTest, AShotGoesThroughATriggerToTheBodyBehindIt) {
+    // Such as the zone under a body lying on the ground, which tells when it may get up.
+    Build(R"({"layer": "SmallDynamic", "SphereCollider": {"Radius": 1, "IsTrigger": true}})").SetPosition({0, 0, 7});
+    const CastResult shot = targets->ShootFromAt(*hero, {0, 0, 4}, Forward, 0);
+    EXPECT_EQ(shot.HitEntity, stranger);
+    EXPECT_NEAR(shot.RayLength, 5.5f, 0.01f);
+
+    // Nor does the crosshair settle on it: aimed at it, a gun off to the side would miss what lies behind.
+    targets->ChangeAutoAim();
+    Gun& gun = SceneObject::Create("Gun").Add<Gun>();
+    gun.Muzzle = gun.Object();
+    gun.Object().SetPosition({0.5f, 0, 5});
+    EXPECT_EQ(targets->ShootFromCamera(*hero, Zero, gun).HitEntity, stranger);
+}
+
 TEST_F(TargetManagerTest, AShotGoesFromTheBodyToWhatIsUnderTheCrosshairUnlessThatIsBehindTheMuzzle) {
     targets->ChangeAutoAim();
     Gun& gun = SceneObject::Create("Gun").Add<Gun>();

@@ -9,6 +9,7 @@
 #include "art/people/People.h"
 #include "art/pickups/Pickups.h"
 #include "art/sounds/Sounds.h"
+#include "art/voices/Voices.h"
 #include "art/weapons/Weapons.h"
 #include "art/yard/Yard.h"
 
@@ -24,6 +25,7 @@ const std::vector<ArtSet> Sets = {
     {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
     {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
     {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
+    {"voices", Art::MakeVoices},
 };
 
 std::vector<std::string> SetNames() {

@@ -15,7 +15,9 @@ void ObjectRespawnerBase::OnCreated() {
     AwakeOnce();
 }
 
-// The child, if any, is the preview that the authoring tool left. The first enabling spawns at once.
+// The child, if any, is the preview that the authoring tool left. The first enabling spawns at once: as lost for ever,
+// rather than RespawnTime ago, since a float time set back by a minute and brought forward again often lands just
+// after now, and the first visit would then find nothing.
 void ObjectRespawnerBase::AwakeOnce() {
     if (std::exchange(awaked, true)) return;
     if (Object().ChildCount() > 0) {
@@ -23,7 +25,7 @@ void ObjectRespawnerBase::AwakeOnce() {
         preview.SetActive(false);
         preview.Destroy();
     }
-    LostControllTime = Time::Now() - RespawnTime;
+    LostControllTime = -Infinity;
 }
 
 void ObjectRespawnerBase::OnEnabled() {

@@ -82,8 +82,8 @@ void PickUpManager::PlacePickupPrefab(PickUp& prefab, Vec3 position) {
 
 void PickUpManager::RegisterPickup(PickUp& pickUp) {
     ControllPickupsCount();
+    // It is no longer among the taken: the pool began its new life with ForgetTaken.
     dropedPickup.emplace_back(pickUp);
-    takedPickup.erase(pickUp.Id());
     // However it goes back, taken, evicted or put away with its sector, it leaves the list, so that the eviction
     // never finds it there in its next life.
     PoolManager::Instance()->AddBeforeReturnEvent(pickUp.Object(), {this, &PickUpManager::UnlistDropped});

@@ -12,7 +12,6 @@ void NPCSensor::Describe(Fields<NPCSensor>& fields) {
     fields.Add("SmartNpcController", &NPCSensor::SmartNpcController);
 }
 
-// Vehicles and their drivers become targets once anyone can sit at a wheel.
 void NPCSensor::OnTriggerEnter(Collider& other) {
     if (!SmartNpcController || !SmartNpcController->IsInited()) return;
     if (const Ref<HitEntity> entity = other.GetInParents<HitEntity>()) SmartNpcController->AddTarget(entity, false);

@@ -8,9 +8,6 @@ namespace {
 
 constexpr float ShortestMove = 0.00001f;  ///< m, below which a direction is none
 constexpr float TurnOnSpotSpeed = 0.01f;  ///< of the forward amount, so that it turns almost without a step
-/// Sideways while it steps out of a friend's line of fire, and the little forward that keeps its legs going.
-constexpr float StrafeSideways = 0.8f;
-constexpr float StrafeForward = 0;
 
 }  // namespace
 

@@ -27,6 +27,8 @@ void SmartHumanoidController::Describe(Fields<SmartHumanoidController>& fields) 
     fields.Add("MeleeAttackDistance", &Self::MeleeAttackDistance, Above(0));
     fields.Add("IsFCKingManiac", &Self::IsFCKingManiac);
     fields.Add("VehiclesAsTargets", &Self::VehiclesAsTargets);
+    fields.Add("StrafeSideways", &Self::StrafeSideways, Between(-1, 1));
+    fields.Add("StrafeForward", &Self::StrafeForward, Between(-1, 1));
     fields.Add("AnimationController", &Self::AnimationController);
     fields.Add("WeaponController", &Self::WeaponController);
     fields.Add("AutoAimTrigger", &Self::AutoAimTrigger);
@@ -100,6 +102,9 @@ void SmartHumanoidController::DeInit() {
     evadeTimer = 0;
     strafeTimer = 0;
     stashedMoveVector = Zero;
+    // The next fighter it is lent to sets out from a stand, in its own direction.
+    velocityFilter.Reset({});
+    smoothedSpeed = 0;
     SearchingStartTime = 0;
     personalTargets.clear();
     targetInSightSensor.clear();

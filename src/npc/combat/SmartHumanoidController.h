@@ -52,6 +52,9 @@ public:
     float MeleeAttackDistance = 3.4f;  ///< m within which it swings
     bool IsFCKingManiac = false;       ///< also attacks those it sees who are merely neutral
     bool VehiclesAsTargets = false;
+    /// Of the animation's strafe and forward amounts while it steps out of a friend's line of fire.
+    float StrafeSideways = 0.8f;
+    float StrafeForward = 0;
     Ref<SmartHumanoidAnimationController> AnimationController;
     Ref<SmartHumanoidWeaponController> WeaponController;
     Ref<Collider> AutoAimTrigger;  ///< on while it fights

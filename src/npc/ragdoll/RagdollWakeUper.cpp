@@ -4,6 +4,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/ragdoll/RagdollDrowning.h"
 #include "npc/ragdoll/RagdollStatus.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -54,6 +55,8 @@ void RagdollWakeUper::Init(HitEntity& owner) {
     hips = anim->Bone(HumanBone::Hips);
     mainHitEntity = owner;
     mainHuman = mainHitEntity.As<Human>();
+    humanoidNPC = mainHitEntity.As<HumanoidStatusNPC>();
+    ragDollDestroyTime = mainHuman ? mainHuman->DestroyTime : humanoidNPC ? humanoidNPC->RagdollDestroyTime : 0;
 
     CurrentState = RagdollState::Ragdolled;
     rdStatus = Require<RagdollStatus>();
@@ -146,6 +149,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
     // The owner's death comes back here, and must find nothing left to do.
     const Ref<HitEntity> owner = std::exchange(mainHitEntity, nullptr);
     const Ref<Human> human = std::exchange(mainHuman, nullptr);
+    humanoidNPC = nullptr;
     if (!owner) return;
 
     owner->Object().SetWorldPose(
@@ -155,7 +159,11 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
 
     if (mainObjectDead) {
         if (callOnDieEvent) owner->OnDieEventCaller();
-        if (human) human->ClearRagdollInTime();
+        if (human) {
+            human->ClearRagdollInTime();
+        } else if (ragDollDestroyTime > 0) {
+            PoolManager::Instance()->ReturnToPoolWithDelay(rootTransform, ragDollDestroyTime);
+        }
     } else {
         owner->Health->Set(rdStatus->Health->Current);
         human ? RestorePlayer(*human) : void(PoolManager::Instance()->ReturnToPool(rootTransform));

@@ -13,6 +13,7 @@ class Human;
 
 namespace Game::Enemy {
 
+class HumanoidStatusNPC;
 class RagdollStatus;
 
 enum class RagdollState {
@@ -77,6 +78,7 @@ private:
     Ref<SceneObject> hips;
     Ref<HitEntity> mainHitEntity;
     Ref<Human> mainHuman;  ///< only the hero is one
+    Ref<HumanoidStatusNPC> humanoidNPC;
     Ref<RagdollStatus> rdStatus;
     std::vector<BodyPart> bodyParts;
 
@@ -86,6 +88,7 @@ private:
     Vec3 rdFeetPosition;
     float rdEndTime = -100;
 
+    float ragDollDestroyTime = 0;  ///< s that the body lies once its owner has died there; 0 for ever
     float currentReplaceTime = 0;
     float knockdownTime = 0;
     float resistTime = 0;

@@ -3,6 +3,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "items/progress/LevelManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "npc/status/BaseStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
 
@@ -61,8 +62,7 @@ Ref<HitEntity> EntityManager::Find(Vec3 pos, float radius, std::string_view igno
     return nearest;
 }
 
-bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> /*victim*/, Vec3 /*position*/,
-                                 float /*range*/) {
+bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim, Vec3 position, float range) {
     if (!disturber) return false;
     std::erase_if(overallCallers, [](const auto& caller) { return !caller.first; });
     const auto last =
@@ -70,11 +70,27 @@ bool EntityManager::OverallAlarm(Ref<HitEntity> disturber, Ref<HitEntity> /*vict
     if (last == overallCallers.end()) {
         overallCallers.emplace_back(disturber, Time::Now());
         PoolManager::Instance()->AddBeforeReturnEvent(disturber, {this, &EntityManager::ForgetCaller});
-        return true;
+    } else {
+        if (Time::Now() < last->second + CallOverallReloadTime) return false;
+        last->second = Time::Now();
     }
-    if (Time::Now() < last->second + CallOverallReloadTime) return false;
-    last->second = Time::Now();
+    AlarmAround(*disturber, victim, position, range);
     return true;
+}
+
+void EntityManager::SingleAlarm(Ref<HitEntity> disturber, Ref<HitEntity> victim) {
+    if (!disturber || !victim) return;
+    if (const Ref<Enemy::BaseStatusNPC> npc = victim.As<Enemy::BaseStatusNPC>()) npc->OnStatusAlarm(disturber);
+}
+
+void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) {
+    // A copy, since each return takes it out of the book's walks.
+    const Entities around = enemies;
+    for (const Ref<HitEntity>& entity : around) {
+        if (!entity || !entity->Object().IsActive() || !entity.As<Enemy::BaseStatusNPC>()) continue;
+        if (Distance(entity->Position(), point) <= radius) PoolManager::Instance()->ReturnToPool(entity);
+    }
+    ReturnAllLivingRagdollsAroundPoint(point, radius);
 }
 
 void EntityManager::ForgetCaller(SceneObject& pooled) {

@@ -53,6 +53,9 @@ public:
     bool BlockChangeController = false;
 
     static void Describe(Fields<BaseNPC>& fields);
+    /// Any behaviour may be asked of any NPC, a passer-by too, and any of them may be lent a kit: a template that
+    /// lacks one is refused as it loads, not when someone first asks in play.
+    void AfterLoad() const;
 
     Ref<BaseControllerNPC> CurrentController() const { return currentNpcController; }
     NPCControllerType CurrentControllerType() const { return currentControllerType; }

@@ -25,6 +25,8 @@ public:
     float SmartSprintTime = 2;  ///< s
 
     static void Describe(Fields<SpecificNPCLinks>& fields);
+    /// A passer-by needs a kit too: it is lent one as soon as it stands ready.
+    void AfterLoad() const;
 };
 
 }  // namespace Game::Enemy

@@ -118,6 +118,7 @@ void Human::Drowning(float /*waterHeight*/, float drowningDamageMult) {
 
 void Human::OnDie() {
     HitEntity::OnDie();
+    DropPickup();
     OnDieSpecific();
 }
 

@@ -104,6 +104,7 @@ protected:
     virtual void Footsteps();
     virtual void Swim();
     virtual void OnDieSpecific();
+    virtual void DropPickup();
     void EndKnockDown(bool instantly);
     virtual void OnCollisionSpecific(const Contact& contact);
     virtual void VelocityCheck();
@@ -120,7 +121,8 @@ protected:
     AttackState attackState;
 
 private:
-    static constexpr float CheckSpeedTime = 2;  ///< s after being enabled in which no speed is too high
+    static constexpr float CheckSpeedTime = 2;                ///< s after being enabled in which no speed is too high
+    static constexpr float MinPlayerHealthToHealthPack = 50;  ///< of the hero's, at or below which the dead leave one
 
     void SlowUpdate();
 

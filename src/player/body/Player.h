@@ -99,6 +99,8 @@ private:
     void OnContactEnter(const Contact& contact) override;
     void OnDie() override;
     void OnDieSpecific() override;
+    /// The hero leaves nothing behind.
+    void DropPickup() override {}
     void OnCollisionSpecific(const Contact& contact) override;
     void VelocityCheck() override;
     void Footsteps() override;

@@ -19,6 +19,12 @@ public:
 
     static void Describe(Fields<PlayerInteractionsManager>& fields);
 
+    /// Where he is for those around: his vehicle while he is in one, else his ragdoll's hips while he lies, else
+    /// himself.
+    Vec3 GetPlayerPosition() const;
+    /// m, in a straight line.
+    float DistanceToPlayer(Vec3 position) const { return Distance(position, GetPlayerPosition()); }
+
 private:
     void OnCreated() override { BecomeInstance(); }
 };

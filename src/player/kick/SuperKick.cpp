@@ -7,6 +7,9 @@
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/root/BaseNPC.h"
+#include "npc/status/BodyPartDamageReciever.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -78,8 +81,9 @@ void SuperKick::Reset() {
 
 void SuperKick::OnTriggerStay(Collider& other) {
     if (isAbleToKick && lastTarget) return;
-    // A ragdoll is kicked by its bones, and not by the water sensor between them.
-    if (other.Get<RagdollStatus>()) return;
+    // A sensor is nothing to kick: a ragdoll is kicked by its bones and not by the water sensor between them, and a
+    // fighter by his body and not by the zone round it that holds the hero's aim.
+    if (other.IsTrigger()) return;
     isAbleToKick = true;
     lastTarget = other.Object();
     lastCollider = other;
@@ -147,8 +151,14 @@ void SuperKick::Kick() {
         entity->KilledByAbillity = WeaponNameList::SuperKick;
     }
 
+    const Ref<BodyPartDamageReciever> limb = target->Get<BodyPartDamageReciever>();
     if (const auto human = target->Get<Human>()) {
         KickHuman(*human);
+    } else if (const auto person = limb ? limb->RerouteEntity.As<HumanoidStatusNPC>() : nullptr) {
+        KickPerson(*person, WeaponNameList::Ability);
+    } else if (const auto carrier = target->Get<HumanoidStatusNPC>()) {
+        // The body that carries the limbs, kicked as a whole.
+        KickPerson(*carrier, WeaponNameList::SuperKick);
     } else if (const auto part = target->Get<RagdollDamageReciever>()) {
         KickRagdollPart(*part);
     } else if (const auto prop = target->Get<PseudoDynamicObject>()) {
@@ -182,6 +192,23 @@ void SuperKick::KickHuman(Human& human) {
         human.BecomeRagdoll(/*canWakeUp=*/!human.DeadByDamage(kickDamage), /*isDrowning=*/false);
     human.OnHit(BlowOn(human, kickDamage));
     if (const auto body = ragdoll ? ragdoll->GetInChildren<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    Sound(*this, TypeOfSound::KickHumen);
+}
+
+/// He falls with the health that the blow leaves him, which his ragdoll takes over and gives back when he gets up:
+/// so the blow lands first, unless it kills him, and then he falls as a corpse and dies where he lies.
+void SuperKick::KickPerson(HumanoidStatusNPC& person, WeaponNameList killMark) {
+    if (const Ref<BaseNPC> npc = person.Npc()) npc->LastDesturber = player;
+    const bool lethal = person.DeadByDamage(kickDamage);
+    if (lethal) person.KilledByAbillity = killMark;
+    const float healthLeft = person.Health->Current - kickDamage;
+    if (!lethal) person.OnHit(BlowOn(person, kickDamage));
+    if (person.Ragdollable) {
+        person.ReplaceOnRagdoll(healthLeft);
+        const Ref<SceneObject> hips = person.GetRagdollHips();
+        if (const Ref<RigidBody> body = hips ? hips->Get<RigidBody>() : nullptr) Push(*body, multipliers.human);
+    }
+    if (lethal) person.OnHit(BlowOn(person, kickDamage));
     Sound(*this, TypeOfSound::KickHumen);
 }
 

@@ -8,8 +8,9 @@ class RigidBody;
 }
 
 namespace Game::Enemy {
+class HumanoidStatusNPC;
 class RagdollDamageReciever;
-}
+}  // namespace Game::Enemy
 
 namespace Game::Character {
 
@@ -56,6 +57,7 @@ private:
     void StartKick();
     void Kick();
     void KickHuman(Human& human);
+    void KickPerson(Enemy::HumanoidStatusNPC& person, WeaponNameList killMark);
     void KickRagdollPart(Enemy::RagdollDamageReciever& part);
     void KickBody(RigidBody& body);
     void KickWhole(RigidBody& body);

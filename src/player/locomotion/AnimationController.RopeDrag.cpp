@@ -2,7 +2,11 @@
 
 #include "player/locomotion/AnimationController.h"
 #include "city/props/PseudoDynamicObject.h"
+#include "city/traffic/TrafficManager.h"
+#include "npc/controllers/BaseControllerNPC.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/root/BaseNPC.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
 #include "player/locomotion/BodyParameters.h"
@@ -47,11 +51,33 @@ void AnimationController::Drag() {
     const Ref<RigidBody> own = object.Get<RigidBody>();
     if (const Ref<PseudoDynamicObject> prop = object.Get<PseudoDynamicObject>()) {
         prop->ReplaceOnDynamic().AddForceAt(Yank(1, 1), object.Position() + movingTargetOffset, Push::VelocityChange);
+    } else if (const Ref<Enemy::HumanoidStatusNPC> person = object.Get<Enemy::HumanoidStatusNPC>()) {
+        // One who cannot fall keeps his feet, and is let go.
+        if (person->Ragdollable) DragPerson(*person);
     } else if (own && object.Layer() == Layers::Named("SmallDynamic")) {
         DragRagdollPart(*own);
     } else if (const Ref<RigidBody> body = object.GetInParents<RigidBody>()) {
         PushBody(*body, LoosePull, 1, movingTargetOffset);
     }
+}
+
+/// Whoever is yanked off his feet means to fight once he is up, unless he fights already: meanwhile he waits in the
+/// pose of one who aims, in the queue for a combat slot.
+void AnimationController::DragPerson(Enemy::HumanoidStatusNPC& person) const {
+    using Type = Enemy::BaseNPC::NPCControllerType;
+    const Ref<Enemy::BaseNPC> npc = person.Npc();
+    if (npc && npc->CurrentControllerType() != Type::Smart) {
+        const Ref<Enemy::BaseControllerNPC> live = npc->ChangeController(Type::Waiting);
+        if (live && npc->CurrentControllerType() == Type::Waiting) live->ChangeWaitState(WaitingType::FakeAiming);
+        if (const Ref<Traffic::TrafficManager> traffic = Traffic::TrafficManager::IfAny())
+            traffic->EnrollSmartSlotQueue(npc);
+    }
+    person.ReplaceOnRagdoll(/*canWakeUp=*/true);
+    const Ref<SceneObject> hips = person.GetRagdollHips();
+    if (!hips) return;
+    if (const Ref<Enemy::RagdollWakeUper> wakeUper = hips->GetInChildren<Enemy::RagdollWakeUper>())
+        wakeUper->SetRagdollWakeUpStatus(false);
+    if (const Ref<RigidBody> body = hips->Get<RigidBody>()) PushBody(*body, RagdollPull, RagdollPull, Zero);
 }
 
 void AnimationController::DragRagdollPart(RigidBody& part) const {

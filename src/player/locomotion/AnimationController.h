@@ -24,6 +24,10 @@ namespace Game::Weapons {
 class WeaponController;
 }
 
+namespace Game::Enemy {
+class HumanoidStatusNPC;
+}
+
 namespace Game::Character {
 
 class ClimbingSensors;
@@ -293,6 +297,7 @@ private:
     void HideShowButtons();
     void BeginDragStage();
     void Drag();
+    void DragPerson(Enemy::HumanoidStatusNPC& person) const;
     void DragRagdollPart(RigidBody& part) const;
     void PushBody(RigidBody& body, float directionMultiplier, float upMultiplier, Vec3 offset) const;
     /// The change of velocity that the rope gives its target.

@@ -6,6 +6,7 @@
 #include "player/manager/PlayerManager.h"
 #include "weapons/RangedWeapon.h"
 #include "weapons/WeaponController.h"
+#include "weapons/WholeBody.h"
 
 namespace Game::Character {
 namespace {
@@ -14,9 +15,11 @@ Ref<RangedWeapon> PlayersGun() {
     return PlayerManager::Instance()->WeaponController()->CurrentWeapon().As<RangedWeapon>();
 }
 
-bool IsEnemy(const HitEntity& shooter, const HitEntity& entity) {
-    return !entity.Dead &&
-           FactionsManager::Instance()->GetRelations(shooter.Faction, entity.Faction) != Relations::Friendly;
+/// A part of a body is of the body's side; it is hurt itself, for the factor of the part.
+bool IsEnemy(const HitEntity& shooter, Ref<HitEntity> entity) {
+    const Ref<HitEntity> whole = Weapons::WholeBodyOf(entity);
+    return whole && !whole->Dead &&
+           FactionsManager::Instance()->GetRelations(shooter.Faction, whole->Faction) != Relations::Friendly;
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ CastResult TargetManager::ShootFromCamera(HitEntity& owner, Vec3 scatterVector, 
 
 Vec3 TargetManager::PointUnderCrosshair() const {
     const Vec2 pixel = CurrCrosshairPosition();
-    const std::optional<RayHit> hit = LookThrough(pixel, ShootingLayerMask);
+    // As the shot itself, it looks through triggers.
+    const std::optional<RayHit> hit = LookThrough(pixel, {ShootingLayerMask, Triggers::Ignore});
     return hit ? hit->Point : Camera->ScreenRay(pixel).At(Camera->FarClip);
 }
 
@@ -63,11 +67,11 @@ CastResult TargetManager::CastWithRay(HitEntity& owner, const Ray& ray, float ma
     if (!hit) return {.HitPosition = ray.At(maxDistance), .HitVector = ray.Direction, .RayLength = maxDistance};
 
     Ref<HitEntity> entity = hit->Collider->Get<HitEntity>();
-    if (entity == &owner) entity = nullptr;
+    if (entity && Weapons::WholeBodyOf(entity) == &owner) entity = nullptr;
     return {
         .TargetObject = hit->Collider->Object(),
         .HitPosition = hit->Point,
-        .TargetType = entity && IsEnemy(owner, *entity) ? TargetType::Enemy : TargetType::Default,
+        .TargetType = entity && IsEnemy(owner, entity) ? TargetType::Enemy : TargetType::Default,
         .HitEntity = entity,
         .HitVector = ray.Direction,
         .RayLength = hit->Distance,

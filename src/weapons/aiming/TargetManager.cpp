@@ -83,9 +83,9 @@ Vec3 TargetManager::TargetLocalOffset() const {
 }
 
 /// The hero shares his layer with those he aims at, so no mask can leave him out.
-std::optional<RayHit> TargetManager::LookThrough(Vec2 pixel, LayerMask layers) const {
+std::optional<RayHit> TargetManager::LookThrough(Vec2 pixel, QueryFilter filter) const {
     const Ray ray = Camera->ScreenRay(pixel);
-    Physics::RaycastAll(sighted, ray.Origin, ray.Direction, Camera->FarClip, layers);
+    Physics::RaycastAll(sighted, ray.Origin, ray.Direction, Camera->FarClip, filter);
     for (const RayHit& hit : sighted) {
         const Ref<HitEntity> entity = hit.Collider->GetInParents<HitEntity>();
         if (!entity || entity->Faction != Faction::Player) return hit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Single.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RayHit.h"
 
 namespace Platform {
@@ -68,7 +69,7 @@ public:
     /// Through the place where the crosshair rests.
     Ray GetCameraScreenPointToRay() const;
     /// What the camera sees through a pixel, looking past the hero and whatever else is the player's own.
-    std::optional<RayHit> LookThrough(Vec2 pixel, LayerMask layers) const;
+    std::optional<RayHit> LookThrough(Vec2 pixel, QueryFilter filter) const;
 
     // The casts. A distance of 0 means as far as the camera sees.
 

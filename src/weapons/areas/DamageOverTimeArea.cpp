@@ -1,9 +1,20 @@
 #include "weapons/areas/DamageOverTimeArea.h"
 
+#include "npc/status/BodyPartDamageReciever.h"
 #include "platform/physics/Collider.h"
 #include "player/entity/HitEntity.h"
 
 namespace Game::Weapons {
+namespace {
+
+/// A limb stands for its owner, so that a person whose limbs are all inside is hurt once a tick.
+Ref<HitEntity> EntityOf(const Collider& collider) {
+    const Ref<HitEntity> entity = collider.Get<HitEntity>();
+    if (const auto part = entity.As<Enemy::BodyPartDamageReciever>()) return part->RerouteEntity;
+    return entity;
+}
+
+}  // namespace
 
 void DamageOverTimeArea::Describe(Fields<DamageOverTimeArea>& fields) {
     fields.Extends<EffectGrowingArea>();
@@ -30,11 +41,11 @@ void DamageOverTimeArea::OnTriggerEnter(Collider& other) {
 
 void DamageOverTimeArea::OnTriggerExit(Collider& other) {
     EffectGrowingArea::OnTriggerExit(other);
-    if (const Ref<HitEntity> entity = other.Get<HitEntity>()) affectedHitEntities.Remove(*entity);
+    if (const Ref<HitEntity> entity = EntityOf(other)) affectedHitEntities.Remove(*entity);
 }
 
 void DamageOverTimeArea::TrackEntityOf(const Collider& collider) {
-    const Ref<HitEntity> entity = collider.Get<HitEntity>();
+    const Ref<HitEntity> entity = EntityOf(collider);
     if (entity && !std::ranges::count(ignoreHitEntities, entity)) affectedHitEntities.Add(*entity);
 }
 

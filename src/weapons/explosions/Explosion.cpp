@@ -5,6 +5,8 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/status/BodyPartDamageReciever.h"
+#include "npc/status/HumanoidStatusNPC.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Human.h"
@@ -64,6 +66,9 @@ Explosion::Blast Explosion::BlastOn(const Collider& collider) const {
 void Explosion::Strike(SceneObject& target, const Blast& blast) {
     if (const auto prop = target.Get<PseudoDynamicObject>()) {
         if (!TargetIsBlocked(blast)) prop->ReplaceOnDynamic(blast.Impulse * ForceMultipliers.PDO);
+    } else if (const auto part = target.Get<Enemy::BodyPartDamageReciever>()) {
+        // A limb stands for its owner, who is hurt once and by the blast alone, not by the limb's own factor.
+        if (part->RerouteEntity) ExplodeEntity(*part->RerouteEntity, blast);
     } else if (const auto entity = target.Get<HitEntity>()) {
         ExplodeEntity(*entity, blast);
     } else if (target.Get<Enemy::RagdollMark>()) {
@@ -85,6 +90,10 @@ void Explosion::ExplodeEntity(HitEntity& entity, const Blast& blast) {
     if (const Ref<Human> human = victim.As<Human>()) {
         if (human->Dead || human->RDExpInvul()) return;
         human->ReplaceOnRagdoll(/*canWakeUp=*/true, blast.Impulse * ForceMultipliers.human + Up);
+    } else if (const Ref<Enemy::HumanoidStatusNPC> npc = victim.As<Enemy::HumanoidStatusNPC>()) {
+        // One that the blast has killed lies as a corpse already.
+        if (npc->Dead || !npc->Ragdollable) return;
+        npc->ReplaceOnRagdoll(/*canWakeUp=*/true, blast.Impulse * ForceMultipliers.human + Up);
     } else if (victim.As<Enemy::RagdollStatus>()) {
         ExplodeRagdoll(entity.Object(), blast);
     }

@@ -5,17 +5,18 @@
 #include "platform/physics/Collider.h"
 #include "player/locomotion/BodyParameters.h"
 #include "weapons/WeaponController.h"
+#include "weapons/WholeBody.h"
 #include "weapons/melee/MeleeDamageTrigger.h"
 #include "weapons/melee/MeleeHitAssistant.h"
 
 namespace Game::Weapons {
 namespace {
 
-/// A limb stands for its whole body.
+/// A limb stands for its whole body, so that a blow that meets several of them lands once.
 Ref<HitEntity> VictimBehind(Collider& collider) {
     const Ref<HitEntity> entity = collider.Get<HitEntity>();
     if (const auto limb = entity.As<Enemy::RagdollDamageReciever>()) return limb->RdStatus;
-    return entity;
+    return WholeBodyOf(entity);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
+#include "weapons/WholeBody.h"
 #include "weapons/explosions/Explosion.h"
 
 namespace Game::Weapons {
@@ -25,9 +26,12 @@ void HomingProjectile::Init(Vec3 position, const Launch& launch) {
 }
 
 void HomingProjectile::Init(HitEntity& target, const Launch& launch) {
-    Init(target.AimPoint(), launch);
-    currentTarget = target;
-    targetDeactivations = target.Object().Deactivations();
+    // It follows the whole of a body of which the target is a part.
+    const Ref<HitEntity> whole = WholeBodyOf(target);
+    HitEntity& followed = whole ? *whole : target;
+    Init(followed.AimPoint(), launch);
+    currentTarget = followed;
+    targetDeactivations = followed.Object().Deactivations();
 }
 
 void HomingProjectile::DeInit() {

@@ -6,7 +6,7 @@ std::vector<Clip> AllClips() {
     std::vector<Clip> all;
     std::ranges::copy(Gaits(), std::back_inserter(all));
     for (const auto group : {IdleClips, GunClips, MeleeClips, AirClips, SwimClips, FlightClips, RopeClips, ClimbClips,
-                             GetUpClips, KickClips})
+                             GetUpClips, KickClips, PeopleClips})
         std::ranges::copy(group(), std::back_inserter(all));
     return all;
 }

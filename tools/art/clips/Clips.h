@@ -19,6 +19,7 @@ std::vector<Clip> RopeClips();
 std::vector<Clip> ClimbClips();
 std::vector<Clip> GetUpClips();
 std::vector<Clip> KickClips();
+std::vector<Clip> PeopleClips();
 
 std::vector<Clip> AllClips();
 

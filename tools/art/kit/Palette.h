@@ -30,6 +30,8 @@ inline constexpr Color Brick = Color::Hex(0xb05c45);
 inline constexpr Color Wood = Color::Hex(0xa5784e);
 inline constexpr Color Leather = Color::Hex(0x6b4631);
 inline constexpr Color Plum = Color::Hex(0x6f4a78);
+inline constexpr Color Khaki = Color::Hex(0xc2ae80);
+inline constexpr Color Lilac = Color::Hex(0xb49ac8);
 
 // Cool
 inline constexpr Color Mint = Color::Hex(0xa5d9c0);
@@ -43,7 +45,9 @@ inline constexpr Color Denim = Color::Hex(0x456a9e);
 inline constexpr Color Navy = Color::Hex(0x263760);
 
 // Skin and hair
+inline constexpr Color PaleSkin = Color::Hex(0xf6d4bb);
 inline constexpr Color FairSkin = Color::Hex(0xf3c6a5);
+inline constexpr Color OliveSkin = Color::Hex(0xc99a70);
 inline constexpr Color TanSkin = Color::Hex(0xdba077);
 inline constexpr Color BrownSkin = Color::Hex(0xa86f4b);
 inline constexpr Color DarkSkin = Color::Hex(0x774b33);
@@ -51,5 +55,7 @@ inline constexpr Color BlackHair = Color::Hex(0x322b36);
 inline constexpr Color BrownHair = Color::Hex(0x553524);
 inline constexpr Color AuburnHair = Color::Hex(0x94432a);
 inline constexpr Color BlondHair = Color::Hex(0xe0b765);
+inline constexpr Color GreyHair = Color::Hex(0x9b9893);
+inline constexpr Color WhiteHair = Color::Hex(0xe2ded6);
 
 }  // namespace Art::Palette

@@ -55,9 +55,11 @@ Garment Outfit(const Look& look) {
         append(all.LegPatches, garment.LegPatches);
         all.TrunkTrim += garment.TrunkTrim;
         all.HeadTrim += garment.HeadTrim;
+        all.Headwear += garment.Headwear;
         if (garment.Gloves) all.Gloves = garment.Gloves;
         if (garment.Footwear) all.Footwear = garment.Footwear;
         if (garment.Cloak) all.Cloak = garment.Cloak;
+        if (garment.Skirt) all.Skirt = garment.Skirt;
     }
     return all;
 }
@@ -118,9 +120,11 @@ std::vector<Piece> Pieces(const Look& look, const Garment& outfit, const Skeleto
                           .Scaled({Lerp(1, 0.86f, build.Softness), 1, Lerp(1, 0.92f, build.Softness)});
     const auto enlarged = [](const Mesh& head) { return head.Moved(-Crown).Scaled(Vec3(HeadSize)).Moved(Crown); };
     return {
-        {"Head", enlarged(Skull(look, detail) + Hair(look, detail) + (full ? outfit.HeadTrim : Mesh()))},
+        {"Head",
+         enlarged(Skull(look, detail) + Hair(look, detail) + outfit.Headwear + (full ? outfit.HeadTrim : Mesh()))},
         {"Face", full ? enlarged(Features(look)) : Mesh()},
-        {"Body", trunk + (full ? outfit.TrunkTrim : Mesh())},
+        {"Body", trunk + (outfit.Skirt ? SkirtCloth(build, *outfit.Skirt, detail) : Mesh()) +
+                     (full ? outfit.TrunkTrim : Mesh())},
         {"Arms", BothSides(arm.Placed(skeleton.BindPose(RightUpperArm)))},
         {"Forearms", BothSides(forearm.Placed(skeleton.BindPose(RightUpperArm)))},
         {"Hands", BothSides(fist.Placed(skeleton.BindPose(RightHand)))},
@@ -146,13 +150,30 @@ Model BuildPerson(const Look& look) {
         model.AddNode({anchor.Name, anchor.Parent, anchor.Position, FromEuler(anchor.Rotation)});
 
     const auto add = [&](const std::string& name, const Mesh& shape, Data extras) {
-        if (!shape.IsEmpty()) model.AddNode({.Name = name, .MeshIndex = model.AddMesh(name, shape), .Extras = extras});
+        if (shape.IsEmpty()) return Model::None;
+        const int mesh = model.AddMesh(name, shape);
+        model.AddNode({.Name = name, .MeshIndex = mesh, .Extras = extras});
+        return mesh;
     };
-    for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Full))
-        add(piece.Slot, piece.Shape, Data::Map{{"showTo", look.DetailRange}, {"shadows", piece.Slot != "Face"}});
+    const std::vector<Piece> near = Pieces(look, outfit, skeleton, Detail::Full);
+    if (look.Slotted) {
+        for (const Piece& piece : near) {
+            add(piece.Slot, piece.Shape,
+                Data::Map{{"showTo", look.DetailRange}, {"shadows", look.FullShadow && piece.Slot != "Face"}});
+        }
+    } else {
+        Mesh whole;
+        for (const Piece& piece : near) whole += piece.Shape;
+        add("Near", whole, Data::Map{{"showTo", look.DetailRange}, {"shadows", look.FullShadow}});
+    }
     Mesh light;
     for (const Piece& piece : Pieces(look, outfit, skeleton, Detail::Light)) light += piece.Shape;
-    add("Distant", light, Data::Map{{"showFrom", look.DetailRange}});
+    const int distant = add("Distant", light, Data::Map{{"showFrom", look.DetailRange}, {"shadows", look.FullShadow}});
+    if (!look.FullShadow) {
+        model.AddNode({.Name = "Shadow",
+                       .MeshIndex = distant,
+                       .Extras = Data::Map{{"showTo", look.DetailRange}, {"shadowsOnly", true}}});
+    }
     return model;
 }
 

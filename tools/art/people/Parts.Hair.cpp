@@ -45,13 +45,71 @@ const Cut Ponytail{
         {{.030f, 1.786f, .060f, .020f},   {-.028f, 1.760f, .096f, .032f},  {-.074f, 1.712f, .068f, .024f}, {-.080f, 1.615f, .048f, 0}},
         {{.022f, 1.786f, .060f, .018f},   {.064f, 1.740f, .074f, .026f},   {.082f, 1.625f, .048f, 0}},
     }};
+// Short enough to show the shape of the skull, so it has no locks.
+const Cut Buzz{
+    {{0, 1.752f}, {38, 1.758f}, {65, 1.718f}, {78, 1.668f}, {95, 1.700f}, {135, 1.640f}, {180, 1.628f}}, 0.006f, {}};
+
+/// A scalp of the skin's colour, which only rounds the crown off.
+const Cut Bald{
+    {{0, 1.770f}, {38, 1.770f}, {65, 1.766f}, {78, 1.764f}, {95, 1.764f}, {135, 1.762f}, {180, 1.760f}}, 0.002f, {}};
+
+const Cut Bob{
+    {{0, 1.752f}, {38, 1.740f}, {65, 1.690f}, {78, 1.640f}, {95, 1.610f}, {135, 1.600f}, {180, 1.600f}}, 0.02f,
+    {
+        {{0, 1.800f, -.030f, .060f},      {0, 1.740f, -.112f, .070f},      {0, 1.600f, -.118f, 0}},
+        {{.060f, 1.790f, .020f, .040f},   {.098f, 1.700f, .010f, .040f},   {.094f, 1.590f, .024f, 0}},
+        {{-.060f, 1.790f, .020f, .040f},  {-.098f, 1.700f, .010f, .040f},  {-.094f, 1.590f, .024f, 0}},
+        {{.070f, 1.760f, -.060f, .040f},  {.092f, 1.680f, -.080f, .040f},  {.080f, 1.590f, -.070f, 0}},
+        {{-.070f, 1.760f, -.060f, .040f}, {-.092f, 1.680f, -.080f, .040f}, {-.080f, 1.590f, -.070f, 0}},
+        {{.040f, 1.800f, .060f, .030f},   {-.020f, 1.790f, .096f, .034f},  {-.076f, 1.735f, .088f, 0}},
+    }};
+
+/// Gathered into a knot at the back of the crown.
+const Cut Bun{
+    {{0, 1.760f}, {38, 1.746f}, {65, 1.706f}, {78, 1.680f}, {95, 1.698f}, {135, 1.640f}, {180, 1.626f}}, 0.012f,
+    {
+        {{0, 1.770f, -.088f, .044f},      {0, 1.800f, -.124f, .052f},      {0, 1.772f, -.162f, 0}},
+        {{.030f, 1.792f, .050f, .016f},   {.070f, 1.760f, .060f, .018f},   {.086f, 1.700f, .030f, 0}},
+    }};
+
+/// Down past the shoulders at the back, and framing the face at the front.
+const Cut Long{
+    {{0, 1.764f}, {38, 1.742f}, {65, 1.702f}, {78, 1.676f}, {95, 1.660f}, {135, 1.600f}, {180, 1.590f}}, 0.02f,
+    {
+        {{0, 1.790f, -.060f, .064f},      {0, 1.700f, -.126f, .074f},      {0, 1.560f, -.120f, .066f},
+         {0, 1.430f, -.100f, 0}},
+        {{.066f, 1.760f, .020f, .030f},   {.094f, 1.640f, -.010f, .034f},  {.092f, 1.500f, -.020f, 0}},
+        {{-.066f, 1.760f, .020f, .030f},  {-.094f, 1.640f, -.010f, .034f}, {-.092f, 1.500f, -.020f, 0}},
+        {{.030f, 1.794f, .060f, .024f},   {-.040f, 1.772f, .098f, .030f},  {-.088f, 1.700f, .070f, 0}},
+    }};
+
+/// A round mass of tight curls: a thick scalp, which any lock would only break up.
+const Cut Curls{
+    {{0, 1.758f}, {38, 1.752f}, {65, 1.712f}, {78, 1.672f}, {95, 1.690f}, {135, 1.636f}, {180, 1.620f}}, 0.04f, {}};
+
+/// Combed straight back and shining.
+const Cut Slick{
+    {{0, 1.762f}, {38, 1.760f}, {65, 1.716f}, {78, 1.668f}, {95, 1.700f}, {135, 1.630f}, {180, 1.618f}}, 0.012f,
+    {
+        {{0, 1.790f, .060f, .040f},       {0, 1.812f, -.010f, .050f},      {0, 1.780f, -.110f, .030f},
+         {0, 1.700f, -.124f, 0}},
+        {{.050f, 1.782f, .040f, .026f},   {.066f, 1.786f, -.030f, .030f},  {.060f, 1.730f, -.104f, 0}},
+        {{-.050f, 1.782f, .040f, .026f},  {-.066f, 1.786f, -.030f, .030f}, {-.060f, 1.730f, -.104f, 0}},
+    }};
 // clang-format on
 
 const Cut& CutOf(HairStyle style) {
     switch (style) {
         case HairStyle::Windswept: return Windswept;
         case HairStyle::Crop: return Crop;
-        default: return Ponytail;
+        case HairStyle::Ponytail: return Ponytail;
+        case HairStyle::Bald: return Bald;
+        case HairStyle::Buzz: return Buzz;
+        case HairStyle::Bob: return Bob;
+        case HairStyle::Bun: return Bun;
+        case HairStyle::Long: return Long;
+        case HairStyle::Curls: return Curls;
+        default: return Slick;
     }
 }
 
@@ -95,9 +153,10 @@ Mesh Tuft(const Lock& lock, Color tint) {
 
 Mesh Hair(const Look& look, Detail detail) {
     const Cut& cut = CutOf(look.Style);
-    Mesh hair = Scalp(cut, HeadProfile(*look.Build), look.Hair, detail);
+    const Color tint = look.Style == HairStyle::Bald ? look.Skin : look.Hair;
+    Mesh hair = Scalp(cut, HeadProfile(*look.Build), tint, detail);
     for (const Lock& lock : cut.Locks) {
-        hair += Tuft(lock, look.Hair);
+        hair += Tuft(lock, tint);
         if (detail == Detail::Light) break;
     }
     return BoundTo(Head, hair);

@@ -17,9 +17,10 @@ Outline Placed(Outline shape, Vec2 origin, Vec2 scale = {1, 1}) {
 std::vector<Decal> RightEye(const Look& look) {
     const float soft = look.Build->Softness;
     const Vec2 middle(EyeSpacing, EyeLevel), scale(1, Lerp(1, 1.25f, soft));
-    const float lid = Lerp(0.003f, 0.0042f, soft), brow = Lerp(0.010f, 0.005f, soft), arch = Lerp(0, 0.006f, soft);
+    const float lid = Lerp(0.003f, 0.0042f, soft), arch = Lerp(0, 0.006f, soft);
+    const float brow = Lerp(0.010f, 0.005f, soft) * look.Face.Brows;
     const Color lashes = Lerp(Palette::Ink, look.Skin, 0.12f);
-    return {
+    std::vector<Decal> eye{
         {Placed({{-.017f, -.004f}, {-.011f, .007f}, {.011f, .008f}, {.018f, -.001f}, {.004f, -.008f}}, middle, scale),
          Palette::Chalk},
         {Placed(Oval({-.001f, .0005f}, {.0085f, .0082f}, 6), middle, scale), look.Eyes, 0, 2},
@@ -34,22 +35,51 @@ std::vector<Decal> RightEye(const Look& look) {
                 middle),
          Lerp(look.Hair, Palette::Ink, 0.35f)},
     };
+    if (look.Face.Age > 0) {
+        const Color line = Shaded(look.Skin, 1 - 0.22f * look.Face.Age);
+        eye.push_back({Placed({{-.013f, -.012f}, {.012f, -.012f}, {.015f, -.0145f}, {-.010f, -.015f}}, middle), line});
+        eye.push_back({Placed({{.021f, -.002f}, {.030f, -.006f}, {.031f, -.004f}, {.022f, 0}}, middle), line});
+    }
+    return eye;
 }
 
 std::vector<Decal> RightHalfOfMouth(const Look& look) {
     const float soft = look.Build->Softness;
     const Vec2 middle(0, MouthLevel);
     const Color lips = Shaded(Lerp(look.Skin, Flush, Lerp(0.2f, 0.75f, soft)), 0.94f);
-    return {
+    std::vector<Decal> mouth{
         {Placed({{0, .0045f * soft}, {.006f, .001f + .005f * soft}, {.021f, .002f}, {.011f, -.008f}, {0, -.009f}},
                 middle),
-         lips},
-        {Placed({{0, .0005f}, {.026f, .004f}, {.013f, -.002f}, {0, -.0028f}}, middle), Shaded(lips, 0.5f), 0, 2},
+         lips, 0, 2},
+        {Placed({{0, .0005f}, {.026f, .004f}, {.013f, -.002f}, {0, -.0028f}}, middle), Shaded(lips, 0.5f), 0, 3},
     };
+    if (look.Face.Age > 0) {
+        const Color fold = Shaded(look.Skin, 1 - 0.2f * look.Face.Age);
+        mouth.push_back({Placed({{.024f, .030f}, {.027f, .030f}, {.033f, .002f}, {.030f, .002f}}, middle), fold, 0, 2});
+    }
+    return mouth;
+}
+
+/// Drawn over the skin and under the lips. Each piece is convex, as a decal must be.
+std::vector<Decal> RightHalfOfBeard(const Look& look) {
+    const Color hair = Lerp(look.Hair, Palette::Ink, 0.15f);
+    const Outline moustache{{0, 1.6195f}, {.021f, 1.6155f}, {.029f, 1.617f}, {.025f, 1.627f}, {0, 1.631f}};
+    const Outline chin{{0, 1.552f}, {.030f, 1.552f}, {.060f, 1.566f}, {.072f, 1.602f}, {0, 1.602f}};
+    const Outline jaw{{.045f, 1.598f}, {.072f, 1.598f}, {.089f, 1.668f}, {.079f, 1.670f}};
+    switch (look.Face.Beard) {
+        case FacialHair::None: return {};
+        case FacialHair::Stubble: {
+            const Color shadow = Lerp(look.Skin, hair, 0.3f);
+            return {{chin, shadow}, {jaw, shadow}, {moustache, shadow}};
+        }
+        case FacialHair::Moustache: return {{moustache, hair, 0, 4}};
+        case FacialHair::Beard: return {{chin, hair}, {jaw, hair}, {moustache, hair, 0, 4}};
+    }
+    return {};
 }
 
 Mesh RightHalfOfNose(const Look& look, const Profile& head) {
-    const float size = Lerp(1, 0.72f, look.Build->Softness);
+    const float size = Lerp(1, 0.72f, look.Build->Softness) * look.Face.Nose;
     const auto at = [&](float x, float y, float out) { return Vec3(x * size, y, head.At(y, 0).z + out * size); };
     const Vec3 bridge = at(0, 1.700f, -.001f), ridge = at(.007f, 1.692f, -.003f), tip = at(0, 1.648f, .023f);
     const Vec3 corner = at(.008f, 1.647f, .019f), wing = at(.019f, 1.642f, -.005f), root = at(0, 1.636f, -.001f);
@@ -108,7 +138,7 @@ Mesh Features(const Look& look) {
     const Profile head = HeadProfile(*look.Build);
     const Mesh skull = Skull(look, Detail::Full);
     Mesh half = RightEar(look, head);
-    for (const auto& decals : {RightEye(look), RightHalfOfMouth(look)})
+    for (const auto& decals : {RightHalfOfBeard(look), RightEye(look), RightHalfOfMouth(look)})
         for (const Decal& decal : decals) half += decal.On(skull);
     return BoundTo(Head, Mirror(half) + Mirror(RightHalfOfNose(look, head)).Smoothed(60));
 }

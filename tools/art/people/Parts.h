@@ -19,6 +19,9 @@ Mesh RightFist(Color tint, Detail detail);
 /// Stands on the ground, with the ankle above its origin.
 Mesh RightShoe(const Shoes& shoes, Detail detail);
 
+/// Hangs from the waist, carried by the hips and, towards the hem, partly by the thighs.
+Mesh SkirtCloth(const Physique& build, const Drape& drape, Detail detail);
+
 /// Adds the three chains of bones that a cape hangs on. They must follow the common bones at once.
 void AddCapeBones(Model& model);
 Mesh CapeCloth(const Cape& cape, Detail detail);

@@ -95,6 +95,36 @@ const Physique Physique::Woman{
         {1.62f,  .041f, .044f, .046f},
     }, 0.2f},
     .ShoulderSpan = 0.32f, .ArmGirth = 0.76f, .LegGirth = 0.92f, .Softness = 1};
+
+const Physique Physique::Heavy{
+    .Trunk = {{
+        {Seat,   .184f, .104f, .122f},
+        {.99f,   .192f, .142f, .114f},
+        {1.10f,  .200f, .176f, .108f, 0, 0, Essential},
+        {1.21f,  .198f, .170f, .112f},
+        {1.33f,  .192f, .142f, .118f, 0, 0, Essential},
+        {1.41f,  .184f, .110f, .114f},
+        {1.468f, .164f, .072f, .098f, 0, 0, Essential},
+        {1.515f, .072f, .054f, .074f, 0, 0, Essential},
+        {1.54f,  .058f, .052f, .062f},
+        {1.62f,  .056f, .056f, .058f},
+    }, 0.2f},
+    .ShoulderSpan = 0.4f, .ArmGirth = 1.12f, .LegGirth = 1.12f, .Softness = 0.1f};
+
+const Physique Physique::Slender{
+    .Trunk = {{
+        {Seat,   .150f, .080f, .104f},
+        {.99f,   .140f, .082f, .094f},
+        {1.12f,  .118f, .082f, .070f, 0, 0, Essential},
+        {1.23f,  .128f, .088f, .078f},
+        {1.33f,  .142f, .100f, .086f, 0, 0, Essential},
+        {1.41f,  .148f, .088f, .090f},
+        {1.465f, .134f, .056f, .076f, 0, 0, Essential},
+        {1.510f, .052f, .040f, .056f, 0, 0, Essential},
+        {1.54f,  .042f, .038f, .048f},
+        {1.62f,  .043f, .045f, .048f},
+    }, 0.22f},
+    .ShoulderSpan = 0.34f, .ArmGirth = 0.72f, .LegGirth = 0.84f, .Softness = 0.7f};
 // clang-format on
 
 Form Physique::TrunkForm(Detail detail) const {

@@ -12,6 +12,8 @@ struct Physique {
     float Softness;  ///< of the face: 0 has a square jaw and heavy brows, 1 a fine chin and wide eyes
 
     static const Physique Athlete, Man, Woman;
+    /// A broad man with a belly, and a slight build of either sex.
+    static const Physique Heavy, Slender;
 
     /// The trunk starts at the waist, and each leg brings its half of the pelvis.
     Form TrunkForm(Detail detail) const;

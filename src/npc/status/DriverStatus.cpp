@@ -1,0 +1,42 @@
+#include "npc/status/DriverStatus.h"
+
+#include "foundation/pool/PoolManager.h"
+#include "npc/factions/FactionsManager.h"
+#include "player/body/Player.h"
+
+namespace Game::Enemy {
+
+void DriverStatus::Describe(Fields<DriverStatus>& fields) {
+    fields.Extends<HitEntity>();
+    fields.Watch("IsPlayer", &DriverStatus::IsPlayer);
+    fields.Watch("InArmoredVehicle", &DriverStatus::inArmoredVehicle);
+}
+
+void DriverStatus::Init(SceneObject& driver, bool vulnerable) {
+    Initialization(true);
+    inArmoredVehicle = !vulnerable;
+    Dead = false;
+    playerScript = driver.Get<Character::Player>();
+    // A driver of the city copies its template's values here once the seated driver exists; the seat keeps its own.
+    if (!playerScript) return;
+    Health->Setup(playerScript->Health->Current, playerScript->Health->Max);
+    Defence->Set(*playerScript->Defence);
+    Faction = playerScript->Faction;
+}
+
+void DriverStatus::OnHit(const Hit& hit) {
+    const bool robotAtTheWheel = playerScript && playerScript->IsTransformer;
+    if (inArmoredVehicle && hit.Type != DamageType::Instant && !robotAtTheWheel) return;
+    if (hit.Owner && hit.Owner->Faction == Faction::Player) FactionsManager::Instance()->PlayerAttackHuman(*this);
+    if (!playerScript) return HitEntity::OnHit(hit);
+    Hit passed = hit;
+    passed.IsCritical = false;
+    playerScript->OnHit(passed);
+}
+
+void DriverStatus::OnDie() {
+    HitEntity::OnDie();
+    PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
+}
+
+}  // namespace Game::Enemy

@@ -1,0 +1,77 @@
+#include "art/voices/Speech.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace Art {
+namespace {
+
+constexpr const char* Synthesiser = "espeak-ng";  ///< of packages.txt
+constexpr int HeaderBytes = 44;                   ///< of the plain WAV that it writes to its output
+constexpr int SpokenRate = 22050;                 ///< samples a second in that WAV
+constexpr float Silence = 0.01f;                  ///< of full scale; quieter samples at either end are cut
+constexpr float KeptAround = 0.03f;               ///< s of quiet left before and after the words
+// Its voices buzz above a few kilohertz, which at a distance sounds shrill; below this a voice stays clear.
+constexpr float Softening = 3800;  ///< Hz
+constexpr float Peak = 0.5f;
+
+/// Quotes for a POSIX shell: only a single quote needs care inside single quotes.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::vector<float> Synthesised(const Speaker& speaker, const std::string& words) {
+    const std::string command = fmt::format("{} -v {} -p {} -s {} --stdout {} 2>/dev/null", Synthesiser,
+                                            Quoted(speaker.Voice), speaker.Pitch, speaker.Speed, Quoted(words));
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error(fmt::format("could not start {}", Synthesiser));
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[1 << 14];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + read);
+    if (bytes.size() <= HeaderBytes)
+        throw std::runtime_error(
+            fmt::format("{} said nothing for \"{}\": is the package {} installed?", Synthesiser, words, Synthesiser));
+    std::vector<float> samples;
+    for (size_t i = HeaderBytes; i + 1 < bytes.size(); i += 2)
+        samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8) / 32768.f);
+    return samples;
+}
+
+/// At the rate of every other sound, by straight lines between the spoken samples; the softening that follows takes
+/// away the corners that those leave.
+std::vector<float> Resampled(const std::vector<float>& spoken) {
+    std::vector<float> samples(spoken.size() * Sound::Rate / SpokenRate);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float at = static_cast<float>(i) * SpokenRate / Sound::Rate;
+        const size_t before = std::min(static_cast<size_t>(at), spoken.size() - 1);
+        samples[i] = Lerp(spoken[before], spoken[std::min(before + 1, spoken.size() - 1)], at - before);
+    }
+    return samples;
+}
+
+std::vector<float> Trimmed(std::vector<float> samples) {
+    const auto loud = [](float sample) { return std::abs(sample) > Silence; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+    if (first >= last) return {};
+    const int around = KeptAround * Sound::Rate;
+    return {first - std::min<long>(around, first - samples.begin()),
+            last + std::min<long>(around, samples.end() - last)};
+}
+
+}  // namespace
+
+Sound Spoken(const Speaker& speaker, const std::string& words) {
+    Sound sound{Trimmed(Resampled(Synthesised(speaker, words)))};
+    return sound.Filtered(Sound::Pass::Low, Steady(Softening))
+        .Filtered(Sound::Pass::Low, Steady(Softening))
+        .AsEffect(Peak);
+}
+
+}  // namespace Art
