@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "camera/CameraManager.h"
+#include "city/traffic/TrafficManager.h"
 #include "foundation/pool/PoolManager.h"
 #include "interface/panels/MenuPanelManager.h"
 #include "items/progress/PlayerInfoManager.h"
@@ -34,6 +35,9 @@ protected:
     DeathTest() : PlayerTest("Game") {
         GameEventManager::Instance()->activeAchievements.push_back(log);
         PlayerInfoManager::SetMoney(100'000);
+        // What the pools lend is counted, and the people of the streets and the yards would come and go meanwhile.
+        Traffic::TrafficManager::Instance()->MaxCountPedestrians = 0;
+        FindObject("GuardedAreas")->SetActive(false);
     }
 
     static Vec3 Site(std::string_view name) { return FindObject(fmt::format("City/Sites/{}", name))->Position(); }
