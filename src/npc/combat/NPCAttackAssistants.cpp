@@ -24,8 +24,8 @@ bool NPCAttackAssistant::Bind(Animator& animator) {
     *weaponController = fighter->WeaponController;
     const std::weak_ptr<Ref<SmartHumanoidWeaponController>> binding = weaponController;
     PoolManager::Instance()->AddBeforeReturnEvent(fighter, {&animator, [binding](SceneObject&) {
-                                                      if (const auto bound = binding.lock()) *bound = nullptr;
-                                                  }});
+                                                                if (const auto bound = binding.lock()) *bound = nullptr;
+                                                            }});
     return true;
 }
 
