@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "art/clips/Clips.h"
+#include "art/people/Parts.h"
+#include "art/people/Physique.h"
 
 namespace Art {
 namespace {
@@ -52,6 +54,58 @@ TEST(Gaits, KeepAPlantedFootInPlaceAndOnTheGround) {
             EXPECT_GT(lowest, -0.01f);
             EXPECT_GT(contact, 0.8f * gait.Contact) << "the leg does not reach the ground";
         }
+    }
+}
+
+/// Where a bound point is in a pose, and which way a bound direction then points.
+Vec3 Deformed(const BonePoses& pose, const Binding& skin, Vec3 point) {
+    const BonePoses bind = Solve({});
+    Vec3 moved = Zero;
+    for (int i = 0; i < 4; ++i) {
+        if (skin.Weights[i] == 0) continue;
+        const Bone bone = Bone(skin.Joints[i]);
+        moved += skin.Weights[i] * (Locate(pose, bone) * (Inverse(Locate(bind, bone)) * point));
+    }
+    return moved;
+}
+
+// A skirt that follows the hips alone while the thighs swing lets a knee come through its front; one that the thighs
+// carry too stretches between them instead.
+TEST(Gaits, KeepTheThighsUnderASkirt) {
+    const Mesh skirt = SkirtCloth(Physique::Woman, {.Bottom = 0.56f, .Flare = 0.26f}, Detail::Full);
+    const Form leg = Physique::Woman.RightLegForm(Detail::Full);
+    const std::vector<Clip> clips = AllClips();
+    // m out of the cloth at worst: a walk keeps them all under, and a run's high knee grazes it.
+    const std::pair<const char*, float> gaits[] = {{"Walk", 0.005f}, {"Run", 0.025f}, {"Flee", 0.025f}};
+    for (const auto& [name, through] : gaits) {
+        const auto clip = std::ranges::find(clips, name, &Clip::Name);
+        ASSERT_NE(clip, clips.end()) << name;
+        const Model::Animation animation = clip->Baked();
+        float worst = 0;
+        for (float moment = 0; moment < Moments; moment += 4) {
+            const BonePoses pose = Played(animation, moment / Moments);
+            std::vector<std::array<Vec3, 3>> faces;
+            for (const Mesh::Surface& surface : skirt.Surfaces) {
+                for (size_t i = 0; i + 2 < surface.Corners.size(); i += 3) {
+                    auto& face = faces.emplace_back();
+                    for (int k = 0; k < 3; ++k)
+                        face[k] = Deformed(pose, surface.Corners[i + k].Skin, surface.Corners[i + k].Position);
+                }
+            }
+            // The thigh from just under the hem to where the cloth leaves the hips, all round.
+            for (float y = 0.62f; y < 0.9f; y += 0.04f) {
+                for (float bearing = -180; bearing < 180; bearing += 30) {
+                    const Vertex skin = leg.At(y, bearing, 0);
+                    const Vec3 at = Deformed(pose, skin.Skin, skin.Position);
+                    const auto nearest = std::ranges::min(faces, {}, [&](const std::array<Vec3, 3>& face) {
+                        return Distance(at, (face[0] + face[1] + face[2]) / 3.f);
+                    });
+                    const Vec3 outward = Normalized(Cross(nearest[1] - nearest[0], nearest[2] - nearest[0]));
+                    worst = std::max(worst, Dot(at - nearest[0], outward));
+                }
+            }
+        }
+        EXPECT_LT(worst, through) << name;
     }
 }
 
