@@ -9,11 +9,11 @@
 namespace Art {
 namespace {
 
-constexpr const char* Synthesiser = "espeak-ng";  ///< of packages.txt
-constexpr int HeaderBytes = 44;                   ///< of the plain WAV that it writes to its output
-constexpr int SpokenRate = 22050;                 ///< samples a second in that WAV
-constexpr float Silence = 0.01f;                  ///< of full scale; quieter samples at either end are cut
-constexpr float KeptAround = 0.03f;               ///< s of quiet left before and after the words
+constexpr const char* Synthesiser = SPEECH_SYNTHESISER;  ///< found when the build is set up
+constexpr int HeaderBytes = 44;                          ///< of the plain WAV that it writes to its output
+constexpr int SpokenRate = 22050;                        ///< samples a second in that WAV
+constexpr float Silence = 0.01f;                         ///< of full scale; quieter samples at either end are cut
+constexpr float KeptAround = 0.03f;                      ///< s of quiet left before and after the words
 // Its voices buzz above a few kilohertz, which at a distance sounds shrill; below this a voice stays clear.
 constexpr float Softening = 3800;  ///< Hz
 constexpr float Peak = 0.5f;
@@ -36,7 +36,7 @@ std::vector<float> Synthesised(const Speaker& speaker, const std::string& words)
         bytes.insert(bytes.end(), buffer, buffer + read);
     if (bytes.size() <= HeaderBytes)
         throw std::runtime_error(
-            fmt::format("{} said nothing for \"{}\": is the package {} installed?", Synthesiser, words, Synthesiser));
+            fmt::format("{} said nothing for \"{}\" in the voice {}", Synthesiser, words, speaker.Voice));
     std::vector<float> samples;
     for (size_t i = HeaderBytes; i + 1 < bytes.size(); i += 2)
         samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8) / 32768.f);
