@@ -1,5 +1,6 @@
 #include "art/voices/Speech.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -16,7 +17,10 @@ constexpr float Silence = 0.01f;                         ///< of full scale; qui
 constexpr float KeptAround = 0.03f;                      ///< s of quiet left before and after the words
 // Its voices buzz above a few kilohertz, which at a distance sounds shrill; below this a voice stays clear.
 constexpr float Softening = 3800;  ///< Hz
-constexpr float Peak = 0.5f;
+// Levelled by loudness rather than by peak: a shout and a murmur with the same highest sample sound far apart, and
+// one person's alarm must not be lost beside another's greeting. The ceiling keeps the quiet ones from clipping.
+constexpr float Loudness = 0.065f;  ///< root mean square, of full scale
+constexpr float Ceiling = 0.8f;     ///< of full scale, for the highest sample
 
 /// Quotes for a POSIX shell: only a single quote needs care inside single quotes.
 std::string Quoted(const std::string& text) {
@@ -69,9 +73,12 @@ std::vector<float> Trimmed(std::vector<float> samples) {
 
 Sound Spoken(const Speaker& speaker, const std::string& words) {
     Sound sound{Trimmed(Resampled(Synthesised(speaker, words)))};
-    return sound.Filtered(Sound::Pass::Low, Steady(Softening))
-        .Filtered(Sound::Pass::Low, Steady(Softening))
-        .AsEffect(Peak);
+    const Sound softened =
+        sound.Filtered(Sound::Pass::Low, Steady(Softening)).Filtered(Sound::Pass::Low, Steady(Softening)).AsEffect(1);
+    double power = 0;
+    for (float sample : softened.Samples) power += sample * sample;
+    const float rootMeanSquare = std::sqrt(power / std::max<size_t>(softened.Samples.size(), 1));
+    return softened.Levelled(std::min(Ceiling, Loudness / std::max(rootMeanSquare, 1e-6f)));
 }
 
 }  // namespace Art
