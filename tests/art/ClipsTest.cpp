@@ -34,9 +34,16 @@ std::array<Vec3, 2> Sole(const BonePoses& poses, Bone foot) {
             Locate(poses, toe) * Vec3(0, -skeleton.BindPose(toe).Position.y, 0)};
 }
 
+/// The hero's and the people's.
+std::vector<Gait> EveryGait() {
+    std::vector<Gait> all = Gaits();
+    std::ranges::copy(PeopleGaits(), std::back_inserter(all));
+    return all;
+}
+
 TEST(Gaits, KeepAPlantedFootInPlaceAndOnTheGround) {
     constexpr float Touching = 0.006f;  // m
-    for (const Gait& gait : Gaits()) {
+    for (const Gait& gait : EveryGait()) {
         const Model::Animation animation = Clip(gait).Baked();
         for (Bone foot : {LeftFoot, RightFoot}) {
             SCOPED_TRACE(gait.Name + (foot == LeftFoot ? ", left" : ", right"));
@@ -110,7 +117,7 @@ TEST(Gaits, KeepTheThighsUnderASkirt) {
 }
 
 TEST(Gaits, AllStartOnTheLeftFoot) {
-    for (const Gait& gait : Gaits()) {
+    for (const Gait& gait : EveryGait()) {
         const BonePoses start = Played(Clip(gait).Baked(), 0);
         EXPECT_NEAR(Sole(start, LeftFoot)[1].y, 0, 0.01f) << gait.Name;
         EXPECT_GT(Sole(start, RightFoot)[1].y, 0.02f) << gait.Name;
