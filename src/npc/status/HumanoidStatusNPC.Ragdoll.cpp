@@ -75,7 +75,12 @@ Ref<SceneObject> HumanoidStatusNPC::ReplaceOnRagdollOut(bool canWakeUp) {
 
 void HumanoidStatusNPC::ForgetRagdoll(SceneObject& /*ragdoll*/) {
     currentRagdoll = nullptr;
-    currentWakeUper = nullptr;
+    // A body sent back while she still lies in it (by its sector, out of sight in the water, or with her) hands
+    // back its wake-uper and takes her along, where a get-up would have woken her inside her pool.
+    const Ref<Enemy::RagdollWakeUper> lying = std::exchange(currentWakeUper, nullptr);
+    if (!lying || lying->OriginHitEntity() != this) return;
+    lying->DeInitRagdoll(/*mainObjectDead=*/true, /*callOnDieEvent=*/false, /*instantly=*/true);
+    PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
 }
 
 void HumanoidStatusNPC::ForgetDrowning(SceneObject& ragdoll) {
