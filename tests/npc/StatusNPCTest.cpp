@@ -265,5 +265,25 @@ TEST_F(StatusNPCTest, EveryRoadBackForAKnockedDownBodyHandsBackItsWakeUper) {
     }
 }
 
+TEST_F(StatusNPCTest, TheCorpseOfHerLastLifeGoingBackLeavesHerLyingInThisOne) {
+    BaseNPC& npc = Take({4, 0, 0});
+    Play(0.3);
+    Status(npc).OnHit({.Type = DamageType::MeleeHit, .Damage = 500});
+    ASSERT_EQ(Ragdolls().size(), 1);
+    const Ref<SceneObject> corpse = Ragdolls()[0];
+
+    BaseNPC& again = Take({-4, 0, 0});
+    ASSERT_EQ(&again, &npc) << "the pool lends the last one back first";
+    Play(0.3);
+    Status(again).OnCollisionSpecific(nullptr);
+    const Ref<SceneObject> lying = Status(again).CurrentRagdoll();
+    ASSERT_TRUE(lying && lying != corpse);
+    PoolManager::Instance()->ReturnToPool(corpse);
+    EXPECT_EQ(Status(again).CurrentRagdoll(), lying);
+    EXPECT_TRUE(Status(again).CurrentWakeUper());
+    EXPECT_TRUE(Within(8, [&] { return again.Object().IsActive(); })) << "she gets up";
+    EXPECT_TRUE(InUse(again));
+}
+
 }  // namespace
 }  // namespace Game::Enemy
