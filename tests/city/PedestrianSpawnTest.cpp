@@ -1,7 +1,9 @@
 #include "city/traffic/TrafficManager.h"
 
 #include "city/traffic/roads/RoadMapPreprocessor.h"
+#include "city/traffic/roads/RoadPoint.h"
 #include "foundation/pool/PoolManager.h"
+#include "npc/controllers/PedestrianHumanoidController.h"
 #include "npc/root/BaseNPC.h"
 #include "support/GameTest.h"
 
@@ -27,13 +29,14 @@ protected:
             {"Walks.txt", walks},
             {"Stand.template.json", R"({"SimpleHumanoidController": {}})"},
             {"Wait.template.json", R"({"BaseControllerNPC": {}})"},
+            {"Walk.template.json", R"({"PedestrianHumanoidController": {}})"},
             {"Fight.template.json", R"({"SmartHumanoidController": {}})"},
             {"Walker.template.json", R"({
               "BaseNPC": {
                 "StatusNpc": ".", "SpecificNpcLinks": ".", "QuietControllerType": "Simple",
                 "Controllers": [
                   {"ControllerType": "Simple", "Controller": "template:Stand"},
-                  {"ControllerType": "Pedestrian", "Controller": "template:Stand"},
+                  {"ControllerType": "Pedestrian", "Controller": "template:Walk"},
                   {"ControllerType": "Waiting", "Controller": "template:Wait"},
                   {"ControllerType": "Smart", "Controller": "template:Fight"},
                   {"ControllerType": "Runner", "Controller": "template:Stand"},
@@ -85,7 +88,6 @@ TEST_F(PedestrianSpawnTest, OneComesEachHalfSecondUpToTheLimitAndAReturnMakesRoo
         EXPECT_GT(Distance(npc->Position(), Vec3(50, 2, 50)), 100);
         EXPECT_EQ(npc->CurrentControllerType(), Type::Pedestrian);
         EXPECT_EQ(npc->QuietControllerType, Type::Pedestrian);
-        EXPECT_EQ(npc->Object().Rotation(), NoRotation);
     }
     PoolManager::Instance()->ReturnToPool(walkers[0]);
     Frames(2);
@@ -102,6 +104,34 @@ TEST_F(PedestrianSpawnTest, OneComesEachHalfSecondUpToTheLimitAndAReturnMakesRoo
     for (const Ref<BaseNPC>& npc : Spawned()) PoolManager::Instance()->ReturnToPool(npc);
     Frames(60);
     EXPECT_TRUE(Spawned().empty()) << "a density below one is nobody";
+}
+
+TEST_F(PedestrianSpawnTest, EachWalksTheLaneAtWhoseStartItCame) {
+    Stage(R"({"Chances": [{"Prefab": "template:Walker", "Percent": 1}]})");
+    for (int walkers = 0; walkers < 3;) {
+        Frames(1);
+        const std::vector<Ref<BaseNPC>> spawned = Spawned();
+        if (std::ssize(spawned) == walkers) continue;
+        walkers = static_cast<int>(spawned.size());
+        const Ref<BaseNPC>& npc = spawned.back();
+        // The lane whose start is nearest: lanes lie 0.3 m apart, and a walker goes far less in a frame.
+        float nearest = Infinity;
+        Vec3 laneEnd;
+        for (const RoadPoint* point : traffic->SidewalkPoints()) {
+            for (const RoadLink* link : point->RoadLinks) {
+                for (int line = 1; line <= point->LineCount; ++line) {
+                    Vec3 start, end;
+                    traffic->CalcTargetSidewalkPoint(point, link->Link, line, start, end);
+                    if (Distance(Flat(start - npc->Position()), Zero) < nearest)
+                        nearest = Distance(Flat(start - npc->Position()), Zero), laneEnd = end;
+                }
+            }
+        }
+        const Ref<Enemy::BaseControllerNPC> controller = npc->CurrentController();
+        const auto walker = controller ? controller->Get<Enemy::PedestrianHumanoidController>() : nullptr;
+        ASSERT_TRUE(walker);
+        EXPECT_THAT(walker->MovePoint, IsNear(laneEnd, 1e-3f));
+    }
 }
 
 TEST_F(PedestrianSpawnTest, ThoseHostileToThePlayerComeAimingAndQueueToFight) {

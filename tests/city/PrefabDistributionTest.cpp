@@ -27,6 +27,8 @@ TEST_F(PrefabDistributionTest, WeightsBecomePercentagesThatMergeAndBlendByDistan
     EXPECT_THAT(Shares(Of({{a, 1}, {b, 3}}).Normalize()), testing::ElementsAre(25, 75));
     EXPECT_THAT(Shares(Of({{a, 0.5f}, {b, 0.5f}}).Normalize()), testing::ElementsAre(50, 50));
     EXPECT_THAT(Shares(Of({{a, 1}, {b, 2}}).Normalize()), testing::ElementsAre(33.33f, 66.67f));
+    EXPECT_THAT(Shares(Of({{a, 1}, {b, 799}}).Normalize()), testing::ElementsAre(0.12f, 99.88f))
+        << "12.5 and 9987.5 hundredths go to the even neighbour";
 
     const PrefabDistribution half = Of({{a, 50}, {b, 50}}), onlyA = Of({{a, 100}}), onlyB = Of({{b, 100}});
     const PrefabDistribution* both[] = {&half, &onlyA};

@@ -63,11 +63,18 @@ TEST_F(RoadMapTest, SharedPointsAndLinksReadBackAsTheSameObjects) {
 }
 
 TEST_F(RoadMapTest, LinksLongerThanFiftyMetresAreDividedEvenlyAndOnce) {
-    for (const auto& [length, inserted] : std::vector<std::pair<float, int>>{{50, 0}, {50.1f, 1}, {120, 2}}) {
+    struct Case {
+        float Length;
+        int Inserted;
+        bool BothEndsNotForTraffic;
+    };
+    for (const auto& [length, inserted, bothEnds] :
+         std::vector<Case>{{50, 0, false}, {50.1f, 1, false}, {120, 2, false}, {120, 2, true}}) {
         nodes.clear();
         Node& from = Add({0, 0, 0});
         Node& to = Add({length, 0, 0});
         to.NotForStandartTraffic = true;
+        from.NotForStandartTraffic = bothEnds;
         from.SpeedLimit = 30;
         Link(from, to, 2);
         const auto map = KorvaSerializier::JSONDeserialize<RoadMap>(Bake());
@@ -84,7 +91,7 @@ TEST_F(RoadMapTest, LinksLongerThanFiftyMetresAreDividedEvenlyAndOnce) {
             EXPECT_EQ(point->RoadLinks[0]->Link, previous);
             EXPECT_EQ(point->RoadLinks[0]->SpacerLineWidth, 2);
             EXPECT_EQ(point->SpeedLimit, RoadPoint::NoSpeedLimit);
-            EXPECT_FALSE(point->NotForStandartTraffic) << "only one end has the flag";
+            EXPECT_EQ(point->NotForStandartTraffic, bothEnds) << "set only where both ends have it";
             previous = point;
             point = point->RoadLinks[1]->Link;
         }

@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/roads/RoadMapFile.h"
 #include "platform/physics/Physics.h"
@@ -53,6 +55,42 @@ TEST_F(ShippedRoadMapsTest, EveryLaneStartsClearOfWhatStandsInTheStreets) {
     constexpr float PersonRadius = 0.3f, CarHalfWidth = 1;  // m
     EXPECT_GT(expectClear(*Read("RoadsForPedestrians"), PersonRadius, true), 2000);
     EXPECT_GT(expectClear(*Read("RoadsForVehicles"), CarHalfWidth, false), 1000);
+}
+
+// Cuts and flipped bytes all over both maps: whatever is left reads as a sound map, with one line that names the file,
+// and a flipped byte costs only the points written round it, never the whole map.
+TEST_F(ShippedRoadMapsTest, ADamagedMapKeepsWhatItCanAndStaysSound) {
+    constexpr int Places = 40;
+    for (const std::string_view name : {"RoadsForPedestrians", "RoadsForVehicles"}) {
+        const std::string text = Content::Load<TextAsset>(name)->Text;
+        const size_t whole = Read(name)->Points.size();
+        const auto readDamaged = [&](std::string_view damaged, std::string_view how) {
+            const auto map = RoadMapFile::Read(damaged, name);
+            const std::vector<std::string> errors = TakeErrors();
+            EXPECT_LE(errors.size(), 1u) << how;
+            if (map->Points.size() < whole) {
+                EXPECT_EQ(errors.size(), 1u) << how;
+            }
+            for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr(name)) << how;
+            const std::unordered_set<const RoadPoint*> kept(map->Points.begin(), map->Points.end());
+            for (const RoadPoint* point : map->Points) {
+                EXPECT_FALSE(point->RoadLinks.empty()) << how;
+                for (const RoadLink* link : point->RoadLinks) {
+                    EXPECT_TRUE(kept.contains(link->Link)) << how;
+                    EXPECT_TRUE(link->Link->LinkTo(point)) << how;
+                }
+            }
+            return map->Points.size();
+        };
+        for (int i = 1; i < Places; ++i) {
+            const size_t at = text.size() * i / Places;
+            const std::string where = fmt::format("{} at {}", name, at);
+            readDamaged(std::string_view(text).substr(0, at), "cut " + where);
+            std::string flipped = text;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << (i % 7)));
+            EXPECT_GT(readDamaged(flipped, "flip " + where), whole / 2) << where;
+        }
+    }
 }
 
 }  // namespace

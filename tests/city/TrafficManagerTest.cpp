@@ -1,6 +1,6 @@
 #include "city/traffic/TrafficManager.h"
 
-#include "city/traffic/density/PrefabDistribution.h"
+#include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/roads/RoadMapPreprocessor.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/sectors/SectorManager.h"
@@ -74,7 +74,7 @@ TEST_F(TrafficManagerTest, AMissingOrDamagedMapCostsOnlyItsOwnPoints) {
     EXPECT_TRUE(traffic->RoadPoints().empty());
 }
 
-TEST_F(TrafficManagerTest, SectorsNearAMarkerTakeItsCrowdAndOthersMixTheNearest) {
+TEST_F(TrafficManagerTest, SectorsNearAMarkerShareItsOwnCrowd) {
     WriteContent({{"Walks.txt", walks}, {"Plain.template.json", "{}"}, {"Other.template.json", "{}"}});
     const Ref<TrafficManager> traffic = Manager("Walks", R"(
         "/West": {"position": [-50, 0, -50],
@@ -88,9 +88,37 @@ TEST_F(TrafficManagerTest, SectorsNearAMarkerTakeItsCrowdAndOthersMixTheNearest)
     const Ref<SectorManager> grid = SectorManager::Instance();
     const PrefabDistribution* near = traffic->PedestrianDistributionOf(grid->GetSector({50, 0, 50}));
     ASSERT_TRUE(near);
-    ASSERT_EQ(near->Chances.size(), 1u) << "the west marker's neighbour";
-    EXPECT_EQ(near->Chances[0].Prefab->Name(), "Plain");
+    const std::vector<Ref<CivilianWeightObject>> markers = FindAllInScene<CivilianWeightObject>();
+    const auto west = std::ranges::find(markers, "West", [](const auto& marker) { return marker->Object().Name(); });
+    ASSERT_NE(west, markers.end());
+    EXPECT_EQ(near, &(*west)->Distribution) << "the west marker's neighbour shares its very list";
     EXPECT_EQ(traffic->PedestrianDistributionOf(grid->GetSector({350, 0, 50})), nullptr) << "no sidewalk there";
+}
+
+TEST_F(TrafficManagerTest, FarFromEveryMarkerASectorBlendsTheThreeNearestByDistance) {
+    WriteContent({{"Walks.txt", walks},
+                  {"A.template.json", "{}"},
+                  {"B.template.json", "{}"},
+                  {"C.template.json", "{}"},
+                  {"D.template.json", "{}"}});
+    // In sectors from the sidewalk's south-west one: A and B 3 away, D 5.66 and C 7.07, beyond the third nearest.
+    const auto marker = [](std::string_view name, Vec3 at) {
+        return fmt::format(R"("/{0}": {{"position": [{1}, 0, {2}], "CivilianWeightObject": {{"Distribution":
+                              {{"Chances": [{{"Prefab": "template:{0}", "Percent": 1}}]}}}}}})",
+                           name, at.x, at.z);
+    };
+    const Ref<TrafficManager> traffic =
+        Manager("Walks", fmt::format("{}, {}, {}, {}", marker("A", {-50, 0, -350}), marker("B", {-350, 0, -50}),
+                                     marker("C", {450, 0, 450}), marker("D", {-450, 0, -450})));
+    TakeErrors();
+    const PrefabDistribution* blend =
+        traffic->PedestrianDistributionOf(SectorManager::Instance()->GetSector({-50, 0, -50}));
+    ASSERT_TRUE(blend);
+    std::vector<std::pair<std::string, float>> shares;
+    for (const auto& chance : blend->Chances) shares.emplace_back(chance.Prefab->Name(), chance.Percent);
+    // 1/3 : 1/3 : 1/√32, as percentages with two decimals.
+    EXPECT_THAT(shares, testing::ElementsAre(testing::Pair("A", 39.52f), testing::Pair("B", 39.52f),
+                                             testing::Pair("D", 20.96f)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "foundation/sectors/SectorManager.h"
 #include "npc/controllers/BaseControllerNPC.h"
+#include "npc/controllers/PedestrianHumanoidController.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
@@ -140,8 +141,11 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
             waiting->ChangeWaitState(WaitingType::FakeAiming);
         EnrollSmartSlotQueue(npc);
     } else {
-        npc->ChangeController(Type::Pedestrian);
+        const Ref<Enemy::BaseControllerNPC> controller = npc->ChangeController(Type::Pedestrian);
         npc->QuietControllerType = Type::Pedestrian;
+        // On the lane that was found free, rather than one the walker would pick for itself.
+        if (const auto walker = controller ? controller->Get<Enemy::PedestrianHumanoidController>() : nullptr)
+            walker->InitPedestrianPath(point, to, freeLane);
     }
     return true;
 }

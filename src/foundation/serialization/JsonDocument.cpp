@@ -19,6 +19,24 @@ public:
         return std::move(nodes);
     }
 
+    std::vector<JsonNode> ParsePrefix(size_t& end) {
+        const std::string_view whole = rest;
+        try {
+            std::vector<JsonNode> parsed = Parse();
+            end = whole.size();
+            return parsed;
+        } catch (const Error&) {
+            for (const size_t index : open) {
+                JsonNode& container = nodes[index];
+                container.Span = nodes.size() - index;
+                container.Count = 0;
+                container.ForEach([&](const JsonNode&) { ++container.Count; });
+            }
+        }
+        end = static_cast<size_t>(rest.data() - whole.data());
+        return std::move(nodes);
+    }
+
 private:
     /// Closes the innermost open container, or reads its next value.
     void ContinueContainer() {
@@ -95,6 +113,12 @@ private:
 }  // namespace
 
 JsonDocument::JsonDocument(std::string_view json) : nodes(Parser(json).Parse()) {}
+
+std::optional<JsonDocument> JsonDocument::Prefix(std::string_view json, size_t& end) {
+    std::vector<JsonNode> nodes = Parser(json).ParsePrefix(end);
+    if (nodes.empty()) return std::nullopt;
+    return JsonDocument(std::move(nodes));
+}
 
 const JsonNode* JsonDocument::Node::Find(std::string_view key) const {
     if (Is != Kind::Object) return nullptr;

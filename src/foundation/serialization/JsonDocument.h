@@ -30,10 +30,17 @@ public:
     /// Raises an error when the text is empty or malformed.
     explicit JsonDocument(std::string_view json);
 
+    /// What a damaged text holds before its first fault, or after its first value: the containers still open there
+    /// are closed, and a member cut short is left out. `end` is where reading stopped. None when not even the first
+    /// value begins well.
+    static std::optional<JsonDocument> Prefix(std::string_view json, size_t& end);
+
     const Node& Root() const { return nodes.front(); }
     std::span<const Node> Nodes() const { return nodes; }
 
 private:
+    explicit JsonDocument(std::vector<Node> parsed) : nodes(std::move(parsed)) {}
+
     std::vector<Node> nodes;
 };
 

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "city/traffic/roads/RoadMapFile.h"
 
 #include <unordered_map>
@@ -10,43 +8,6 @@ namespace Game::Traffic {
 namespace {
 
 using Kind = JsonDocument::Kind;
-
-/// Where the text would end, had it been cut after its last whole object: the brackets still open there, closed.
-std::optional<std::string> CloseCut(std::string_view text) {
-    const auto scan = [&](size_t end, auto&& closed) {
-        std::string open;
-        bool inText = false, escaped = false;
-        for (size_t i = 0; i < end; ++i) {
-            const char c = text[i];
-            if (inText) {
-                if (escaped) {
-                    escaped = false;
-                } else if (c == '\\') {
-                    escaped = true;
-                } else if (c == '"') {
-                    inText = false;
-                }
-            } else if (c == '"') {
-                inText = true;
-            } else if (c == '{' || c == '[') {
-                open += c;
-            } else if ((c == '}' || c == ']') && !open.empty()) {
-                open.pop_back();
-                closed(i + 1, open.size());
-            }
-        }
-        return open;
-    };
-    size_t lastWhole = 0;
-    scan(text.size(), [&](size_t end, size_t depth) {
-        if (depth > 0) lastWhole = end;
-    });
-    if (lastWhole == 0) return std::nullopt;
-    std::string closed(text.substr(0, lastWhole));
-    const std::string open = scan(lastWhole, [](size_t, size_t) {});
-    for (const char bracket : open | std::views::reverse) closed += bracket == '{' ? '}' : ']';
-    return closed;
-}
 
 float MemberFloat(const JsonNode& node, std::string_view key) {
     const JsonNode* member = node.Find(key);
@@ -72,29 +33,31 @@ std::shared_ptr<RoadMapFile> RoadMapFile::Read(std::string_view text, std::strin
     return file;
 }
 
-// Reads what it can of a text that does not read as a whole, point by point, from the nodes of the document.
+// Reads what it can of a text that does not read as a whole, point by point, from the nodes of its sound pieces: what
+// comes before the first fault, then each point that begins after a fault and reads to its end.
 void RoadMapFile::Salvage(std::string_view text) {
-    std::optional<JsonDocument> document;
-    try {
-        document.emplace(text);
-    } catch (const Error&) {
-        const std::optional<std::string> closed = CloseCut(text);
-        if (!closed) return;
-        try {
-            document.emplace(*closed);
-        } catch (const Error&) {
-            return;
-        }
+    constexpr std::string_view PointBegins = R"({"Point")";
+    std::vector<JsonDocument> pieces;
+    for (size_t from = 0; from < text.size();) {
+        size_t read = 0;
+        if (std::optional<JsonDocument> piece = JsonDocument::Prefix(text.substr(from), read))
+            pieces.push_back(std::move(*piece));
+        from = text.find(PointBegins, from + std::max<size_t>(read, 1));
     }
+    const auto forEachNode = [&](auto&& visit) {
+        for (const JsonDocument& piece : pieces) {
+            for (const JsonNode& node : piece.Nodes()) visit(node);
+        }
+    };
 
     // An object writes its id after its members, so one that was cut short has lost it. The ids count the points and
-    // links in the order they are written, which gives it back.
+    // links in the order they are written, which gives it back to those of the first piece, which begins the text.
     std::unordered_map<std::string, const JsonNode*> definitions;
-    for (const JsonNode& node : document->Nodes()) {
+    forEachNode([&](const JsonNode& node) {
         if (const JsonNode* id = node.Find("$id")) definitions.emplace(id->Text, &node);
-    }
+    });
     int counted = 0;
-    for (const JsonNode& node : document->Nodes()) {
+    for (const JsonNode& node : pieces.empty() ? std::span<const JsonNode>() : pieces.front().Nodes()) {
         if (node.Is != Kind::Object || node.Find("$ref") || !(node.Find("Point") || node.Find("Link"))) continue;
         const std::string id = std::to_string(counted++);
         if (!node.Find("$id")) definitions.emplace(id, &node);
@@ -109,9 +72,9 @@ void RoadMapFile::Salvage(std::string_view text) {
     std::unordered_map<const JsonNode*, RoadPoint*> pointOf;
     std::vector<const JsonNode*> pointNodes;
     // A point cut short after its position keeps what it had; what it lacks takes the safe default, one lane.
-    for (const JsonNode& node : document->Nodes()) {
+    forEachNode([&](const JsonNode& node) {
         const JsonNode* position = node.Is == Kind::Object && !node.Find("$ref") ? node.Find("Point") : nullptr;
-        if (!position) continue;
+        if (!position) return;
         try {
             auto point = std::make_unique<RoadPoint>();
             point->Point = {MemberFloat(*position, "x"), MemberFloat(*position, "y"), MemberFloat(*position, "z")};
@@ -128,7 +91,7 @@ void RoadMapFile::Salvage(std::string_view text) {
         } catch (const Error&) {
             ++LostPoints;
         }
-    }
+    });
 
     for (const JsonNode* node : pointNodes) {
         RoadPoint* point = pointOf.at(node);
