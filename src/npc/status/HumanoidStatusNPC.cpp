@@ -38,6 +38,9 @@ void HumanoidStatusNPC::Init() {
 }
 
 void HumanoidStatusNPC::DeInit() {
+    // One sent back while she lies knocked down takes her body with her, and with it its wake-uper.
+    if (currentWakeUper && currentWakeUper->OriginHitEntity() == this)
+        PoolManager::Instance()->ReturnToPool(currentRagdoll);
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
     IsInWater = false;
