@@ -1,5 +1,7 @@
 #include "npc/status/HumanoidStatusNPC.h"
 
+#include "platform/animation/Animator.h"
+
 #include "foundation/pool/PoolManager.h"
 #include "npc/controllers/SimpleHumanoidController.h"
 #include "npc/factions/FactionsManager.h"
@@ -49,6 +51,16 @@ void HumanoidStatusNPC::DeInit() {
 void HumanoidStatusNPC::OnHit(const Hit& hit) {
     if (hit.Owner && hit.Owner->Faction == Faction::Player) FactionsManager::Instance()->PlayerAttackHuman(*this);
     BaseStatusNPC::OnHit(hit);
+    Flinch(hit);
+}
+
+void HumanoidStatusNPC::Flinch(const Hit& hit) const {
+    // After the hit, so that a behaviour that the hit has changed plays the flinch in its own graph.
+    static constexpr AnimatorParameter HitHash = "Hit", HitFromBehindHash = "HitFromBehind";
+    if (Dead || !IsLive() || !baseNPC || !baseNPC->NPCAnimator || hit.Type == DamageType::Water) return;
+    Animator& animator = *baseNPC->NPCAnimator;
+    animator.SetBool(HitFromBehindHash, Dot(Object().Forward(), hit.Vector) > 0);
+    animator.SetTrigger(HitHash);
 }
 
 void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) {
