@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "art/clips/Clips.h"
+#include "art/people/Parts.h"
+#include "art/people/Physique.h"
 
 namespace Art {
 namespace {
@@ -32,9 +34,16 @@ std::array<Vec3, 2> Sole(const BonePoses& poses, Bone foot) {
             Locate(poses, toe) * Vec3(0, -skeleton.BindPose(toe).Position.y, 0)};
 }
 
+/// The hero's and the people's.
+std::vector<Gait> EveryGait() {
+    std::vector<Gait> all = Gaits();
+    std::ranges::copy(PeopleGaits(), std::back_inserter(all));
+    return all;
+}
+
 TEST(Gaits, KeepAPlantedFootInPlaceAndOnTheGround) {
     constexpr float Touching = 0.006f;  // m
-    for (const Gait& gait : Gaits()) {
+    for (const Gait& gait : EveryGait()) {
         const Model::Animation animation = Clip(gait).Baked();
         for (Bone foot : {LeftFoot, RightFoot}) {
             SCOPED_TRACE(gait.Name + (foot == LeftFoot ? ", left" : ", right"));
@@ -55,8 +64,60 @@ TEST(Gaits, KeepAPlantedFootInPlaceAndOnTheGround) {
     }
 }
 
+/// Where a bound point is in a pose, and which way a bound direction then points.
+Vec3 Deformed(const BonePoses& pose, const Binding& skin, Vec3 point) {
+    const BonePoses bind = Solve({});
+    Vec3 moved = Zero;
+    for (int i = 0; i < 4; ++i) {
+        if (skin.Weights[i] == 0) continue;
+        const Bone bone = Bone(skin.Joints[i]);
+        moved += skin.Weights[i] * (Locate(pose, bone) * (Inverse(Locate(bind, bone)) * point));
+    }
+    return moved;
+}
+
+// A skirt that follows the hips alone while the thighs swing lets a knee come through its front; one that the thighs
+// carry too stretches between them instead.
+TEST(Gaits, KeepTheThighsUnderASkirt) {
+    const Mesh skirt = SkirtCloth(Physique::Woman, {.Bottom = 0.56f, .Flare = 0.26f}, Detail::Full);
+    const Form leg = Physique::Woman.RightLegForm(Detail::Full);
+    const std::vector<Clip> clips = AllClips();
+    // m out of the cloth at worst: a walk keeps them all under, and a run's high knee grazes it.
+    const std::pair<const char*, float> gaits[] = {{"Walk", 0.005f}, {"Run", 0.025f}, {"Flee", 0.025f}};
+    for (const auto& [name, through] : gaits) {
+        const auto clip = std::ranges::find(clips, name, &Clip::Name);
+        ASSERT_NE(clip, clips.end()) << name;
+        const Model::Animation animation = clip->Baked();
+        float worst = 0;
+        for (float moment = 0; moment < Moments; moment += 4) {
+            const BonePoses pose = Played(animation, moment / Moments);
+            std::vector<std::array<Vec3, 3>> faces;
+            for (const Mesh::Surface& surface : skirt.Surfaces) {
+                for (size_t i = 0; i + 2 < surface.Corners.size(); i += 3) {
+                    auto& face = faces.emplace_back();
+                    for (int k = 0; k < 3; ++k)
+                        face[k] = Deformed(pose, surface.Corners[i + k].Skin, surface.Corners[i + k].Position);
+                }
+            }
+            // The thigh from just under the hem to where the cloth leaves the hips, all round.
+            for (float y = 0.62f; y < 0.9f; y += 0.04f) {
+                for (float bearing = -180; bearing < 180; bearing += 30) {
+                    const Vertex skin = leg.At(y, bearing, 0);
+                    const Vec3 at = Deformed(pose, skin.Skin, skin.Position);
+                    const auto nearest = std::ranges::min(faces, {}, [&](const std::array<Vec3, 3>& face) {
+                        return Distance(at, (face[0] + face[1] + face[2]) / 3.f);
+                    });
+                    const Vec3 outward = Normalized(Cross(nearest[1] - nearest[0], nearest[2] - nearest[0]));
+                    worst = std::max(worst, Dot(at - nearest[0], outward));
+                }
+            }
+        }
+        EXPECT_LT(worst, through) << name;
+    }
+}
+
 TEST(Gaits, AllStartOnTheLeftFoot) {
-    for (const Gait& gait : Gaits()) {
+    for (const Gait& gait : EveryGait()) {
         const BonePoses start = Played(Clip(gait).Baked(), 0);
         EXPECT_NEAR(Sole(start, LeftFoot)[1].y, 0, 0.01f) << gait.Name;
         EXPECT_GT(Sole(start, RightFoot)[1].y, 0.02f) << gait.Name;

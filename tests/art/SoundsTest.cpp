@@ -47,14 +47,18 @@ TEST(Sounds, StartEndAndRepeatWithoutAClick) {
     }
 }
 
-// A phrase is a moment in passing, not a speech.
-TEST(Voices, SayEachKindOfPhraseBrieflyInEveryVoice) {
+// A phrase is a moment in passing, not a speech, and no one's is lost beside another's.
+TEST(Voices, SayEachKindOfPhraseBrieflyAndAlikeLoudInEveryVoice) {
     std::map<std::string, int> kinds;
+    float quietest = Infinity, loudest = 0;
     for (const auto& [name, wave, loop] : AllVoices()) {
         for (const char* kind : {"Greeting", "Alarm", "RunOut", "Attack"})
             if (name.find(kind) != std::string::npos) ++kinds[kind];
         EXPECT_LT(wave.Samples.size(), 2.5f * Sound::Rate) << name;
+        quietest = std::min(quietest, Loudness(wave.Samples));
+        loudest = std::max(loudest, Loudness(wave.Samples));
     }
+    EXPECT_LT(loudest / quietest, 1.5f);
     ASSERT_EQ(kinds.size(), 4u);
     for (const auto& [kind, count] : kinds) EXPECT_EQ(count, kinds.begin()->second) << kind;
 }

@@ -4,6 +4,7 @@
 #include "npc/ragdoll/RagdollDamageReciever.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/ragdoll/RagdollWakeUper.h"
+#include "npc/registry/EntityManager.h"
 #include "npc/status/BodyPartDamageReciever.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/animation/Animator.h"
@@ -227,6 +228,61 @@ TEST_F(StatusNPCTest, AKnockedDownPersonWhoFallsIntoDeepWaterDiesAtOnceAndFloats
     EXPECT_GT(hips->Position().y, Surface - 1);
     EXPECT_LT(hips->Position().y, Surface + 0.3f);
     EXPECT_LT(Length(Flat(hips->Require<RigidBody>().Velocity())), 0.6f) << "it drifts, no more";
+}
+
+TEST_F(StatusNPCTest, EveryRoadBackForAKnockedDownBodyHandsBackItsWakeUper) {
+    const auto wakeUpersLent = [] {
+        std::array<Ref<RagdollWakeUper>, 8> lent;
+        return PoolManager::Instance()->GetItemInUse<RagdollWakeUper>(lent);
+    };
+    struct Road {
+        const char* name;
+        void (*send)(BaseNPC& npc, SceneObject& ragdoll);
+    };
+    for (const auto& [name, send] : {
+             Road{"the hero's death clears the area",
+                  [](BaseNPC&, SceneObject&) {
+                      EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Hero().Position(), 160);
+                  }},
+             Road{"the person goes back to its pool",
+                  [](BaseNPC&npc, SceneObject&) { PoolManager::Instance()->ReturnToPool(npc); }},
+             Road{"the body goes back to its pool",
+                  [](BaseNPC&, SceneObject&ragdoll) { PoolManager::Instance()->ReturnToPool(ragdoll); }},
+         }) {
+        BaseNPC& npc = Take({4, 0, 0});
+        Play(0.3);
+        Status(npc).OnCollisionSpecific(nullptr);
+        const Ref<SceneObject> ragdoll = Status(npc).CurrentRagdoll();
+        ASSERT_TRUE(ragdoll && Status(npc).CurrentWakeUper()) << name;
+        ASSERT_EQ(wakeUpersLent(), 1) << name;
+        send(npc, *ragdoll);
+        Play(0.5);
+        EXPECT_EQ(wakeUpersLent(), 0) << name;
+        Play(Status(npc).RagdollDestroyTime + 0.5);
+        EXPECT_FALSE(ragdoll->IsActive()) << name;
+        EXPECT_FALSE(InUse(npc)) << name << ": nor does she come back from her pool";
+        EXPECT_FALSE(npc.Object().IsActive()) << name;
+    }
+}
+
+TEST_F(StatusNPCTest, TheCorpseOfHerLastLifeGoingBackLeavesHerLyingInThisOne) {
+    BaseNPC& npc = Take({4, 0, 0});
+    Play(0.3);
+    Status(npc).OnHit({.Type = DamageType::MeleeHit, .Damage = 500});
+    ASSERT_EQ(Ragdolls().size(), 1);
+    const Ref<SceneObject> corpse = Ragdolls()[0];
+
+    BaseNPC& again = Take({-4, 0, 0});
+    ASSERT_EQ(&again, &npc) << "the pool lends the last one back first";
+    Play(0.3);
+    Status(again).OnCollisionSpecific(nullptr);
+    const Ref<SceneObject> lying = Status(again).CurrentRagdoll();
+    ASSERT_TRUE(lying && lying != corpse);
+    PoolManager::Instance()->ReturnToPool(corpse);
+    EXPECT_EQ(Status(again).CurrentRagdoll(), lying);
+    EXPECT_TRUE(Status(again).CurrentWakeUper());
+    EXPECT_TRUE(Within(8, [&] { return again.Object().IsActive(); })) << "she gets up";
+    EXPECT_TRUE(InUse(again));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "npc/root/TalkingObject.h"
 
 #include "npc/root/BaseNPC.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
@@ -37,6 +38,10 @@ void TalkingObject::TalkPhraseOfType(PhraseType type) {
     if (phrase->ChanceToProc >= Random.Value()) {
         if (audioSource) audioSource->PlayOnce(clip);
         pause *= SuccessfulPhraseCooldownCounter;
+        // A greeting said aloud comes with a wave.
+        static constexpr AnimatorParameter GreetHash = "Greet";
+        if (type == PhraseType::Greeting && parentNPC && parentNPC->NPCAnimator)
+            parentNPC->NPCAnimator->SetTrigger(GreetHash);
     }
     nextAvaibleTalkTime = Time::Now() + pause;
 }

@@ -73,9 +73,16 @@ Ref<SceneObject> HumanoidStatusNPC::ReplaceOnRagdollOut(bool canWakeUp) {
     return ragdoll;
 }
 
-void HumanoidStatusNPC::ForgetRagdoll(SceneObject& /*ragdoll*/) {
+void HumanoidStatusNPC::ForgetRagdoll(SceneObject& ragdoll) {
+    // The corpse of a life before this one may go back while she lies in another body.
+    if (currentRagdoll != &ragdoll) return;
     currentRagdoll = nullptr;
-    currentWakeUper = nullptr;
+    // A body sent back while she still lies in it (by its sector, out of sight in the water, or with her) hands
+    // back its wake-uper and takes her along, where a get-up would have woken her inside her pool.
+    const Ref<Enemy::RagdollWakeUper> lying = std::exchange(currentWakeUper, nullptr);
+    if (!lying || lying->OriginHitEntity() != this) return;
+    lying->DeInitRagdoll(/*mainObjectDead=*/true, /*callOnDieEvent=*/false, /*instantly=*/true);
+    PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
 }
 
 void HumanoidStatusNPC::ForgetDrowning(SceneObject& ragdoll) {

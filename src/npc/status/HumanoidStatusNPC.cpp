@@ -1,5 +1,7 @@
 #include "npc/status/HumanoidStatusNPC.h"
 
+#include "platform/animation/Animator.h"
+
 #include "foundation/pool/PoolManager.h"
 #include "npc/controllers/SimpleHumanoidController.h"
 #include "npc/factions/FactionsManager.h"
@@ -38,6 +40,9 @@ void HumanoidStatusNPC::Init() {
 }
 
 void HumanoidStatusNPC::DeInit() {
+    // One sent back while she lies knocked down takes her body with her, and with it its wake-uper.
+    if (currentWakeUper && currentWakeUper->OriginHitEntity() == this)
+        PoolManager::Instance()->ReturnToPool(currentRagdoll);
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
     IsInWater = false;
@@ -46,6 +51,16 @@ void HumanoidStatusNPC::DeInit() {
 void HumanoidStatusNPC::OnHit(const Hit& hit) {
     if (hit.Owner && hit.Owner->Faction == Faction::Player) FactionsManager::Instance()->PlayerAttackHuman(*this);
     BaseStatusNPC::OnHit(hit);
+    Flinch(hit);
+}
+
+void HumanoidStatusNPC::Flinch(const Hit& hit) const {
+    // After the hit, so that a behaviour that the hit has changed plays the flinch in its own graph.
+    static constexpr AnimatorParameter HitHash = "Hit", HitFromBehindHash = "HitFromBehind";
+    if (Dead || !IsLive() || !baseNPC || !baseNPC->NPCAnimator || hit.Type == DamageType::Water) return;
+    Animator& animator = *baseNPC->NPCAnimator;
+    animator.SetBool(HitFromBehindHash, Dot(Object().Forward(), hit.Vector) > 0);
+    animator.SetTrigger(HitHash);
 }
 
 void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter) {

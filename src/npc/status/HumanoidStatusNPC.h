@@ -59,6 +59,8 @@ protected:
     void OnDie() override;
 
 private:
+    /// The flinch of one who is still standing.
+    void Flinch(const Hit& hit) const;
     /// Gives `target`, and each object below it that has a namesake directly below `source`, that one's pose.
     void CopyTransformRecurse(const SceneObject& source, SceneObject& target);
     Ref<SceneObject> RagdollTemplate(bool canWakeUp) const;

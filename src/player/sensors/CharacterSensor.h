@@ -5,7 +5,10 @@
 namespace Game::Character {
 
 /// Marks the player's sensing collider: what lies about to be picked up, and the places that wait for him on foot,
-/// react to it alone.
-class CharacterSensor final : public Component {};
+/// react to it alone. Passers-by whom it meets greet him.
+class CharacterSensor final : public Component {
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
 
 }  // namespace Game::Character

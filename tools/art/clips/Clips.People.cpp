@@ -220,6 +220,10 @@ Gait Flee() {
 
 }  // namespace
 
+std::vector<Gait> PeopleGaits() {
+    return {Flee()};
+}
+
 std::vector<Clip> PeopleClips() {
     std::vector<Clip> clips = Idles();
     for (const auto group : {Talking, Fright, Flinches, InACar}) std::ranges::copy(group(), std::back_inserter(clips));
@@ -227,7 +231,7 @@ std::vector<Clip> PeopleClips() {
     clips.push_back(evade);
     clips.push_back(evade.Mirrored("EvadeRight"));
     clips.push_back(DieForward());
-    clips.push_back(Flee());
+    for (const Gait& gait : PeopleGaits()) clips.push_back(gait);
     return clips;
 }
 

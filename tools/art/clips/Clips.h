@@ -9,6 +9,8 @@ Posture Standing();
 Posture Crouching();
 
 std::vector<Gait> Gaits();
+/// The gaits that only the city's people use.
+std::vector<Gait> PeopleGaits();
 std::vector<Clip> GunClips();
 std::vector<Clip> MeleeClips();
 std::vector<Clip> IdleClips();

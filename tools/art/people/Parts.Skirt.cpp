@@ -7,17 +7,19 @@ constexpr float Top = Level::Waist + 0.03f;  ///< m; under the waistband
 constexpr float HipLevel = 0.95f;            ///< m; below it the cloth falls clear of the body
 constexpr float Puff = 0.035f;               ///< m off the skin at the hips, to clear the thighs
 constexpr float HemDepth = 0.03f;            ///< m of the hem's own colour
-constexpr float ThighShare = 0.9f;           ///< of the weight that the thighs carry, from halfway down
+constexpr float ThighShare = 0.95f;          ///< of the weight that the thighs carry, from halfway down
 constexpr float ThighTakeOver = 0.55f;       ///< of the way from the hips to the hem, where the thighs have it all
-constexpr float ThighReach = 0.06f;          ///< m from the middle, from where only the thigh below carries it
+constexpr float ThighReach = 0.035f;         ///< m from the middle, from where only the thigh below carries it
 constexpr float Pleats = 3, PleatShade = 0.07f;
 
 }  // namespace
 
 Mesh SkirtCloth(const Physique& build, const Drape& drape, Detail detail) {
     const bool full = detail == Detail::Full;
+    // Close columns at the front and back, where the cloth passes from one thigh to the other: with wide ones a
+    // knee that swings forward comes through the face between them.
     const std::vector<float> bearings =
-        full ? std::vector<float>{0, 30, 60, 90, 120, 150, 180} : std::vector<float>{0, 60, 120, 180};
+        full ? std::vector<float>{0, 15, 30, 60, 90, 120, 150, 165, 180} : std::vector<float>{0, 60, 120, 180};
     std::vector<float> heights = {drape.Bottom, drape.Bottom + HemDepth, drape.Bottom + HemDepth + 0.001f};
     if (full) heights.push_back(Lerp(drape.Bottom, HipLevel, 0.5f));
     heights.push_back(HipLevel);

@@ -1,5 +1,6 @@
 #include "art/voices/Speech.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -9,14 +10,17 @@
 namespace Art {
 namespace {
 
-constexpr const char* Synthesiser = "espeak-ng";  ///< of packages.txt
-constexpr int HeaderBytes = 44;                   ///< of the plain WAV that it writes to its output
-constexpr int SpokenRate = 22050;                 ///< samples a second in that WAV
-constexpr float Silence = 0.01f;                  ///< of full scale; quieter samples at either end are cut
-constexpr float KeptAround = 0.03f;               ///< s of quiet left before and after the words
+constexpr const char* Synthesiser = SPEECH_SYNTHESISER;  ///< found when the build is set up
+constexpr int HeaderBytes = 44;                          ///< of the plain WAV that it writes to its output
+constexpr int SpokenRate = 22050;                        ///< samples a second in that WAV
+constexpr float Silence = 0.01f;                         ///< of full scale; quieter samples at either end are cut
+constexpr float KeptAround = 0.03f;                      ///< s of quiet left before and after the words
 // Its voices buzz above a few kilohertz, which at a distance sounds shrill; below this a voice stays clear.
 constexpr float Softening = 3800;  ///< Hz
-constexpr float Peak = 0.5f;
+// Levelled by loudness rather than by peak: a shout and a murmur with the same highest sample sound far apart, and
+// one person's alarm must not be lost beside another's greeting. The ceiling keeps the quiet ones from clipping.
+constexpr float Loudness = 0.065f;  ///< root mean square, of full scale
+constexpr float Ceiling = 0.8f;     ///< of full scale, for the highest sample
 
 /// Quotes for a POSIX shell: only a single quote needs care inside single quotes.
 std::string Quoted(const std::string& text) {
@@ -36,7 +40,7 @@ std::vector<float> Synthesised(const Speaker& speaker, const std::string& words)
         bytes.insert(bytes.end(), buffer, buffer + read);
     if (bytes.size() <= HeaderBytes)
         throw std::runtime_error(
-            fmt::format("{} said nothing for \"{}\": is the package {} installed?", Synthesiser, words, Synthesiser));
+            fmt::format("{} said nothing for \"{}\" in the voice {}", Synthesiser, words, speaker.Voice));
     std::vector<float> samples;
     for (size_t i = HeaderBytes; i + 1 < bytes.size(); i += 2)
         samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8) / 32768.f);
@@ -69,9 +73,12 @@ std::vector<float> Trimmed(std::vector<float> samples) {
 
 Sound Spoken(const Speaker& speaker, const std::string& words) {
     Sound sound{Trimmed(Resampled(Synthesised(speaker, words)))};
-    return sound.Filtered(Sound::Pass::Low, Steady(Softening))
-        .Filtered(Sound::Pass::Low, Steady(Softening))
-        .AsEffect(Peak);
+    const Sound softened =
+        sound.Filtered(Sound::Pass::Low, Steady(Softening)).Filtered(Sound::Pass::Low, Steady(Softening)).AsEffect(1);
+    double power = 0;
+    for (float sample : softened.Samples) power += sample * sample;
+    const float rootMeanSquare = std::sqrt(power / std::max<size_t>(softened.Samples.size(), 1));
+    return softened.Levelled(std::min(Ceiling, Loudness / std::max(rootMeanSquare, 1e-6f)));
 }
 
 }  // namespace Art

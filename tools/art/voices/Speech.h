@@ -14,7 +14,7 @@ struct Speaker {
 };
 
 /// The words, spoken and made ready to play once: trimmed, softened and levelled. Throws with a clear message when
-/// the synthesiser is missing.
+/// the synthesiser says nothing.
 Sound Spoken(const Speaker& speaker, const std::string& words);
 
 }  // namespace Art
