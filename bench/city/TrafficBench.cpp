@@ -50,6 +50,16 @@ BENCHMARK(SidewalkLane);
 /// The pedestrians' share of a tick when nobody can be placed: every point of every sector near the camera is tried.
 void FruitlessPedestrianTick(benchmark::State& state) {
     TrafficStage stage;
+    // The manager's own ticks stop at its most walkers, but this tick has no such limit: it places walkers until
+    // every free lane round the camera is taken, and only then is it the tick that finds no place. A tick may miss
+    // the last free lanes by the draw of its templates, so only some fruitless ticks in a row end the filling.
+    constexpr int FruitlessInARow = 8;
+    size_t ticksLeft = 0;  // bounds the filling at a few walkers to a point
+    for (const auto& [sector, points] : stage.sidewalks) ticksLeft += 4 * points.size();
+    for (int fruitless = 0; fruitless < FruitlessInARow && ticksLeft-- > 0;) {
+        const int placed = stage.traffic->SpawnTraffic(1, stage.sidewalks, &TrafficManager::SpawnPedestrtianAtPoint);
+        fruitless = placed > 0 ? 0 : fruitless + 1;
+    }
     Bench::CountAllocations(state, [&] {
         benchmark::DoNotOptimize(
             stage.traffic->SpawnTraffic(1, stage.sidewalks, &TrafficManager::SpawnPedestrtianAtPoint));
