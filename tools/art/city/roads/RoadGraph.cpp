@@ -122,7 +122,7 @@ RoadGraph SidewalkGraph(const Island& island) {
     }
     // A crossing leaves the sidewalk's line straight for the kerb, so that people step onto the zebra on its middle
     // line and not on the slant from wherever they came along the sidewalk.
-    // m from the kerb's edge to where a crossing starts, so that its lanes begin on the sidewalk, also by a round corner
+    // m from the kerb's edge to where a crossing starts, so that its lanes begin on the sidewalk, even by a round kerb
     constexpr float KerbBack = 1;
     for (const auto& [where, kerbs] : crossings) {
         if (kerbs.size() != 2) continue;
