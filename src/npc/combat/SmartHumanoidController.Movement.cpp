@@ -72,7 +72,7 @@ bool SmartHumanoidController::IsWithinStrike() const {
     if (!melee) return false;
     const Ref<RigidBody> body = CurrentControlledNpc()->NPCRigidbody;
     const float braking = body ? Length(Flat(body->Velocity())) * BrakingTime : 0;
-    return Length(Flat(enemyTarget->Position() - rootTransform->Position())) <= melee->Reach + braking;
+    return Length(Flat(enemyTarget->Position() - rootTransform->Position())) <= melee->AttackDistance + braking;
 }
 
 Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(Vec3 currentMoveVector, bool resetEvade,
