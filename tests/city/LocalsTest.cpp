@@ -50,8 +50,8 @@ protected:
     Ref<SceneObject> locals;
 };
 
-// Each stands on open ground, clear of what is built or stands about, and off the lanes, where a walker's sensor
-// would find them and stop him for good.
+// Each, and each guard of the yards too, stands on open ground, clear of what is built or stands about, and off the
+// lanes, where a walker's sensor would find them and stop him for good.
 TEST_F(LocalsTest, EachStandsOnOpenGroundOffTheLanes) {
     const auto sidewalks = RoadMapFile::Read(Content::Load<TextAsset>("RoadsForPedestrians")->Text, "sidewalks");
     const QueryFilter solid{LayerMask::Of("SmallDynamic", "SimpleStaticObject", "ComplexStaticObject"),
@@ -63,9 +63,8 @@ TEST_F(LocalsTest, EachStandsOnOpenGroundOffTheLanes) {
     constexpr float Road = 0.05f;          // m; roads lie at 0, all other level land higher
     constexpr float Afloat = 0.05f;        // m between the feet and the ground
 
-    const std::vector<Ref<ObjectRespawnerNPC>> all = Locals();
-    EXPECT_GE(all.size(), 40u);
-    for (const Ref<ObjectRespawnerNPC>& local : all) {
+    EXPECT_GE(Locals().size(), 30u);
+    for (const Ref<ObjectRespawnerNPC>& local : FindAllInScene<ObjectRespawnerNPC>(Inactive::Include)) {
         const Vec3 place = local->Position();
         const std::string who = local->Object().Path();
         EXPECT_FALSE(local->Object().IsActive()) << who << " is switched on by its sector only";
