@@ -56,7 +56,9 @@ float SpeedOf(const Graph::State& state, std::span<const float> parameters) {
 }
 
 /// 0 up to 1, the same for the same dice and transition.
-float Roll(std::uint64_t dice, size_t transition) { return RandomStream(dice + transition).Value(); }
+float Roll(std::uint64_t dice, size_t transition) {
+    return RandomStream(dice + transition).Value();
+}
 
 Graph::Picks PicksOf(const Graph::State& state, std::span<const float> parameters) {
     Graph::Picks picks{};
@@ -101,8 +103,7 @@ void LayerPlayer::Advance(float delta, std::span<const float> parameters, Perfor
 }
 
 const Graph::Transition* LayerPlayer::Choose(std::span<const Graph::Transition> transitions,
-                                             std::span<const float> parameters, double played,
-                                             std::uint64_t dice) {
+                                             std::span<const float> parameters, double played, std::uint64_t dice) {
     const auto holds = [&](const Graph::Test& test) { return test.Holds(parameters[test.Parameter]); };
     for (size_t i = 0; i < transitions.size(); ++i) {
         const Graph::Transition& transition = transitions[i];
@@ -146,8 +147,7 @@ LayerPlayer::Playback LayerPlayer::Begin(const Graph::Transition& transition, st
     const Graph::State& state = Layer().States[transition.Target];
     // The offset's roll comes after those of the state's own transitions.
     const float offset = transition.Offset + transition.OffsetSpread * Roll(dice, state.Transitions.size());
-    Playback playback{
-        .State = transition.Target, .Played = offset, .Picks = PicksOf(state, parameters), .Dice = dice};
+    Playback playback{.State = transition.Target, .Played = offset, .Picks = PicksOf(state, parameters), .Dice = dice};
     if (!playbacks.empty()) {
         if (transition.InStep) playback.Played += playbacks.back().Phase - std::floor(playbacks.back().Phase);
         playback.FadeLength = transition.Fade;

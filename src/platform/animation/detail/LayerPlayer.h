@@ -62,8 +62,7 @@ private:
                                                    std::span<const float> parameters, double played,
                                                    std::uint64_t dice);
     void TakeTransition(std::span<const float> parameters, std::vector<int>& usedTriggers);
-    Playback Begin(const AnimatorGraph::Transition& transition, std::span<const float> parameters,
-                   std::uint64_t dice);
+    Playback Begin(const AnimatorGraph::Transition& transition, std::span<const float> parameters, std::uint64_t dice);
     /// Fills `shares`, works out the playback's length, and says whether it loops.
     bool Weigh(Playback& playback, std::span<const float> parameters);
     void Play(Playback& playback, float weight, float delta, std::span<const float> parameters,
