@@ -20,12 +20,14 @@ protected:
 };
 
 TEST_F(ShippedRoadMapsTest, EveryLaneStartsClearOfWhatStandsInTheStreets) {
+    LoadScene("Managers");
     Spawn("City");
     Spawn("CityProps");
     const QueryFilter props{LayerMask::Of("SmallDynamic", "SimpleStaticObject", "ComplexStaticObject"),
                             Triggers::Ignore};
     const QueryFilter terrain{LayerMask::Of("Terrain"), Triggers::Ignore};
-    const TrafficManager lanes;
+    // The shipped manager, with the lane widths the game walks and drives by.
+    const TrafficManager& lanes = Spawn("Traffic").Require<TrafficManager>();
     const auto expectClear = [&](const RoadMapFile& map, float radius, bool sidewalk) {
         int starts = 0;
         for (const RoadPoint* point : map.Points) {
