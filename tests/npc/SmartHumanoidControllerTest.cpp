@@ -10,7 +10,7 @@
 #include "npc/status/BaseStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Inspect.h"
-#include "support/GameTest.h"
+#include "support/CityStageTest.h"
 #include "weapons/MeleeWeapon.h"
 #include "weapons/RangedWeapon.h"
 
@@ -20,7 +20,7 @@ namespace {
 using Type = BaseNPC::NPCControllerType;
 
 /// Fighters of the test content on a flat ground with a walkable mesh, and a hostile who is not the hero.
-class SmartHumanoidControllerTest : public GameTest {
+class SmartHumanoidControllerTest : public CityStageTest {
 protected:
     SmartHumanoidControllerTest() {
         WriteContent({
@@ -36,12 +36,8 @@ protected:
             {"ArmedGangster.template.json",
              R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
         });
-        StartProfile();
-        Spawn("SceneManagers");
-        Spawn("Rules");
         // People away from the camera go back to the pool.
-        Build(R"({"tag": "MainCamera", "Camera": {}})", "Camera");
-        Spawn("Sectors");
+        BuildStage();
         Spawn("Aiming");
         Spawn("Traffic");
         Build(R"({"layer": "Terrain", "BoxCollider": {"Center": [0, -0.5, 0], "Size": [80, 1, 80]},
