@@ -37,7 +37,9 @@ void SmartHumanoidController::ProceedMove() {
             look = root + rootTransform->Forward() + headHeight;
         }
     } else {
-        if (NavMeshAgent && NavMeshAgent->IsLive() && NavMeshAgent->IsOnMesh()) NavMeshAgent->Stop();
+        // Finding the mesh under the agent is a search, and one that has stopped needs no second stop.
+        const bool stoppable = NavMeshAgent && NavMeshAgent->IsLive() && !NavMeshAgent->IsStopped();
+        if (stoppable && NavMeshAgent->IsOnMesh()) NavMeshAgent->Stop();
         look = enemyTargetPosition + headHeight;
         if (enemyTarget) {
             const Vec3 toTarget = Flat(enemyTargetPosition - root);
