@@ -147,7 +147,7 @@ Data InteriorsTemplate(const Works& works) {
         box.Size -= Vec3(2 * Inset);
         rooms.push_back(box);
     }
-    return BoxObjects(rooms, "Default", /*areInteriors=*/true);
+    return BoxObjects(rooms, "Interior", /*areInteriors=*/true);
 }
 
 Data CityTemplate(const Works& works) {
