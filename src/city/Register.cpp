@@ -8,6 +8,7 @@
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
 #include "city/props/StashManager.h"
+#include "city/respawn/Conversation.h"
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
 #include "city/traffic/TrafficManager.h"
@@ -26,7 +27,7 @@ void RegisterCityTypes() {
     Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
     Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
-    Types::Register<RespawnerSetuper>();
+    Types::Register<RespawnerSetuper, Conversation>();
     Types::Register<Code::RestrictedArea>();
 }
 

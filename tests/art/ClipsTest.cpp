@@ -116,6 +116,42 @@ TEST(Gaits, KeepTheThighsUnderASkirt) {
     }
 }
 
+// A calf folded up behind the knee, in a fleeing stride or a crouch, must pass behind the hem and not through it.
+TEST(Clips, KeepTheCalvesOutOfTheClothOfASkirt) {
+    const Mesh skirt = SkirtCloth(Physique::Woman, {.Bottom = 0.56f, .Flare = 0.26f}, Detail::Full);
+    const BonePoses bind = Solve({});
+    const Vec3 knee = Locate(bind, RightShin) * Vec3(0), ankle = Locate(bind, RightFoot) * Vec3(0);
+    const Form leg = Physique::Woman.RightLegForm(Detail::Full);
+    float calf = 0;  // m from the shin's axis to the skin, at its thickest
+    for (float bearing = -180; bearing < 180; bearing += 30)
+        calf = std::max(calf, Length(Flat(leg.At(Lerp(ankle.y, knee.y, 0.7f), bearing, 0).Position - knee)));
+    const auto depth = [](Vec3 point, Vec3 from, Vec3 to, float radius) {
+        const float along = Clamp01(Dot(point - from, to - from) / LengthSquared(to - from));
+        return radius - Distance(point, Lerp(from, to, along));
+    };
+    const std::vector<Clip> clips = AllClips();
+    for (const char* name : {"Walk", "Flee", "Cower"}) {
+        const auto clip = std::ranges::find(clips, name, &Clip::Name);
+        ASSERT_NE(clip, clips.end()) << name;
+        const Model::Animation animation = clip->Baked();
+        float worst = 0;
+        for (float moment = 0; moment < Moments; moment += 4) {
+            const BonePoses pose = Played(animation, moment / Moments);
+            for (const Mesh::Surface& surface : skirt.Surfaces) {
+                for (const Vertex& corner : surface.Corners) {
+                    const Vec3 at = Deformed(pose, corner.Skin, corner.Position);
+                    for (const auto& [shin, foot] : {std::pair{RightShin, RightFoot}, {LeftShin, LeftFoot}}) {
+                        worst = std::max(worst,
+                                         depth(at, Locate(pose, shin) * Vec3(0), Locate(pose, foot) * Vec3(0), calf));
+                    }
+                }
+            }
+        }
+        // A graze at worst, of the stride's heel as it swings up behind.
+        EXPECT_LT(worst, 0.015f) << name << ": m of cloth inside a calf";
+    }
+}
+
 TEST(Gaits, AllStartOnTheLeftFoot) {
     for (const Gait& gait : EveryGait()) {
         const BonePoses start = Played(Clip(gait).Baked(), 0);

@@ -32,6 +32,8 @@ TEST(People, HaveTheBonesAndPiecesThatTheGameFindsByName) {
 }
 
 TEST(People, AreCarriedWhollyByBonesNearby) {
+    // The back of a dress hangs from the hips, which lie half a metre above its hem.
+    constexpr float Nearby = 0.5f;  // m
     for (const Look& look : Cast()) {
         const Model model = BuildPerson(look);
         for (const auto& [name, shape] : model.Meshes) {
@@ -39,7 +41,7 @@ TEST(People, AreCarriedWhollyByBonesNearby) {
                  shape.Surfaces | std::views::transform(&Mesh::Surface::Corners) | std::views::join) {
                 ASSERT_NEAR(Dot(corner.Skin.Weights, Vec4(1)), 1, 1e-5f) << look.Name << ", " << name;
                 const Vec3 bone(model.WorldMatrix(model.Joints.at(corner.Skin.Joints[0]))[3]);
-                ASSERT_LT(Distance(bone, corner.Position), 0.45f) << look.Name << ", " << name;
+                ASSERT_LT(Distance(bone, corner.Position), Nearby) << look.Name << ", " << name;
                 ASSERT_GT(bone.x * corner.Position.x, -0.001f)
                     << look.Name << ", " << name << " follows the other side";
             }

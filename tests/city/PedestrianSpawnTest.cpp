@@ -5,7 +5,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/controllers/PedestrianHumanoidController.h"
 #include "npc/root/BaseNPC.h"
-#include "support/GameTest.h"
+#include "support/CityStageTest.h"
 
 namespace Game::Traffic {
 namespace {
@@ -14,7 +14,7 @@ using Enemy::BaseNPC;
 using Type = BaseNPC::NPCControllerType;
 
 /// A sidewalk round the sectors near the camera, every point of it more than 100 m away, and a crowd for it.
-class PedestrianSpawnTest : public GameTest {
+class PedestrianSpawnTest : public CityStageTest {
 protected:
     void Stage(std::string_view crowd) {
         std::vector<Node> nodes(4);
@@ -49,11 +49,7 @@ protected:
             {"Thug.template.json", R"({"extends": "Walker", "BaseStatusNPC": {"Faction": "Transformer"}})"},
             {"Statue.template.json", "{}"},
         });
-        StartProfile();
-        Spawn("SceneManagers");
-        Spawn("Rules");
-        Build(R"({"position": [50, 2, 50], "Camera": {}})", "Viewer");
-        Build(R"({"SectorManager": {"SectorSize": 100, "SectorLineCount": 10}})", "Sectors");
+        BuildStage({50, 2, 50}, R"({"SectorManager": {"SectorSize": 100, "SectorLineCount": 10}})");
         traffic = Build(fmt::format(R"({{
             "TrafficManager": {{"SerializedMapForPedestrian": "Walks", "SerializedMapForVehicle": "Walks",
                                 "CiviliansWeightPoints": "Crowd", "MaxCountPedestrians": 3}},

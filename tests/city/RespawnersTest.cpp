@@ -1,10 +1,12 @@
 #include "city/props/StashManager.h"
+#include "city/respawn/Conversation.h"
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
 #include "foundation/pool/PoolManager.h"
 #include "items/pickups/PickUpManager.h"
 #include "items/pickups/PickupKinds.h"
 #include "npc/root/BaseNPC.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
 #include "platform/scene/Search.h"
 #include "player/entity/HitEntity.h"
@@ -170,6 +172,32 @@ TEST_F(RespawnersTest, TheAuthoringPreviewIsGoneWhenTheGameStarts) {
     Frames();
     EXPECT_EQ(respawner.Object().ChildCount(), 0);
     EXPECT_TRUE(respawner.GetControlledObject()->IsActive());
+}
+
+// One of a group talks whenever she stands calm, also after a fright has given her another graph and back; one who
+// stands alone does not.
+TEST_F(RespawnersTest, APersonInConversationTalksWheneverSheIsCalm) {
+    auto& talker = Respawner<ObjectRespawnerNPC>("Pedestrian05");
+    talker.Object().Add<Conversation>();
+    auto& loner = Respawner<ObjectRespawnerNPC>("Pedestrian07");
+    talker.Object().SetActive(true);
+    loner.Object().SetActive(true);
+    const auto talks = [](ObjectRespawnerNPC& respawner) {
+        return respawner.GetControlledObject()->Require<Enemy::BaseNPC>().NPCAnimator->GetBool("Talk");
+    };
+    Until(Conversation::LookTime);
+    EXPECT_TRUE(talks(talker));
+    EXPECT_FALSE(talks(loner));
+
+    auto& npc = talker.GetControlledObject()->Require<Enemy::BaseNPC>();
+    npc.ChangeController(Type::Waiting);
+    Frames();
+    npc.ChangeController(Type::Simple);
+    EXPECT_FALSE(talks(talker));
+    Until(Conversation::LookTime);
+    EXPECT_TRUE(talks(talker));
+    Until(1);
+    EXPECT_THAT(npc.NPCAnimator->State().Name, testing::AnyOf("Listening", "Speaking", "Folded"));
 }
 
 TEST_F(RespawnersTest, TheSetupHelperAddsTheKindAskedFor) {

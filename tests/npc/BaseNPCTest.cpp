@@ -4,14 +4,14 @@
 #include "npc/controllers/RunnerHumanoidController.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
-#include "support/GameTest.h"
+#include "support/CityStageTest.h"
 
 namespace Game::Enemy {
 namespace {
 
 using Type = BaseNPC::NPCControllerType;
 
-class BaseNPCTest : public GameTest {
+class BaseNPCTest : public CityStageTest {
 protected:
     BaseNPCTest() {
         WriteContent({
@@ -39,11 +39,7 @@ protected:
                                        "SpecificNPCLinks": {"SmartActionType": "Agressive"}})"},
             {"Attacker.template.json", R"({"HitEntity": {"Faction": "Player"}})"},
         });
-        StartProfile();
-        Spawn("SceneManagers");
-        Spawn("Rules");
-        Build(R"({"Camera": {}})", "Viewer");
-        Spawn("Sectors");
+        BuildStage();
         Spawn("Traffic");
         Frames();
     }

@@ -10,7 +10,8 @@
 #include "npc/status/BaseStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Inspect.h"
-#include "support/GameTest.h"
+#include "support/CityStageTest.h"
+#include "weapons/MeleeWeapon.h"
 #include "weapons/RangedWeapon.h"
 
 namespace Game::Enemy {
@@ -19,7 +20,7 @@ namespace {
 using Type = BaseNPC::NPCControllerType;
 
 /// Fighters of the test content on a flat ground with a walkable mesh, and a hostile who is not the hero.
-class SmartHumanoidControllerTest : public GameTest {
+class SmartHumanoidControllerTest : public CityStageTest {
 protected:
     SmartHumanoidControllerTest() {
         WriteContent({
@@ -35,12 +36,8 @@ protected:
             {"ArmedGangster.template.json",
              R"({"extends": "TestGangster", "HumanoidNPC": {"QuietControllerType": "Simple"}})"},
         });
-        StartProfile();
-        Spawn("SceneManagers");
-        Spawn("Rules");
         // People away from the camera go back to the pool.
-        Build(R"({"tag": "MainCamera", "Camera": {}})", "Camera");
-        Spawn("Sectors");
+        BuildStage();
         Spawn("Aiming");
         Spawn("Traffic");
         Build(R"({"layer": "Terrain", "BoxCollider": {"Center": [0, -0.5, 0], "Size": [80, 1, 80]},
@@ -284,6 +281,39 @@ TEST_F(SmartHumanoidControllerTest, OutOfAmmunitionItTakesTheBatAndComesCloser) 
     EXPECT_EQ(fighter.AttackDistance(), 3.4f);
     Play(4);
     EXPECT_LT(foe.Health->Current, 1000) << "struck with the bat";
+}
+
+TEST_F(SmartHumanoidControllerTest, AMeleeFighterHaltsAtItsReachAndStrikesWithoutPressingIn) {
+    struct Fight {
+        BaseNPC* npc;
+        HitEntity* foe;
+        float nearest = Infinity;
+    };
+    // Far enough apart that each sees only its own foe.
+    std::vector<Fight> fights;
+    for (const auto& [name, x] : {std::pair{"TestGangsterBat", -15.f}, {"TestGangsterKnife", 15.f}}) {
+        BaseNPC& npc = Take(name, {x, 0, 0});
+        HitEntity& foe = Foe({x, 0, 8});
+        Provoke(npc, foe);
+        fights.push_back({&npc, &foe});
+    }
+    PlayUntil(
+        [&] {
+            for (Fight& fight : fights)
+                fight.nearest = std::min(fight.nearest, Length(Flat(fight.foe->Position() - fight.npc->Position())));
+            return false;
+        },
+        6);
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.npc->Object().Name());
+        const Ref<MeleeWeapon> melee = Fighter(*fight.npc).WeaponController->CurrentWeapon().As<MeleeWeapon>();
+        ASSERT_TRUE(melee);
+        EXPECT_LT(fight.foe->Health->Current, 1000) << "struck";
+        // Bodies that touch stand 0.6 m apart; the blow would pass through him long before that.
+        EXPECT_GT(fight.nearest, melee->Reach - 0.1f);
+        EXPECT_LT(Length(Flat(fight.foe->Position() - fight.npc->Position())), melee->Reach + 0.5f)
+            << "it stays at striking range";
+    }
 }
 
 TEST_F(SmartHumanoidControllerTest, TheDeadAreNotGrantedASlot) {

@@ -7,7 +7,7 @@
 #include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
 #include "platform/animation/Animator.h"
-#include "support/GameTest.h"
+#include "support/CityStageTest.h"
 #include "weapons/RangedWeapon.h"
 
 namespace Game::Enemy {
@@ -16,7 +16,7 @@ namespace {
 using Type = BaseNPC::NPCControllerType;
 
 /// A gang member of the test content, lent whichever kit a case needs.
-class SmartHumanoidWeaponControllerTest : public GameTest {
+class SmartHumanoidWeaponControllerTest : public CityStageTest {
 protected:
     SmartHumanoidWeaponControllerTest() {
         WriteContent({{"KitEmptyPistolKnife.template.json", R"({
@@ -24,11 +24,7 @@ protected:
           "/Pistol": {"extends": "Pistol", "/Combos": null},
           "/Knife": {"extends": "Knife", "/Combos": null}
         })"}});
-        StartProfile();
-        Spawn("SceneManagers");
-        Spawn("Rules");
-        Build(R"({"tag": "MainCamera", "Camera": {}})", "Camera");
-        Spawn("Sectors");
+        BuildStage();
         Spawn("Aiming");
         Frames();
     }

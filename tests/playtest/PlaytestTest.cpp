@@ -47,6 +47,8 @@ TEST_F(PlaytestTest, AWrongGameExitsWithOneAndAWrongScriptWithTwo) {
         {"expect scene contains Full", 1, "found \"Empty\""},
         {"expect pref:absent == 0", 1, "found null"},
         {"until Nobody:Transform.active == true within 0.1", 1, "time is up: there is no object \"Nobody\""},
+        {"until post:Transform.position.y > 5 within 0.1 keeping post:Transform.position.x == 0 0.5", 1,
+         "post:Transform.position.x no longer holds: found 1"},
         {"allow Elsewhere\nscene Nowhere", 1, "a.play:4: scene Nowhere: the game logged an error"},
         {"restart\nexpect scene == Empty", 1, "a.play:4"},
         {"expect scene == Menu\nwiat 1", 2, "a.play:4: wiat 1: there is no command \"wiat\""},

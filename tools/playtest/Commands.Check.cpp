@@ -7,11 +7,12 @@
 namespace Playtest {
 namespace {
 
-/// What is wrong with `VALUE OP WANTED` just now; none when it holds.
-std::optional<std::string> Objection(const Playthrough& play, const Line& line, double tolerance = 0) {
+/// What is wrong with `VALUE OP WANTED` just now, the value being the line's word at `first`; none when it holds.
+std::optional<std::string> Objection(const Playthrough& play, const Line& line, double tolerance = 0,
+                                     size_t first = 1) {
     try {
-        const Data found = ReadNamedValue(play, line.Text(1));
-        if (Holds(found, line.Text(2), line.Words[3], tolerance)) return {};
+        const Data found = ReadNamedValue(play, line.Text(first));
+        if (Holds(found, line.Text(first + 1), line.Words[first + 2], tolerance)) return {};
         return "found " + found.ToJson();
     } catch (const ScriptError&) {
         throw;
@@ -39,6 +40,24 @@ void Until(Playthrough& play, const Line& line) {
     }
 }
 
+/// As `until`, and what follows `keeping` holds in every frame until then, the first included.
+void UntilKeeping(Playthrough& play, const Line& line) {
+    constexpr size_t Kept = 7;
+    const double tolerance = line.Has(Kept + 3) ? line.Number(Kept + 3) : 0;
+    const auto keep = [&] {
+        if (const auto objection = Objection(play, line, tolerance, Kept)) {
+            throw Error("{} no longer holds: {}", line.Text(Kept), *objection);
+        }
+    };
+    std::int64_t framesLeft = Playthrough::FramesIn(line.Number(5));
+    keep();
+    while (const auto objection = Objection(play, line)) {
+        if (framesLeft-- == 0) throw Error("time is up: {}", *objection);
+        play.RunFrames(1);
+        keep();
+    }
+}
+
 void Print(Playthrough& play, const Line& line) {
     fmt::print("{} = {}\n", line.Text(1), Show(ReadNamedValue(play, line.Text(1))));
 }
@@ -57,6 +76,7 @@ constexpr Command Table[] = {
     {"expect gone OBJECT", ExpectExistence<false>},
     {"expect VALUE OP WANTED [TOLERANCE]", Expect},
     {"until VALUE OP WANTED within SECONDS", Until},
+    {"until VALUE OP WANTED within SECONDS keeping VALUE OP WANTED [TOLERANCE]", UntilKeeping},
     {"print VALUE", Print},
     {"tree [OBJECT]", PrintTree},
     {"hash", PrintHash},

@@ -1,13 +1,20 @@
 // How a fighter moves in each frame: along its path, round obstacles, facing its target, or aside from a friend.
 
 #include "npc/combat/SmartHumanoidController.h"
+#include "npc/combat/SmartHumanoidWeaponController.h"
+#include "npc/root/BaseNPC.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/RigidBody.h"
+#include "player/entity/HitEntity.h"
+#include "weapons/MeleeWeapon.h"
 
 namespace Game::Enemy {
 namespace {
 
 constexpr float ShortestMove = 0.00001f;  ///< m, below which a direction is none
 constexpr float TurnOnSpotSpeed = 0.01f;  ///< of the forward amount, so that it turns almost without a step
+/// s in which a runner comes to rest, as the animation's forward amount dies down. He halts that far ahead.
+constexpr float BrakingTime = 0.15f;
 
 }  // namespace
 
@@ -18,7 +25,8 @@ void SmartHumanoidController::ProceedMove() {
     const Vec3 root = rootTransform->Position();
     const Vec3 headHeight = Up * TargetHeightOffset;
 
-    if (moveToDestination) {
+    // The way is chosen twice a second, in which a runner covers two metres: each frame decides where he halts.
+    if (moveToDestination && !IsWithinStrike()) {
         if (NavMeshAgent && NavMeshAgent->HasPath()) {
             const Vec3 towards = Normalized(Flat(NavMeshAgent->NextCorner() - root));
             move = SmoothVelocityVector(towards);
@@ -56,6 +64,15 @@ void SmartHumanoidController::ProceedMove() {
     input.AttackState = currentAttackState;
     if (AnimationController) AnimationController->Move(input);
     DropSensorStatus();
+}
+
+bool SmartHumanoidController::IsWithinStrike() const {
+    if (!enemyTarget || !WeaponController) return false;
+    const Ref<Weapons::MeleeWeapon> melee = WeaponController->CurrentWeapon().As<Weapons::MeleeWeapon>();
+    if (!melee) return false;
+    const Ref<RigidBody> body = CurrentControlledNpc()->NPCRigidbody;
+    const float braking = body ? Length(Flat(body->Velocity())) * BrakingTime : 0;
+    return Length(Flat(enemyTarget->Position() - rootTransform->Position())) <= melee->Reach + braking;
 }
 
 Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(Vec3 currentMoveVector, bool resetEvade,

@@ -127,6 +127,9 @@ private:
     // Every frame
     void UpdateAttack(AttackState& attackState);
     void ProceedMove();
+    /// With a melee weapon in hand, the target stands within its reach: it goes no nearer, or its blows would pass
+    /// through him and its body push into his.
+    bool IsWithinStrike() const;
     Vec3 CalculateMoveVectorWithObstaclesAvoid(Vec3 currentMoveVector, bool resetEvade, float evadeTime);
     Vec3 SmoothVelocityVector(Vec3 v);
 

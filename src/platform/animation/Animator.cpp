@@ -106,7 +106,9 @@ void Animator::Restart() const {
     if (!graph) return;
     for (const AnimatorGraph::Parameter& parameter : graph->Parameters) now.Parameters.push_back(parameter.Default);
     now.Behaviours.resize(graph->Behaviours.size());
-    for (int layer = 0; layer < std::ssize(now.Layers); ++layer) now.Layers[layer].Reset(*graph, layer);
+    // Each animator, and each life of it, draws its own chances, so that a crowd started at once soon differs.
+    const auto seed = static_cast<std::uint64_t>(Object().Id()) << 32 | static_cast<std::uint32_t>(now.Restarts) << 4;
+    for (int layer = 0; layer < std::ssize(now.Layers); ++layer) now.Layers[layer].Reset(*graph, layer, seed + layer);
 }
 
 void Animator::SetFloat(AnimatorParameter parameter, float value) {

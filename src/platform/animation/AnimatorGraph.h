@@ -41,6 +41,9 @@ struct AnimatorGraph {
         float Fade = 0;           ///< s
         float Offset = 0;         ///< the normalised time at which the target starts
         bool InStep = false;      ///< the target goes on from the phase of the state that it replaces
+        /// Up to this much more of `After` and of `Offset`, drawn anew each time: people side by side then keep
+        /// out of step.
+        float AfterSpread = 0, OffsetSpread = 0;
     };
 
     /// A clip, or a choice or mixture of other motions.

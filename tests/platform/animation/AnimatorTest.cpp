@@ -249,6 +249,46 @@ TEST_F(AnimatorTest, InterfaceClipsRunWhilePausedAndComeToRest) {
     EXPECT_EQ(dial.Writes, writes);
 }
 
+// Spreads are drawn for each animator and each time, so that a crowd which starts together does not stay in step, and
+// a race of two spread transitions picks either.
+TEST_F(AnimatorTest, SpreadTimesDifferFromOneAnimatorToTheNext) {
+    constexpr int Crowd = 16;
+    constexpr float FrameTime = 1 / 60.f;  // s
+    const std::string_view graph = R"({
+        "Entry": {"Idle": {"Offset": [0, 0.5]}},
+        "States": {
+            "Idle": {"Clip": "Ramp", "To": {"Look": {"After": [1, 3]}, "Cross": {"After": [1, 3]}}},
+            "Look": {"Clip": "Ramp", "To": {"Idle": {"After": 1}}},
+            "Cross": {"Clip": "Ramp", "To": {"Idle": {"After": 1}}}}})";
+    std::vector<Animator*> crowd;
+    for (int i = 0; i < Crowd; ++i) crowd.push_back(&Make(graph));
+    Frames();
+    std::set<float> starts;
+    for (Animator* animator : crowd) {
+        const float start = animator->State().NormalizedTime - FrameTime;
+        EXPECT_GE(start, -1e-4f);
+        EXPECT_LE(start, 0.5f + 1e-4f);
+        starts.insert(std::round(start * 100));
+    }
+    EXPECT_GT(starts.size(), Crowd / 2u);
+
+    std::vector<float> left(Crowd, 0);
+    std::set<std::string_view> next;
+    for (float time = FrameTime; time < 3.2f; time += FrameTime) {
+        Frames();
+        for (int i = 0; i < Crowd; ++i) {
+            if (left[i] > 0 || crowd[i]->IsIn("Idle")) continue;
+            left[i] = time;
+            next.insert(crowd[i]->State().Name);
+        }
+    }
+    const auto [first, last] = std::ranges::minmax(left);
+    EXPECT_GE(first, 0.5f);  // no sooner than the shortest wait after the latest start
+    EXPECT_LE(last, 3.05f);
+    EXPECT_GT(last - first, 1);
+    EXPECT_THAT(next, ElementsAre("Cross", "Look"));
+}
+
 TEST_F(AnimatorTest, ReportsMistakes) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("One": {"To": {"Two": "Flag"}})", "States.One.To.Two: there is no state"},
@@ -256,6 +296,7 @@ TEST_F(AnimatorTest, ReportsMistakes) {
         {R"("One": {"To": {"One": "Flag > 1"}})", "must compare"},
         {R"("One": {"To": {"One": "Level"}})", "must be compared"},
         {R"("One": {"To": {"One": {"Fade": 1}}})", "needs a condition"},
+        {R"("One": {"To": {"One": {"After": [2, 1]}}})", "a range [low, high]"},
         {R"("One": {"Clop": "Ramp"})", "States.One.Clop"},
         {R"("One": "Romp")", "Romp"},
         {R"("One": "Clips#Moonwalk")", "has no clip \"Moonwalk\""},

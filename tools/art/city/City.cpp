@@ -24,7 +24,7 @@ Works BuildCity(const Island& island) {
         RandomStream random(HashText(fmt::format("{:.0f}", Centroid(block.Outline))));
         BuildRoadside(works, block);
         Builders[static_cast<int>(block.Use)](works, block.Land, random);
-        FurnishSidewalks(works, block);
+        FurnishSidewalks(works, block, island.Plan);
     }
     MarkStreets(works, island.Plan);
     BuildCoast(works, island);

@@ -135,6 +135,30 @@ Clip EvadeLeft() {
                              {.46f, landed, Ease::In}, {.8f, StandingAt(Left * Distance), Ease::Smooth}}};
 }
 
+/// Back out of reach after a blow: it stands while the blow lands, then steps back with the right foot and draws the
+/// left after it. Only the legs and the travel count: the arms are the blow's.
+Clip StepBack() {
+    constexpr float Distance = .35f;  // m
+    constexpr float Raise = .07f;     // m of the foot that swings
+    const Vec3 away = Back * Distance;
+    const Posture leaning = StandingAt(away * .25f).With([&](Posture& body) {
+        body.LeftFoot = Standing().LeftFoot;
+        body.RightFoot.Place = Standing().RightFoot.Place + away * .6f + Up * Raise;
+        body.Pelvis.x -= 3;
+    });
+    const Posture wide = StandingAt(away * .55f).With([&](Posture& body) {
+        body.LeftFoot = Standing().LeftFoot;
+        body.RightFoot.Place = Standing().RightFoot.Place + away;
+    });
+    const Posture drawing = StandingAt(away * .85f).With([&](Posture& body) {
+        body.RightFoot.Place = Standing().RightFoot.Place + away;
+        body.LeftFoot.Place = Standing().LeftFoot.Place + away * .6f + Up * Raise;
+    });
+    return KeyPoses{.Name = "StepBack", .Lag = .06f,
+                    .Keys = {{0, Standing()}, {.35f, Standing()}, {.55f, leaning, Ease::Smooth}, {.7f, wide, Ease::In},
+                             {.9f, drawing, Ease::Smooth}, {1.05f, StandingAt(away), Ease::In}}};
+}
+
 /// Falling on the face: to the knees, and then forward onto the chest.
 Clip DieForward() {
     const Posture struck = Standing() + Posture{.Shift = {0, -.05f, .05f}, .Bend = {22, 0, 0}, .Gaze = {20, 0, 0},
@@ -205,7 +229,7 @@ Gait Flee() {
     gait.Track = .065f;
     gait.Trail = .13f;
     gait.Lift = .17f;
-    gait.Kick = .22f;
+    gait.Kick = .08f;  // the heel swings up behind no higher than the hem of a skirt
     gait.Strike = -8;
     gait.Push = 60;
     gait.Bob = -.034f;
@@ -230,6 +254,7 @@ std::vector<Clip> PeopleClips() {
     const Clip evade = EvadeLeft();
     clips.push_back(evade);
     clips.push_back(evade.Mirrored("EvadeRight"));
+    clips.push_back(StepBack());
     clips.push_back(DieForward());
     for (const Gait& gait : PeopleGaits()) clips.push_back(gait);
     return clips;

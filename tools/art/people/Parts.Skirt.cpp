@@ -5,11 +5,14 @@ namespace {
 
 constexpr float Top = Level::Waist + 0.03f;  ///< m; under the waistband
 constexpr float HipLevel = 0.95f;            ///< m; below it the cloth falls clear of the body
-constexpr float Puff = 0.035f;               ///< m off the skin at the hips, to clear the thighs
+constexpr float Puff = 0.045f;               ///< m off the skin at the hips, to clear the thighs
 constexpr float HemDepth = 0.03f;            ///< m of the hem's own colour
-constexpr float ThighShare = 0.95f;          ///< of the weight that the thighs carry, from halfway down
-constexpr float ThighTakeOver = 0.55f;       ///< of the way from the hips to the hem, where the thighs have it all
+constexpr float ThighShare = 0.95f;          ///< of the weight that the thighs carry, below ThighTakeOver
+constexpr float ThighTakeOver = 0.45f;       ///< of the way from the hips to the hem, where the thighs have it all
 constexpr float ThighReach = 0.035f;         ///< m from the middle, from where only the thigh below carries it
+/// Of the thighs' share that the back of the cloth gives up to the hips: it hangs from the seat, so that a calf
+/// folded up behind a knee, in a crouch or a running stride, passes behind the hem and not through it.
+constexpr float BackFreedom = 0.5f;
 constexpr float Pleats = 3, PleatShade = 0.07f;
 
 }  // namespace
@@ -43,7 +46,8 @@ Mesh SkirtCloth(const Physique& build, const Drape& drape, Detail detail) {
             ring.push_back({.Position = at,
                             .Tint = Shaded(hem ? drape.Hem : drape.Cloth, pleat),
                             .Skin = Binding::Between(Binding::To(Hips), thighs,
-                                                     ThighShare * std::min(fall / ThighTakeOver, 1.f))});
+                                                     ThighShare * std::min(fall / ThighTakeOver, 1.f) *
+                                                         (1 - BackFreedom * InverseLerp(90, 180, bearing)))});
         }
     }
     return BothSides(Loft(rings, PlainMaterial, {.Closed = false}).Smoothed(full ? 70 : NoCrease));

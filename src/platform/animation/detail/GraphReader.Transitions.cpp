@@ -12,6 +12,14 @@ constexpr std::pair<std::string_view, Is> Comparisons[] = {{"==", Is::Equal},  {
                                                            {"<=", Is::AtMost}, {">=", Is::AtLeast},
                                                            {"<", Is::Less},    {">", Is::Greater}};
 
+/// A number, or the range [low, high] as its low end and how far above it the high end lies.
+std::pair<float, float> ReadSpan(const Data& data) {
+    if (!data.IsList()) return {data.AsFloat(), 0};
+    const auto& ends = data.AsList();
+    if (ends.size() != 2 || ends[1].AsFloat() < ends[0].AsFloat()) data.Reject("a number, or a range [low, high]");
+    return {ends[0].AsFloat(), ends[1].AsFloat() - ends[0].AsFloat()};
+}
+
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
     for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size())) {
@@ -50,7 +58,8 @@ std::vector<GraphReader::Way> GraphReader::ReadWayList(const Data& data, const N
     std::vector<Way> ways;
     ReadEntries(data, [&](const std::string& target, const Data& written) {
         const Way& way = ways.emplace_back(ReadWay(SplitOnce(target, '#').first, written, scope));
-        if (needsReason && way.When[0].empty() && way.After == 0) throw Error("needs a condition, or \"After\"");
+        if (needsReason && way.When[0].empty() && way.After + way.AfterSpread == 0)
+            throw Error("needs a condition, or \"After\"");
     });
     return ways;
 }
@@ -63,9 +72,13 @@ GraphReader::Way GraphReader::ReadWay(std::string_view target, const Data& data,
     }
     AllowKeys(data, {"When", "After", "Fade", "Offset", "InStep", "Except"});
     ReadKey(data, "When", [&](const Data& text) { way.When = ReadCondition(text.AsText()); });
-    ReadKey(data, "After", [&](const Data& time) { way.After = time.AsFloat(); });
+    ReadKey(data, "After", [&](const Data& time) { std::tie(way.After, way.AfterSpread) = ReadSpan(time); });
     ReadKey(data, "Fade", [&](const Data& seconds) { way.Fade = seconds.AsFloat(); });
-    ReadKey(data, "Offset", [&](const Data& time) { way.Offset = time.AsFloat(); });
+    ReadKey(data, "Offset", [&](const Data& time) {
+        const auto [low, spread] = ReadSpan(time);
+        way.Offset = low;
+        way.OffsetSpread = spread;
+    });
     ReadKey(data, "InStep", [&](const Data& flag) { way.InStep = flag.AsBool(); });
     ReadKey(data, "Except", [&](const Data& names) {
         ReadEach(names, [&](const Data& name) { way.Except.push_back(&FindNode(name.AsText(), scope)); });
@@ -132,7 +145,7 @@ void GraphReader::Connect(const Node& node) {
     }
     for (const Way& way : node.To) Expand(way, *node.Parent, node.Fade, out);
     for (Way way : node.Then) {
-        if (way.After == 0) way.After = 1;
+        if (way.After + way.AfterSpread == 0) way.After = 1;
         Expand(way, *node.Parent, node.Fade, out);
     }
 }
@@ -165,7 +178,7 @@ void GraphReader::Expand(const Way& way, const Node& scope, float usualFade, std
     if (way.Target && way.Target->State >= 0) {
         for (const Tests& tests : way.When) {
             out.push_back({way.Target->State, 0, tests, way.After, way.Fade.value_or(usualFade), way.Offset.value_or(0),
-                           way.InStep});
+                           way.InStep, way.AfterSpread, way.OffsetSpread});
         }
         return;
     }
@@ -176,12 +189,16 @@ void GraphReader::Expand(const Way& way, const Node& scope, float usualFade, std
     onward.push_back({leaves ? nullptr : &group.Children.front()});
 
     for (const Way& next : onward) {
-        Way joined{next.Target,
-                   {},
-                   std::max(way.After, next.After),
-                   way.Fade ? way.Fade : next.Fade,
-                   way.Offset ? way.Offset : next.Offset,
-                   way.InStep || next.InStep};
+        const Way& later = way.After >= next.After ? way : next;
+        const Way& placed = way.Offset ? way : next;
+        Way joined{.Target = next.Target,
+                   .When = {},
+                   .After = later.After,
+                   .AfterSpread = later.AfterSpread,
+                   .Fade = way.Fade ? way.Fade : next.Fade,
+                   .Offset = placed.Offset,
+                   .OffsetSpread = placed.OffsetSpread,
+                   .InStep = way.InStep || next.InStep};
         for (const Tests& first : way.When) {
             for (const Tests& second : next.When) {
                 Tests& both = joined.When.emplace_back(first);
@@ -189,7 +206,7 @@ void GraphReader::Expand(const Way& way, const Node& scope, float usualFade, std
             }
         }
         Expand(joined, leaves ? *scope.Parent : group, usualFade, out);
-        if (next.When[0].empty() && next.After == 0) return;
+        if (next.When[0].empty() && next.After + next.AfterSpread == 0) return;
     }
 }
 

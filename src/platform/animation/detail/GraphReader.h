@@ -25,8 +25,9 @@ private:
     struct Way {
         const Node* Target = nullptr;  ///< null for "Exit"
         std::vector<Tests> When{1};    ///< alternatives
-        float After = 0;
+        float After = 0, AfterSpread = 0;
         std::optional<float> Fade, Offset;
+        float OffsetSpread = 0;
         bool InStep = false;
         std::vector<const Node*> Except;
     };

@@ -55,6 +55,11 @@ float SpeedOf(const Graph::State& state, std::span<const float> parameters) {
     return state.SpeedParameter < 0 ? state.Speed : state.Speed * parameters[state.SpeedParameter];
 }
 
+/// 0 up to 1, the same for the same dice and transition.
+float Roll(std::uint64_t dice, size_t transition) {
+    return RandomStream(dice + transition).Value();
+}
+
 Graph::Picks PicksOf(const Graph::State& state, std::span<const float> parameters) {
     Graph::Picks picks{};
     for (size_t i = 0; i < state.PickedBy.size(); ++i) picks[i] = parameters[state.PickedBy[i]];
@@ -71,9 +76,10 @@ void Performance::Clear() {
     Climbing = 0;
 }
 
-void LayerPlayer::Reset(const Graph& newGraph, int layerIndex) {
+void LayerPlayer::Reset(const Graph& newGraph, int layerIndex, std::uint64_t seed) {
     graph = &newGraph;
     index = layerIndex;
+    chance = RandomStream(seed);
     entered = false;
     playbacks.clear();
     playbacks.reserve(UsualPlaybacks);
@@ -97,11 +103,12 @@ void LayerPlayer::Advance(float delta, std::span<const float> parameters, Perfor
 }
 
 const Graph::Transition* LayerPlayer::Choose(std::span<const Graph::Transition> transitions,
-                                             std::span<const float> parameters, double played) {
+                                             std::span<const float> parameters, double played, std::uint64_t dice) {
     const auto holds = [&](const Graph::Test& test) { return test.Holds(parameters[test.Parameter]); };
     for (size_t i = 0; i < transitions.size(); ++i) {
         const Graph::Transition& transition = transitions[i];
-        if (played < transition.After || !std::ranges::all_of(transition.Tests, holds)) continue;
+        const double after = transition.After + transition.AfterSpread * Roll(dice, i);
+        if (played < after || !std::ranges::all_of(transition.Tests, holds)) continue;
         if (transition.Target >= 0) return &transition;
         i += transition.Overrules;
     }
@@ -116,12 +123,12 @@ void LayerPlayer::TakeTransition(std::span<const float> parameters, std::vector<
                 usedTriggers.push_back(test.Parameter);
         }
     };
-    if (playbacks.empty()) return take(*Choose(Layer().Entry, parameters, Infinity));
+    if (playbacks.empty()) return take(*Choose(Layer().Entry, parameters, Infinity, 0));
     if (entered) return;
 
     const Playback& current = playbacks.back();
     const Graph::State& state = CurrentState();
-    if (const Graph::Transition* transition = Choose(state.Transitions, parameters, current.Played)) {
+    if (const Graph::Transition* transition = Choose(state.Transitions, parameters, current.Played, current.Dice)) {
         take(*transition);
     } else if (state.RepickFade && !PicksAgree(state.Plays, current.Picks, PicksOf(state, parameters))) {
         take({.Target = current.State, .Fade = *state.RepickFade});
@@ -129,15 +136,18 @@ void LayerPlayer::TakeTransition(std::span<const float> parameters, std::vector<
 }
 
 void LayerPlayer::Enter(const Graph::Transition& transition, std::span<const float> parameters) {
-    const Playback playback = Begin(transition, parameters);
+    const Playback playback = Begin(transition, parameters, chance.Next());
     if (playback.Faded == 1) playbacks.clear();
     playbacks.push_back(playback);
     entered = true;
 }
 
-LayerPlayer::Playback LayerPlayer::Begin(const Graph::Transition& transition, std::span<const float> parameters) {
+LayerPlayer::Playback LayerPlayer::Begin(const Graph::Transition& transition, std::span<const float> parameters,
+                                         std::uint64_t dice) {
     const Graph::State& state = Layer().States[transition.Target];
-    Playback playback{.State = transition.Target, .Played = transition.Offset, .Picks = PicksOf(state, parameters)};
+    // The offset's roll comes after those of the state's own transitions.
+    const float offset = transition.Offset + transition.OffsetSpread * Roll(dice, state.Transitions.size());
+    Playback playback{.State = transition.Target, .Played = offset, .Picks = PicksOf(state, parameters), .Dice = dice};
     if (!playbacks.empty()) {
         if (transition.InStep) playback.Played += playbacks.back().Phase - std::floor(playbacks.back().Phase);
         playback.FadeLength = transition.Fade;
@@ -152,7 +162,7 @@ LayerPlayer::Playback LayerPlayer::Begin(const Graph::Transition& transition, st
 
 AnimatorState LayerPlayer::Status(std::span<const float> parameters) {
     const Playback current =
-        playbacks.empty() ? Begin(*Choose(Layer().Entry, parameters, Infinity), parameters) : playbacks.back();
+        playbacks.empty() ? Begin(*Choose(Layer().Entry, parameters, Infinity, 0), parameters, 0) : playbacks.back();
     return {Layer().States[current.State].Name, static_cast<float>(current.Played), current.Length};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/detail/Blend.h"
+#include "platform/core/Random.h"
 
 namespace Platform {
 
@@ -28,8 +29,8 @@ struct Performance {
 /// The state machine of one layer. It runs no game code and touches no object.
 class LayerPlayer {
 public:
-    /// Goes back to before the first state was entered.
-    void Reset(const AnimatorGraph& newGraph, int layerIndex);
+    /// Goes back to before the first state was entered. The seed draws the spreads of its transitions.
+    void Reset(const AnimatorGraph& newGraph, int layerIndex, std::uint64_t seed = 0);
 
     /// Takes at most one transition, and lets time pass.
     void Advance(float delta, std::span<const float> parameters, Performance& performance);
@@ -53,13 +54,15 @@ private:
         float Faded = 1;
         bool Fresh = true;  ///< its very first moment has not been played yet
         AnimatorGraph::Picks Picks{};
+        std::uint64_t Dice = 0;  ///< where the spreads of its transitions are drawn from
     };
 
     const AnimatorGraph::Layer& Layer() const { return graph->Layers[index]; }
     static const AnimatorGraph::Transition* Choose(std::span<const AnimatorGraph::Transition> transitions,
-                                                   std::span<const float> parameters, double played);
+                                                   std::span<const float> parameters, double played,
+                                                   std::uint64_t dice);
     void TakeTransition(std::span<const float> parameters, std::vector<int>& usedTriggers);
-    Playback Begin(const AnimatorGraph::Transition& transition, std::span<const float> parameters);
+    Playback Begin(const AnimatorGraph::Transition& transition, std::span<const float> parameters, std::uint64_t dice);
     /// Fills `shares`, works out the playback's length, and says whether it loops.
     bool Weigh(Playback& playback, std::span<const float> parameters);
     void Play(Playback& playback, float weight, float delta, std::span<const float> parameters,
@@ -68,6 +71,7 @@ private:
     const AnimatorGraph* graph = nullptr;
     int index = 0;
     bool entered = false;
+    RandomStream chance;
     std::vector<Playback> playbacks;  ///< the current one last
     std::vector<BlendShare> shares;
 };

@@ -10,6 +10,9 @@ constexpr float FromKerb = 0.85f;     ///< m; the middle of the sidewalk stays f
 constexpr float Spacing = 6.5f;       ///< m
 
 constexpr int BusStopSlot = 4;
+/// m from the kerb to the shelter's back wall: its roof reaches the kerb, its bench faces the road, and the wall stands
+/// in the furniture's strip, clear of the people walking behind it.
+constexpr float BusStopFromKerb = 1.1f;
 
 struct Planting {
     std::vector<Prop> Trees;  ///< one kind to a street; none leaves it bare
@@ -43,6 +46,18 @@ bool HasBusStop(const Block& block, const Street& road) {
            (road.From + road.To) % 3 == 0;
 }
 
+/// Whether a spot by the kerb of a street stands where people step off onto one of its zebra crossings, or next to it.
+bool ByACrossing(const StreetPlan& plan, const Street& road, Vec2 spot) {
+    constexpr float Keep = 1;  // m beyond the stripes: a lamp's girth and a person's
+    for (const int end : {road.From, road.To}) {
+        if (!plan.Nodes[end].IsJunction()) continue;
+        const Edge leaving = plan.Leaving(end, road);
+        const float middle = plan.Mouth(end, road) + CrossingStart + CrossingLength / 2;
+        if (std::abs(Dot(spot - leaving.From, leaving.Direction()) - middle) < CrossingLength / 2 + Keep) return true;
+    }
+    return false;
+}
+
 void PlantInPit(Works& works, Prop tree, Vec2 spot, float heading, RandomStream& random) {
     const float turn = random.Range(0.f, 360.f);
     works.Place(tree, spot, turn, random.Range(0.85f, 1.05f));
@@ -51,7 +66,7 @@ void PlantInPit(Works& works, Prop tree, Vec2 spot, float heading, RandomStream&
 
 }  // namespace
 
-void FurnishSidewalks(Works& works, const Block& block) {
+void FurnishSidewalks(Works& works, const Block& block, const StreetPlan& plan) {
     const Planting planting = PlantingOf(block.Use);
     for (const auto& [road, kerb] : block.Sides) {
         if (!road) continue;
@@ -61,13 +76,13 @@ void FurnishSidewalks(Works& works, const Block& block) {
         for (const float along : Spread(kerb.Length() - 2 * CornerClearance, Spacing)) {
             const Vec2 spot = kerb.Point(CornerClearance + along, -FromKerb);
             const int beat = slot++ % 4;
-            if (!works.IsClear(spot, 1)) continue;
+            if (!works.IsClear(spot, 1) || ByACrossing(plan, *road, spot)) continue;
             if (beat == 0) {
                 works.Place(planting.Light, spot, toRoad);
             } else if (beat == 2 && !planting.Trees.empty()) {
                 PlantInPit(works, planting.Trees[road->Name.size() % planting.Trees.size()], spot, toRoad, random);
             } else if (slot == BusStopSlot && HasBusStop(block, *road)) {
-                works.Place(Prop::BusStop, kerb.Point(CornerClearance + along, -1.5f), toRoad);
+                works.Place(Prop::BusStop, kerb.Point(CornerClearance + along, -BusStopFromKerb), toRoad);
             } else if (random.Chance(planting.ExtraChance)) {
                 works.Place(random.Pick(planting.Extras), spot, toRoad + 180);
             }

@@ -14,8 +14,8 @@ void BuildRoadside(Works& works, const Block& block);
 /// Lane lines, crossings, arrows and planted medians.
 void MarkStreets(Works& works, const StreetPlan& plan);
 
-/// Lamps, trees and furniture along a block's kerbs, wherever the ground was not claimed.
-void FurnishSidewalks(Works& works, const Block& block);
+/// Lamps, trees and furniture along a block's kerbs, wherever the ground was not claimed, and clear of the crossings.
+void FurnishSidewalks(Works& works, const Block& block, const StreetPlan& plan);
 
 /// Beaches, rocks and quay walls from the edge of the land down to the seabed, and the sea round them.
 void BuildCoast(Works& works, const Island& island);

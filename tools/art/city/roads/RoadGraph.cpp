@@ -61,7 +61,6 @@ RoadGraph LaneGraph(const StreetPlan& plan) {
 
 RoadGraph SidewalkGraph(const Island& island) {
     const StreetPlan& plan = island.Plan;
-    constexpr float MiddleOfSidewalk = SidewalkWidth / 2;
     constexpr float EndBack = 1.5f;    // m that a sidewalk ends before the land beside it begins
     constexpr float LeastStep = 0.3f;  // m; a crossing lies just beyond the corner of the sidewalk that leads to it
     RoadGraph graph;
@@ -72,7 +71,7 @@ RoadGraph SidewalkGraph(const Island& island) {
         std::vector<float> toMiddle(count);
         for (size_t i = 0; i < count; ++i) {
             const Street* road = block.Sides[i].Road;
-            toMiddle[i] = road ? road->Section.HalfWidth() + MiddleOfSidewalk : 0;
+            toMiddle[i] = road ? road->Section.HalfWidth() + SidewalkLineFromKerb : 0;
         }
         const Polygon middle = Inset(block.Outline, toMiddle);
 
@@ -121,8 +120,24 @@ RoadGraph SidewalkGraph(const Island& island) {
             Join(graph, previous, next, SidewalkSpacer);
         }
     }
+    // A crossing leaves the sidewalk's line straight for the kerb, so that people step onto the zebra on its middle
+    // line and not on the slant from wherever they came along the sidewalk.
+    // m from the kerb's edge to where a crossing starts, so that its lanes begin on the sidewalk, even by a round kerb
+    constexpr float KerbBack = 1;
     for (const auto& [where, kerbs] : crossings) {
-        if (kerbs.size() == 2) Join(graph, kerbs[0], kerbs[1], SidewalkSpacer);
+        if (kerbs.size() != 2) continue;
+        const Vec2 from = OnMap(graph[kerbs[0]].Position), to = OnMap(graph[kerbs[1]].Position);
+        const Edge across{from, to};
+        const float toKerb = SidewalkLineFromKerb - KerbBack;
+        if (across.Length() <= 2 * toKerb) {
+            Join(graph, kerbs[0], kerbs[1], CrossingSpacer);
+            continue;
+        }
+        const int near = AddPoint(graph, across.Point(toKerb), GroundLevel, CrossingLanes);
+        const int far = AddPoint(graph, across.Point(across.Length() - toKerb), GroundLevel, CrossingLanes);
+        Join(graph, kerbs[0], near, CrossingSpacer);
+        Join(graph, near, far, CrossingSpacer);
+        Join(graph, far, kerbs[1], CrossingSpacer);
     }
     return graph;
 }
