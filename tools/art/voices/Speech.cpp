@@ -54,8 +54,9 @@ Sound Trimmed(Sound sound) {
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
     if (first >= last) return {{}, sound.Rate};
     const long around = RoundToInt(KeptAround * static_cast<float>(sound.Rate));
-    return {{first - std::min<long>(around, first - samples.begin()), last + std::min<long>(around, samples.end() - last)},
-            sound.Rate};
+    return {
+        {first - std::min<long>(around, first - samples.begin()), last + std::min<long>(around, samples.end() - last)},
+        sound.Rate};
 }
 
 }  // namespace
