@@ -22,7 +22,6 @@ void MeleeWeapon::Describe(Fields<MeleeWeapon>& fields) {
     fields.Extends<Weapon>();
     fields.Add("MeleeType", &MeleeWeapon::MeleeType);
     fields.Add("MeleeAnimations", &MeleeWeapon::MeleeAnimations);
-    fields.Add("Reach", &MeleeWeapon::Reach);
 }
 
 MeleeAttackState MeleeWeapon::GetMeleeAttackState() const {

@@ -26,9 +26,6 @@ public:
 
     MeleeWeaponType MeleeType = MeleeWeaponType::Hand;
     std::vector<MeleeAnim> MeleeAnimations;
-    /// m from the centre of whoever swings it to the centre of one its blows meet without passing through him. A
-    /// fighter closes in to this distance and no nearer.
-    float Reach = 1;
 
     static void Describe(Fields<MeleeWeapon>& fields);
 

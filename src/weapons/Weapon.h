@@ -37,8 +37,10 @@ public:
     WeaponTypes Type = WeaponTypes::None;
     AmmoTypes AmmoType = AmmoTypes::None;
     WeaponNameList WeaponNameInList = WeaponNameList::None;
-    float AttackDistance = 0;  ///< m; 0 for as far as the camera sees, or an arm's length
-    float Damage = 0;          ///< of one hit, before multipliers and defences; 0 for 1
+    /// m; 0 for as far as the camera sees, or an arm's length. A melee weapon's is from the centre of whoever swings it
+    /// to the centre of one its blows meet without passing through him: a fighter closes in that far and no nearer.
+    float AttackDistance = 0;
+    float Damage = 0;  ///< of one hit, before multipliers and defences; 0 for 1
     DamageType WeaponDamageType = DamageType::Bullet;
     float DefenceIgnorence = 0;  ///< armour piercing
     float AttackDelay = 0;       ///< s between attacks, at least; 0 for 1

@@ -310,8 +310,8 @@ TEST_F(SmartHumanoidControllerTest, AMeleeFighterHaltsAtItsReachAndStrikesWithou
         ASSERT_TRUE(melee);
         EXPECT_LT(fight.foe->Health->Current, 1000) << "struck";
         // Bodies that touch stand 0.6 m apart; the blow would pass through him long before that.
-        EXPECT_GT(fight.nearest, melee->Reach - 0.1f);
-        EXPECT_LT(Length(Flat(fight.foe->Position() - fight.npc->Position())), melee->Reach + 0.5f)
+        EXPECT_GT(fight.nearest, melee->AttackDistance - 0.1f);
+        EXPECT_LT(Length(Flat(fight.foe->Position() - fight.npc->Position())), melee->AttackDistance + 0.5f)
             << "it stays at striking range";
     }
 }

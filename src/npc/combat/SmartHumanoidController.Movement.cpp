@@ -37,7 +37,9 @@ void SmartHumanoidController::ProceedMove() {
             look = root + rootTransform->Forward() + headHeight;
         }
     } else {
-        if (NavMeshAgent && NavMeshAgent->IsLive() && NavMeshAgent->IsOnMesh()) NavMeshAgent->Stop();
+        // Finding the mesh under the agent is a search, and one that has stopped needs no second stop.
+        const bool stoppable = NavMeshAgent && NavMeshAgent->IsLive() && !NavMeshAgent->IsStopped();
+        if (stoppable && NavMeshAgent->IsOnMesh()) NavMeshAgent->Stop();
         look = enemyTargetPosition + headHeight;
         if (enemyTarget) {
             const Vec3 toTarget = Flat(enemyTargetPosition - root);
@@ -72,7 +74,7 @@ bool SmartHumanoidController::IsWithinStrike() const {
     if (!melee) return false;
     const Ref<RigidBody> body = CurrentControlledNpc()->NPCRigidbody;
     const float braking = body ? Length(Flat(body->Velocity())) * BrakingTime : 0;
-    return Length(Flat(enemyTarget->Position() - rootTransform->Position())) <= melee->Reach + braking;
+    return Length(Flat(enemyTarget->Position() - rootTransform->Position())) <= melee->AttackDistance + braking;
 }
 
 Vec3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(Vec3 currentMoveVector, bool resetEvade,

@@ -157,5 +157,29 @@ TEST_F(ContactTest, ALiveColliderBecomesATriggerOrChangesItsLayer) {
     EXPECT_LT(Where(hidden).y, -3);
 }
 
+// Triggers are filed by layer, and one that changes its layer must be found under the new one alone.
+TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
+    BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
+    Listener& zone = Zone({0, 20, 0});
+    const auto found = [](const char* layer) {
+        const auto hit = Physics::Raycast({0, 30, 0}, Down, 20, LayerMask::Of(layer));
+        return hit ? hit->Collider->Object().Name() : "";
+    };
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("enter Static"));
+
+    zone.Object().SetLayer(Layers::Named("UI"));
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("exit Static"));
+    EXPECT_EQ(found("UI"), "Zone");
+    EXPECT_EQ(found("Default"), "Static");
+
+    zone.Object().SetLayer(Layers::Named("Default"));
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("enter Static"));
+    EXPECT_EQ(found("UI"), "");
+    EXPECT_EQ(found("Default"), "Zone");
+}
+
 }  // namespace
 }  // namespace Platform

@@ -72,8 +72,9 @@ void Contacts::Find() {
 void Contacts::FindFor(Shape& shape) {
     const Bounds path = PathOf(shape);
     candidates.clear();
+    const LayerMask met = space.Settings().MetBy(shape.Layer);
     for (const ShapeTree* tree : {&space.Fixed, &space.Moving}) {
-        tree->VisitWithin(path, [&](Shape& other) {
+        tree->VisitWithin(path, met, [&](Shape& other) {
             if (MayTouch(shape, other)) Gather(shape, other, path);
         });
     }

@@ -10,6 +10,8 @@ constexpr float Shallow = 0.01f;
 constexpr float LeastCrossing = 0.01f;
 constexpr float SweepTolerance = 2e-4f;
 constexpr int MostAdvances = 24;
+/// m inside a rod's reach that a point must be to count as overlapping without a closer look, far more than rounding.
+constexpr float SureReach = 0.001f;
 
 template <class First, class Second>
 Separation Along(Vec3 normal, const First& first, const Second& second) {
@@ -157,6 +159,16 @@ std::optional<Impact> Cast(const Ray& ray, float radius, float length, const Con
 }
 
 bool Overlaps(const Convex& first, const Convex& second) {
+    // A wide trigger holds most boxes near it, and an end of its core within reach of one settles it without the
+    // search along every edge.
+    const Rod* rod = std::get_if<Rod>(&first);
+    const Box* box = std::get_if<Box>(&second);
+    if (rod && box && rod->Radius > SureReach) {
+        const float reach = (rod->Radius - SureReach) * (rod->Radius - SureReach);
+        for (const Vec3& end : {rod->Core.From, rod->Core.To}) {
+            if (LengthSquared(end - box->Closest(end)) < reach) return true;
+        }
+    }
     const Triangle* triangle = std::get_if<Triangle>(&second);
     if (triangle && triangle->HeightOf(MiddleOf(first)) < 0) return Separate(first, triangle->Flipped(), 0).Gap <= 0;
     return Separate(first, second, 0).Gap <= 0;

@@ -34,6 +34,7 @@ struct Shape {
 
     ShapeTree* Tree = nullptr;
     btDbvtNode* Leaf = nullptr;
+    int LayerInTree = 0;  ///< the layer that the tree filed it under
     bool SeeksHolder = true;
     int PlaceInChanged = -1;
     int PlaceInMoved = -1;
@@ -60,7 +61,10 @@ public:
     }
 
     /// Whether one of the two has been live all along.
-    bool Lasts(int side) const { return owners[side] && shapes[side]->Serial == serials[side]; }
+    bool Lasts(int side) const { return owners[side] && InSameSpell(side); }
+    /// The same, for a side whose collider is known to be there.
+    bool InSameSpell(int side) const { return shapes[side]->Serial == serials[side]; }
+    Collider* Owner(int side) const { return owners[side].Get(); }
     bool Lasts() const { return Lasts(0) && Lasts(1); }
     Shape& operator[](int side) const { return *shapes[side]; }
 

@@ -13,28 +13,42 @@ constexpr int SmallGroup = 4;
 
 void ShapeTree::Cover(Shape& shape, const Bounds& bounds) {
     btDbvtVolume volume = ToVolume(bounds);
-    if (shape.Tree == this) {
-        tree.update(shape.Leaf, volume, Room);
+    if (shape.Tree == this && TreeFor(shape.LayerInTree) == TreeFor(shape.Layer)) {
+        Count(std::exchange(shape.LayerInTree, shape.Layer), -1);
+        Count(shape.Layer, 1);
+        trees[TreeFor(shape.Layer)].update(shape.Leaf, volume, Room);
         return;
     }
     Remove(shape);
     shape.Tree = this;
-    shape.Leaf = tree.insert(volume, &shape);
-    ++arrivals;
+    shape.LayerInTree = shape.Layer;
+    shape.Leaf = trees[TreeFor(shape.Layer)].insert(volume, &shape);
+    ++arrivals[TreeFor(shape.Layer)];
+    Count(shape.Layer, 1);
 }
 
 void ShapeTree::Remove(Shape& shape) {
-    if (!shape.Tree) return;
-    shape.Tree->tree.remove(shape.Leaf);
-    shape.Tree->arrivals = std::max(shape.Tree->arrivals - 1, 0);
+    ShapeTree* tree = shape.Tree;
+    if (!tree) return;
+    const int index = tree->TreeFor(shape.LayerInTree);
+    tree->trees[index].remove(shape.Leaf);
+    tree->arrivals[index] = std::max(tree->arrivals[index] - 1, 0);
+    tree->Count(shape.LayerInTree, -1);
     shape.Tree = nullptr;
     shape.Leaf = nullptr;
 }
 
+void ShapeTree::Count(int layer, int change) {
+    shapesOfLayer[layer] += change;
+    held = shapesOfLayer[layer] > 0 ? held | LayerMask::Only(layer) : held & ~LayerMask::Only(layer);
+}
+
 void ShapeTree::Balance() {
-    if (arrivals < std::max(FewestArrivalsToRebuild, tree.m_leaves / 4)) return;
-    tree.optimizeTopDown(SmallGroup);
-    arrivals = 0;
+    for (int index = 0; index < LayerCount; ++index) {
+        if (arrivals[index] < std::max(FewestArrivalsToRebuild, trees[index].m_leaves / 4)) continue;
+        trees[index].optimizeTopDown(SmallGroup);
+        arrivals[index] = 0;
+    }
 }
 
 }  // namespace Platform::Dynamics

@@ -7,9 +7,16 @@
 
 namespace Platform::Dynamics {
 
-/// Finds shapes by where they are. Its walks keep no state of their own, so they nest.
+/// Finds shapes by where they are, and passes over the layers that a walk has no use for. Its walks keep no state of
+/// their own, so they nest.
 class ShapeTree {
 public:
+    /// A tree by layer walks only the layers asked for, in the order of their numbers; a single tree keeps the order
+    /// of its shapes whatever the layers, and is passed over only when it holds none of them.
+    enum class Split { Single, ByLayer };
+
+    explicit ShapeTree(Split split = Split::Single) : split(split) {}
+
     /// Puts the shape here, taking it from any other tree, and makes its entry cover the bounds.
     void Cover(Shape& shape, const Bounds& bounds);
     static void Remove(Shape& shape);
@@ -18,25 +25,30 @@ public:
     void Balance();
 
     template <class Visit>
-    void VisitWithin(const Bounds& bounds, const Visit& visit) const {
+    void VisitWithin(const Bounds& bounds, LayerMask layers, const Visit& visit) const {
         const btDbvtVolume volume = ToVolume(bounds);
-        if (tree.m_root)
+        ForEachTree(layers, [&](const btDbvt& tree) {
             Walk(
                 *tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+        });
+    }
+    template <class Visit>
+    void VisitWithin(const Bounds& bounds, const Visit& visit) const {
+        VisitWithin(bounds, LayerMask::All(), visit);
     }
 
     /// `visit` may shorten the length.
     template <class Visit>
-    void VisitAlong(const Ray& ray, float radius, const float& length, const Visit& visit) const {
+    void VisitAlong(const Ray& ray, float radius, const float& length, LayerMask layers, const Visit& visit) const {
         const auto crosses = [&](const btDbvtVolume& node) {
             const Bounds bounds = Grown({FromBullet(node.Mins()), FromBullet(node.Maxs())}, Vec3(radius));
             return Passage(bounds, ray.Origin, ray.Direction).IsWithin(length);
         };
         if (length < ShortRay) {
             const Vec3 end = ray.At(length);
-            VisitWithin(Grown({glm::min(ray.Origin, end), glm::max(ray.Origin, end)}, Vec3(radius)), visit);
-        } else if (tree.m_root) {
-            Walk(*tree.m_root, crosses, visit);
+            VisitWithin(Grown({glm::min(ray.Origin, end), glm::max(ray.Origin, end)}, Vec3(radius)), layers, visit);
+        } else {
+            ForEachTree(layers, [&](const btDbvt& tree) { Walk(*tree.m_root, crosses, visit); });
         }
     }
 
@@ -56,8 +68,25 @@ private:
         Walk(*node.childs[1], enter, visit);
     }
 
-    btDbvt tree;
-    int arrivals = 0;
+    /// The trees that may hold shapes of those layers, and are not empty.
+    template <class Use>
+    void ForEachTree(LayerMask layers, const Use& use) const {
+        const LayerMask wanted = layers & held;
+        if (wanted.Bits == 0) return;
+        if (split == Split::Single) return trees[0].m_root ? use(trees[0]) : void();
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            if (wanted.Contains(layer) && trees[layer].m_root) use(trees[layer]);
+        }
+    }
+
+    int TreeFor(int layer) const { return split == Split::ByLayer ? layer : 0; }
+    void Count(int layer, int change);
+
+    Split split;
+    std::array<btDbvt, LayerCount> trees;  ///< only the first, when it is single
+    std::array<int, LayerCount> arrivals{};
+    std::array<int, LayerCount> shapesOfLayer{};
+    LayerMask held;  ///< the layers that it holds shapes of
 };
 
 }  // namespace Platform::Dynamics

@@ -136,7 +136,7 @@ std::optional<Separation> Simulation::FindWall(const Shape& shape, const Segment
     float length = Distance(path.From, path.To) + clearance / 2;
     std::optional<Separation> wall;
     if (ray.Direction == Zero) return wall;
-    space.Fixed.VisitAlong(ray, 0, length, [&](const Shape& other) {
+    space.Fixed.VisitAlong(ray, 0, length, space.Settings().MetBy(shape.Layer), [&](const Shape& other) {
         if (!space.Settings().Meet(shape.Layer, other.Layer)) return;
         if (const std::optional<Impact> impact = other.Cast(ray, 0, length)) {
             wall = impact->At;

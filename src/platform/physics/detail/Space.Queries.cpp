@@ -21,7 +21,7 @@ std::optional<RayHit> Space::CastNearest(const Ray& ray, float radius, float len
                                          const Body* exempt) const {
     std::optional<RayHit> nearest;
     VisitTrees(filter, [&](const ShapeTree& tree) {
-        tree.VisitAlong(ray, radius, length, [&](const Shape& shape) {
+        tree.VisitAlong(ray, radius, length, filter.Layers, [&](const Shape& shape) {
             if (!filter.Layers.Contains(shape.Layer) || (exempt && shape.Holder == exempt)) return;
             if (const std::optional<Impact> impact = shape.Cast(ray, radius, length)) {
                 nearest = HitOn(shape, *impact);
@@ -34,7 +34,7 @@ std::optional<RayHit> Space::CastNearest(const Ray& ray, float radius, float len
 
 void Space::CastAll(std::vector<RayHit>& hits, const Ray& ray, float radius, float length, QueryFilter filter) const {
     VisitTrees(filter, [&](const ShapeTree& tree) {
-        tree.VisitAlong(ray, radius, length, [&](const Shape& shape) {
+        tree.VisitAlong(ray, radius, length, filter.Layers, [&](const Shape& shape) {
             if (!filter.Layers.Contains(shape.Layer)) return;
             if (const auto impact = shape.Cast(ray, radius, length)) hits.push_back(HitOn(shape, *impact));
         });
@@ -46,7 +46,7 @@ void Space::VisitOverlaps(const Convex& piece, QueryFilter filter, FunctionRef<b
     const Bounds bounds = BoundsOf(piece);
     bool goesOn = true;
     VisitTrees(filter, [&](const ShapeTree& tree) {
-        tree.VisitWithin(bounds, [&](const Shape& shape) {
+        tree.VisitWithin(bounds, filter.Layers, [&](const Shape& shape) {
             if (goesOn && filter.Layers.Contains(shape.Layer) && shape.Overlaps(piece, bounds)) goesOn = visit(shape);
         });
     });

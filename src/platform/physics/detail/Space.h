@@ -60,9 +60,9 @@ public:
     /// `visit` returns whether to go on.
     void VisitOverlaps(const Convex& piece, QueryFilter filter, FunctionRef<bool(const Shape&)> visit) const;
 
-    ShapeTree Fixed;    ///< the solid shapes without a body
-    ShapeTree Moving;   ///< those with one
-    ShapeTree Sensors;  ///< triggers
+    ShapeTree Fixed;                               ///< the solid shapes without a body
+    ShapeTree Moving;                              ///< those with one
+    ShapeTree Sensors{ShapeTree::Split::ByLayer};  ///< triggers
     Roster<Body, &Body::PlaceInAwake> Awake;
     /// Since the triggers were last looked at.
     Roster<Shape, &Shape::PlaceInMoved> MovedShapes;

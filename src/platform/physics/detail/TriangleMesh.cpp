@@ -12,6 +12,8 @@ namespace {
 constexpr size_t MostCompactTriangles = 1 << 21;
 /// m² of twice the area, below which a triangle has no normal to speak of.
 constexpr float Sliver = 1e-8f;
+/// m; a shorter path is looked for by the box around it.
+constexpr float ShortPath = 4;
 
 /// Brings the triangles that the tree finds into the world.
 class Placer final : public btTriangleCallback {
@@ -67,6 +69,12 @@ void TriangleMesh::VisitWithin(const Placing& placing, const Bounds& bounds, Vis
 }
 
 void TriangleMesh::VisitAlong(const Placing& placing, const Segment& path, float radius, Visitor visit) const {
+    // The tree tests each of its boxes against a path at several times the cost of a box against a box, and a short
+    // path, such as a look for the ground under the feet, gains little by it.
+    if (LengthSquared(path.To - path.From) < ShortPath * ShortPath) {
+        const Bounds around{glm::min(path.From, path.To), glm::max(path.From, path.To)};
+        return VisitWithin(placing, Grown(around, Vec3(radius)), visit);
+    }
     const btVector3 reach = ToBullet(radius / glm::abs(placing.Scale));
     Placer placer(placing, visit);
     tree->performConvexcast(&placer, ToLocal(placing, path.From), ToLocal(placing, path.To), -reach, reach);

@@ -29,10 +29,11 @@ void TriggerOverlaps::FindFor(Shape& shape) {
         const bool hadItsTurn = space.MovedShapes.Has(other) && other.PlaceInMoved <= shape.PlaceInMoved;
         if (!hadItsTurn && Meet(shape, other)) found.emplace_back(shape, other);
     };
-    space.Sensors.VisitWithin(shape.Extent, consider);
+    const LayerMask met = space.Settings().MetBy(shape.Layer);
+    space.Sensors.VisitWithin(shape.Extent, met, consider);
     if (!shape.IsTrigger) return;
-    space.Fixed.VisitWithin(shape.Extent, consider);
-    space.Moving.VisitWithin(shape.Extent, consider);
+    space.Fixed.VisitWithin(shape.Extent, met, consider);
+    space.Moving.VisitWithin(shape.Extent, met, consider);
 }
 
 bool TriggerOverlaps::Meet(const Shape& shape, const Shape& other) const {
@@ -43,20 +44,25 @@ bool TriggerOverlaps::Meet(const Shape& shape, const Shape& other) const {
 
 void TriggerOverlaps::Report() {
     for (const Overlap& overlap : overlaps) {
-        for (const int side : {0, 1}) Tell(overlap, side);
+        // Nothing is destroyed before the frame ends, so both colliders are looked up once for both sides, though most
+        // pairs are of things that lie still and that nobody listens to. One that a hook switches off shows in its
+        // shape's serial.
+        const std::array colliders{overlap.Shapes.Owner(0), overlap.Shapes.Owner(1)};
+        for (const int side : {0, 1}) Tell(overlap, colliders, side);
     }
 }
 
-void TriggerOverlaps::Tell(const Overlap& overlap, int side) {
+void TriggerOverlaps::Tell(const Overlap& overlap, const std::array<Collider*, 2>& colliders, int side) {
     const auto& [pair, news] = overlap;
+    const auto lasts = [&](int which) { return colliders[which] && pair.InSameSpell(which); };
     // A pickup that puts itself away has still been reached, so news of an entry outlives the other side.
-    if (!pair.Lasts(side) || (news != Hook::TriggerEnter && !pair.Lasts(1 - side))) return;
+    if (!lasts(side) || (news != Hook::TriggerEnter && !lasts(1 - side))) return;
     const Shape& own = pair[side];
-    Collider& other = *pair[1 - side].Owner;
-    SceneObject& object = own.Owner->Object();
+    Collider& other = colliders[1 - side] ? *colliders[1 - side] : *pair[1 - side].Owner;
+    SceneObject& object = colliders[side]->Object();
     if (object.Hears(news)) object.SendTrigger(news, other);
 
-    if (own.IsTrigger || !own.Holder || !pair.Lasts(side)) return;
+    if (own.IsTrigger || !own.Holder || !lasts(side)) return;
     SceneObject& holder = own.Holder->Owner->Object();
     if (&holder != &object && holder.Hears(news)) holder.SendTrigger(news, other);
 }

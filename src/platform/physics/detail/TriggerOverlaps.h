@@ -20,7 +20,7 @@ private:
 
     void FindFor(Shape& shape);
     bool Meet(const Shape& shape, const Shape& other) const;
-    static void Tell(const Overlap& overlap, int side);
+    static void Tell(const Overlap& overlap, const std::array<Collider*, 2>& colliders, int side);
 
     Space& space;
     std::vector<ShapePair> found;
