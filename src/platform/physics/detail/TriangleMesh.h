@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "platform/content/Model.h"
 #include "platform/physics/detail/Convex.h"
 
 class btBvhTriangleMeshShape;
+class btTriangleCallback;
 class btTriangleIndexVertexArray;
 
 namespace Platform::Dynamics {
@@ -28,9 +31,22 @@ public:
     void VisitAlong(const Placing& placing, const Segment& path, float radius, Visitor visit) const;
 
 private:
+    /// The leaves of the tree that meet a box a little larger than one that was looked in. Most boxes are round
+    /// a body or a short cast, which moves little from one step to the next and falls inside the same region.
+    struct Region {
+        Bounds Extent;            ///< in the mesh's space
+        std::vector<int> Leaves;  ///< places in the tree, in its order
+    };
+    static constexpr size_t RegionCount = 32;
+
+    const Region& RegionAround(const Bounds& box) const;
+    void VisitLeaves(const Region& region, const Bounds& box, btTriangleCallback& callback) const;
+
     std::shared_ptr<const Mesh> mesh;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
+    mutable std::array<Region, RegionCount> regions;
+    mutable size_t nextRegion = 0;  ///< the one to give up first
 };
 
 }  // namespace Platform::Dynamics
