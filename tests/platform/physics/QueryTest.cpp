@@ -42,6 +42,28 @@ TEST_F(QueryTest, FilterByLayerAndTriggerAndListNearestFirst) {
     EXPECT_THAT(distances, testing::Pointwise(testing::FloatNear(1e-3f), {4.f, 9.8f, 12.5f}));
 }
 
+// Faces that lie on one another are met at one distance, whichever tree or layer each is filed under and whichever
+// was made first; the nearest hit must not depend on the order in which they are looked at.
+TEST_F(QueryTest, OfHitsAtOneDistanceTheNearestIsTheFirstOfAll) {
+    constexpr const char* Trigger = R"({"BoxCollider": {"IsTrigger": true}})";
+    constexpr const char* SightTrigger = R"({"layer": "Sight", "BoxCollider": {"IsTrigger": true}})";
+    constexpr const char* Solid = R"({"BoxCollider": {}})";
+    constexpr const char* Carried = R"({"RigidBody": {"IsKinematic": true}, "BoxCollider": {}})";
+    const std::array<std::pair<const char*, const char*>, 5> pairs{
+        {{Trigger, SightTrigger}, {SightTrigger, Trigger}, {Solid, Trigger}, {Trigger, Solid}, {Solid, Carried}}};
+    std::vector<RayHit> hits;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Vec3 at{40 + 5.f * static_cast<float>(i), 40, 0};
+        BuildAt(at, pairs[i].first, "First");
+        BuildAt(at, pairs[i].second, "Second");
+        const std::optional<RayHit> hit = Physics::Raycast(at + Up * 5.f, Down);
+        Physics::RaycastAll(hits, at + Up * 5.f, Down);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->Collider->Object().Name(), "First") << i;
+        EXPECT_EQ(hit->Collider, hits[0].Collider) << i;
+    }
+}
+
 TEST_F(QueryTest, SeeMovesAtOnceEvenWhilePaused) {
     Time::SetScale(0);
     RigidBody& crate = Crate({0, 5, 0});
