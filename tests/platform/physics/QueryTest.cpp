@@ -80,7 +80,7 @@ TEST_F(QueryTest, SeeMovesAtOnceEvenWhilePaused) {
 TEST_F(QueryTest, OverlapsFollowTheShapesAndNotTheirBounds) {
     RigidBody& crate = Crate({0, 5, 0});
     const Quat turned = FromEuler(0, 45, 0);
-    for (const auto& [away, overlaps] : {std::pair{-0.02f, true}, {0.02f, false}}) {
+    for (const auto& [away, overlaps] : {std::pair{-0.02f, true}, {-5e-4f, true}, {5e-4f, false}, {0.02f, false}}) {
         const Vec3 offCorner = Vec3(0.5f, 5, 0.5f) + turned * Forward * (1 + away);
         EXPECT_EQ(Physics::AnyInSphere(offCorner, 1), overlaps);
         EXPECT_EQ(Physics::AnyInBox(offCorner, One, turned), overlaps);
