@@ -157,6 +157,24 @@ TEST_F(ContactTest, ALiveColliderBecomesATriggerOrChangesItsLayer) {
     EXPECT_LT(Where(hidden).y, -3);
 }
 
+// The news of a pair is told to one side and then to the other: a collider that the first one's hook switches off
+// hears nothing of it, whichever of the two moved.
+TEST_F(ContactTest, WhatATriggersNewsSwitchesOffHearsNoneOfIt) {
+    for (const bool zoneMoves : {false, true}) {
+        const Vec3 at{zoneMoves ? 40.f : 20.f, 20, 0}, aside{10, 0, 0};
+        Listener& zone = Zone(at);
+        Listener& shot = Shot(at + aside, Zero);
+        zone.OnEnter = [&] { shot.Object().FindChild("Ball")->Require<Collider>().SetEnabled(false); };
+        shot.OnEnter = [&] { zone.Object().Require<Collider>().SetEnabled(false); };
+        Steps(1);
+        zoneMoves ? zone.Object().SetPosition(at + aside) : shot.Object().SetPosition(at);
+        Steps(1);
+        using Heard = std::vector<std::string>;
+        EXPECT_EQ(zone.Take(), zoneMoves ? Heard{"enter Ball"} : Heard{});
+        EXPECT_EQ(shot.Take(), zoneMoves ? Heard{} : Heard{"enter Zone"});
+    }
+}
+
 // Triggers are filed by layer, and one that changes its layer must be found under the new one alone.
 TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
     BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
