@@ -115,5 +115,15 @@ TEST_F(QueryTest, ASphereCastStopsExactlyWhereAnOverlapBegins) {
     }
 }
 
+// A short cast looks for a mesh's triangles by the box around its path, which must take in the ball's radius.
+TEST_F(QueryTest, AShortSphereCastMeetsTheEdgeOfAMeshBesideItsPath) {
+    BuildAt({0, 50, 0}, R"({"MeshCollider": {"Mesh": "YardProps#Block"}})", "Block");
+    constexpr float Radius = 0.5f, Aside = 0.2f, Above = 1.5f;
+    const std::optional<RayHit> hit = Physics::SphereCast({0.5f + Aside, 51 + Above, 0}, Radius, Down, 3);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Collider->Object().Name(), "Block");
+    EXPECT_NEAR(hit->Distance, Above - std::sqrt(Radius * Radius - Aside * Aside), 1e-3f);
+}
+
 }  // namespace
 }  // namespace Platform
