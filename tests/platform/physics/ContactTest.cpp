@@ -175,9 +175,10 @@ TEST_F(ContactTest, WhatATriggersNewsSwitchesOffHearsNoneOfIt) {
     }
 }
 
-// Triggers are filed by layer, and one that changes its layer must be found under the new one alone.
-TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
-    BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
+// Triggers are filed by layer, and the other trees know which layers they hold: a collider that changes its layer
+// must be found under the new one alone.
+TEST_F(ContactTest, AColliderThatChangesItsLayerMeetsWhatTheNewOneMeets) {
+    SceneObject& still = BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
     Listener& zone = Zone({0, 20, 0});
     const auto found = [](const char* layer) {
         const auto hit = Physics::Raycast({0, 30, 0}, Down, 20, LayerMask::Of(layer));
@@ -197,6 +198,12 @@ TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
     EXPECT_THAT(zone.Take(), ElementsAre("enter Static"));
     EXPECT_EQ(found("UI"), "");
     EXPECT_EQ(found("Default"), "Zone");
+
+    // No other shape without a body is on this layer.
+    still.SetLayer(Layers::Named("Sight"));
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("exit Static"));
+    EXPECT_EQ(found("Sight"), "Static");
 }
 
 }  // namespace
