@@ -20,13 +20,14 @@ flights=$(for _ in 1 2 3 4 5; do fly 8; done)
 figure "flying across the city, longest frame" "$(stat_of ms_max <<<"$flights" | median)" ms '<=' 8
 figure "flying across the city, allocations in a frame" "$(stat_of allocations_per_frame <<<"$flights" | median)" '' '<=' 10
 
-# drawn_flight TITLE QUALITY TRIANGLES FRAME_RATE
+# drawn_flight TITLE QUALITY TRIANGLES FRAME_RATE: medians of three flights, since the memory that the driver keeps
+# differs by some MiB from one run to the next.
 drawn_flight() {
-    local title="flying across the city at $1" report
-    report=$(fly "$2" --draw)
-    figure "$title, most triangles in a frame" "$(stat_of triangles <<<"$report")" '' '<=' "$3"
-    figure "$title, frame rate" "$(stat_of speed <<<"$report" | awk '{ print $1 * 60 }')" /s '>=' "$4"
-    figure "$title, memory" "$(stat_of rss_mib <<<"$report")" MiB '<=' 300
+    local title="flying across the city at $1" reports
+    reports=$(for _ in 1 2 3; do fly "$2" --draw; done)
+    figure "$title, most triangles in a frame" "$(stat_of triangles <<<"$reports" | median)" '' '<=' "$3"
+    figure "$title, frame rate" "$(stat_of speed <<<"$reports" | median | awk '{ print $1 * 60 }')" /s '>=' "$4"
+    figure "$title, memory" "$(stat_of rss_mib <<<"$reports" | median)" MiB '<=' 300
 }
 
 drawn_flight low 6 60000 60

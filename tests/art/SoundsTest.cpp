@@ -39,11 +39,11 @@ TEST(Sounds, StartEndAndRepeatWithoutAClick) {
             EXPECT_NEAR(samples.back(), 0, 0.001f) << name;
             continue;
         }
-        constexpr int Near = Sound::Rate / 4;
+        const int near = wave.Rate / 4;
         std::vector<float> steps;
-        for (int i = 1; i < Near; ++i) steps.push_back(samples[i] - samples[i - 1]);
+        for (int i = 1; i < near; ++i) steps.push_back(samples[i] - samples[i - 1]);
         EXPECT_LT(std::abs(samples.front() - samples.back()), 3 * Loudness(steps)) << name;
-        EXPECT_NEAR(Loudness(samples.first(Near)) / Loudness(samples.last(Near)), 1, 0.35f) << name;
+        EXPECT_NEAR(Loudness(samples.first(near)) / Loudness(samples.last(near)), 1, 0.35f) << name;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(Voices, SayEachKindOfPhraseBrieflyAndAlikeLoudInEveryVoice) {
     for (const auto& [name, wave, loop] : AllVoices()) {
         for (const char* kind : {"Greeting", "Alarm", "RunOut", "Attack"})
             if (name.find(kind) != std::string::npos) ++kinds[kind];
-        EXPECT_LT(wave.Samples.size(), 2.5f * Sound::Rate) << name;
+        EXPECT_LT(wave.Samples.size(), 2.5f * wave.Rate) << name;
         quietest = std::min(quietest, Loudness(wave.Samples));
         loudest = std::max(loudest, Loudness(wave.Samples));
     }

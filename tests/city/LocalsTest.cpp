@@ -16,8 +16,7 @@ using Traffic::TrafficManager;
 class LocalsTest : public GameTest {
 protected:
     LocalsTest() {
-        Build(R"({"Camera": {}})", "Viewer");
-        Spawn("Sectors");
+        LoadScene("Managers");
         Spawn("City");
         Spawn("CityProps");
         Spawn("GuardedAreas");
@@ -28,9 +27,8 @@ protected:
         return locals->GetAllInChildren<ObjectRespawnerNPC>(Inactive::Include);
     }
 
-    /// m on the ground plane from `place` to the nearest sidewalk lane that a walker follows.
-    static float DistanceToLanes(Vec3 place, const RoadMapFile& sidewalks) {
-        const TrafficManager lanes;
+    /// m on the ground plane from `place` to the nearest sidewalk lane that a walker follows, at the widths of `lanes`.
+    static float DistanceToLanes(Vec3 place, const RoadMapFile& sidewalks, const TrafficManager& lanes) {
         float nearest = Infinity;
         for (const RoadPoint* point : sidewalks.Points) {
             for (const auto* link : point->RoadLinks) {
@@ -54,6 +52,8 @@ protected:
 // lanes, where a walker's sensor would find them and stop him for good.
 TEST_F(LocalsTest, EachStandsOnOpenGroundOffTheLanes) {
     const auto sidewalks = RoadMapFile::Read(Content::Load<TextAsset>("RoadsForPedestrians")->Text, "sidewalks");
+    // The shipped manager, with the lane widths the game walks by.
+    const TrafficManager& lanes = Spawn("Traffic").Require<TrafficManager>();
     const QueryFilter solid{LayerMask::Of("SmallDynamic", "SimpleStaticObject", "ComplexStaticObject"),
                             Triggers::Ignore};
     const QueryFilter terrain{LayerMask::Of("Terrain"), Triggers::Ignore};
@@ -68,7 +68,7 @@ TEST_F(LocalsTest, EachStandsOnOpenGroundOffTheLanes) {
         const Vec3 place = local->Position();
         const std::string who = local->Object().Path();
         EXPECT_FALSE(local->Object().IsActive()) << who << " is switched on by its sector only";
-        EXPECT_GE(DistanceToLanes(place, *sidewalks), LaneClearance) << who;
+        EXPECT_GE(DistanceToLanes(place, *sidewalks, lanes), LaneClearance) << who;
         EXPECT_FALSE(Physics::AnyInCapsule(place + Up * 0.4f, place + Up * 1.6f, PersonRadius, solid)) << who;
         const auto ground = Physics::Raycast(place + Up * 2.f, -Up, 4, terrain);
         ASSERT_TRUE(ground) << who;

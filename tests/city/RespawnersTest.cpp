@@ -84,6 +84,21 @@ TEST_F(RespawnersTest, ARespawnerFirstEnabledAtAnyTimeSpawnsAtOnce) {
     EXPECT_THAT(emptyAtFrame, testing::IsEmpty());
 }
 
+// The people kept in place are of the same templates as those who walk the sidewalks: one who walked in an earlier
+// life must come back to stand, and to stand again once the traffic calms down.
+TEST_F(RespawnersTest, OneWhoWalkedInAnEarlierLifeComesBackToStand) {
+    auto& respawner = Respawner<ObjectRespawnerNPC>("TestGuard");
+    respawner.Object().SetActive(true);
+    const Ref<SceneObject> person = respawner.GetControlledObject();
+    auto& npc = person->Require<Enemy::HumanoidNPC>();
+    npc.QuietControllerType = Type::Pedestrian;
+    Return(person);
+    Show(respawner);
+    ASSERT_EQ(respawner.GetControlledObject(), person) << "the pool lends the same body again";
+    EXPECT_EQ(npc.QuietControllerType, Type::Simple);
+    EXPECT_EQ(npc.CurrentControllerType(), Type::Simple);
+}
+
 TEST_F(RespawnersTest, AGuardStandsAiming) {
     auto& respawner = Respawner<ObjectRespawnerNPC>("TestGuard", R"(, "GuardNpc": true)");
     respawner.Object().SetActive(true);

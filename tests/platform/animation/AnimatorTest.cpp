@@ -261,11 +261,16 @@ TEST_F(AnimatorTest, SpreadTimesDifferFromOneAnimatorToTheNext) {
             "Look": {"Clip": "Ramp", "To": {"Idle": {"After": 1}}},
             "Cross": {"Clip": "Ramp", "To": {"Idle": {"After": 1}}}}})";
     std::vector<Animator*> crowd;
-    for (int i = 0; i < Crowd; ++i) crowd.push_back(&Make(graph));
+    std::vector<float> toldBefore;
+    for (int i = 0; i < Crowd; ++i) {
+        crowd.push_back(&Make(graph));
+        toldBefore.push_back(crowd.back()->State().NormalizedTime);
+    }
     Frames();
     std::set<float> starts;
-    for (Animator* animator : crowd) {
-        const float start = animator->State().NormalizedTime - FrameTime;
+    for (int i = 0; i < Crowd; ++i) {
+        const float start = crowd[i]->State().NormalizedTime - FrameTime;
+        EXPECT_NEAR(start, toldBefore[i], 1e-4f) << "asked before its first frame, it told where it starts";
         EXPECT_GE(start, -1e-4f);
         EXPECT_LE(start, 0.5f + 1e-4f);
         starts.insert(std::round(start * 100));

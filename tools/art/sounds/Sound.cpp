@@ -1,5 +1,7 @@
 #include "art/sounds/Sound.h"
 
+#include <stdexcept>
+
 #include "platform/core/Files.h"
 #include "platform/core/Random.h"
 
@@ -9,20 +11,20 @@ namespace {
 constexpr float LowestHeard = 30;                      ///< Hz; anything lower only uses up headroom
 constexpr float FadeIn = 0.001f, FadeOutShare = 0.2f;  ///< s, and share of the length
 
-size_t SamplesIn(float seconds) {
-    return RoundToInt(seconds * Sound::Rate);
+size_t SamplesIn(float seconds, int rate) {
+    return RoundToInt(seconds * static_cast<float>(rate));
 }
 
 /// A copy in which each sample has become `change(sample, seconds)`, in order.
 template <class Change>
 Sound Changed(Sound sound, Change change) {
     for (size_t i = 0; i < sound.Samples.size(); ++i)
-        sound.Samples[i] = change(sound.Samples[i], static_cast<float>(i) / Sound::Rate);
+        sound.Samples[i] = change(sound.Samples[i], static_cast<float>(i) / static_cast<float>(sound.Rate));
     return sound;
 }
 
-Sound Silence(float seconds) {
-    return {std::vector<float>(SamplesIn(seconds))};
+Sound Silence(float seconds, int rate = Sound::StandardRate) {
+    return {std::vector<float>(SamplesIn(seconds, rate)), rate};
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ Sound Sound::Noise(float seconds, int seed) {
 Sound Sound::Tone(float seconds, const Signal& hertz) {
     float phase = 0;
     return Changed(Silence(seconds), [&](float, float time) {
-        phase = Repeat(phase + hertz(time) / Rate, 1);
+        phase = Repeat(phase + hertz(time) / StandardRate, 1);
         return std::sin(2 * Pi * phase);
     });
 }
@@ -86,7 +88,7 @@ Sound Sound::Levelled(float peak) const {
 }
 
 Sound Sound::Delayed(float seconds) const {
-    Sound late = Silence(seconds);
+    Sound late = Silence(seconds, Rate);
     late.Samples.insert(late.Samples.end(), Samples.begin(), Samples.end());
     return late;
 }
@@ -101,7 +103,7 @@ Sound Sound::AsEffect(float peak) const {
 
 Sound Sound::AsLoop(float period, float peak) const {
     Sound loop = Filtered(Pass::High, Steady(LowestHeard));
-    const size_t length = std::min(SamplesIn(period), Samples.size()), overlap = Samples.size() - length;
+    const size_t length = std::min(SamplesIn(period, Rate), Samples.size()), overlap = Samples.size() - length;
     for (size_t i = 0; i < overlap; ++i) {
         const float angle = Pi / 2 * i / overlap;
         loop.Samples[i] = loop.Samples[i] * std::sin(angle) + loop.Samples[length + i] * std::cos(angle);
@@ -111,6 +113,7 @@ Sound Sound::AsLoop(float period, float peak) const {
 }
 
 Sound operator+(Sound a, const Sound& b) {
+    if (a.Rate != b.Rate) throw std::invalid_argument("sounds at different rates cannot be added");
     a.Samples.resize(std::max(a.Samples.size(), b.Samples.size()));
     for (size_t i = 0; i < b.Samples.size(); ++i) a.Samples[i] += b.Samples[i];
     return a;

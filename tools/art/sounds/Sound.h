@@ -25,9 +25,11 @@ Signal Wander(float low, float high, float period, int seed);
 struct Sound {
     enum class Pass { Low, Band, High };
 
-    static constexpr int Rate = 44100;  ///< samples a second
+    static constexpr int StandardRate = 44100;  ///< samples a second of what is made here
 
     std::vector<float> Samples;  ///< full scale is -1..1
+    /// Samples a second. The player plays any rate, so a sound recorded at a lower one keeps it and costs less.
+    int Rate = StandardRate;
 
     static Sound Noise(float seconds, int seed);
     static Sound Tone(float seconds, const Signal& hertz);
@@ -44,7 +46,7 @@ struct Sound {
     /// Ready to repeat: what lies beyond `period` seconds is faded into its start. Meant for noises; tones would beat.
     [[nodiscard]] Sound AsLoop(float period, float peak) const;
 
-    /// Both at once.
+    /// Both at once; they must have the same rate.
     friend Sound operator+(Sound a, const Sound& b);
 
     /// As 16-bit WAV.

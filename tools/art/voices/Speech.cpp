@@ -47,32 +47,24 @@ std::vector<float> Synthesised(const Speaker& speaker, const std::string& words)
     return samples;
 }
 
-/// At the rate of every other sound, by straight lines between the spoken samples; the softening that follows takes
-/// away the corners that those leave.
-std::vector<float> Resampled(const std::vector<float>& spoken) {
-    std::vector<float> samples(spoken.size() * Sound::Rate / SpokenRate);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const float at = static_cast<float>(i) * SpokenRate / Sound::Rate;
-        const size_t before = std::min(static_cast<size_t>(at), spoken.size() - 1);
-        samples[i] = Lerp(spoken[before], spoken[std::min(before + 1, spoken.size() - 1)], at - before);
-    }
-    return samples;
-}
-
-std::vector<float> Trimmed(std::vector<float> samples) {
+Sound Trimmed(Sound sound) {
+    std::vector<float>& samples = sound.Samples;
     const auto loud = [](float sample) { return std::abs(sample) > Silence; };
     const auto first = std::ranges::find_if(samples, loud);
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
-    if (first >= last) return {};
-    const int around = KeptAround * Sound::Rate;
-    return {first - std::min<long>(around, first - samples.begin()),
-            last + std::min<long>(around, samples.end() - last)};
+    if (first >= last) return {{}, sound.Rate};
+    const long around = RoundToInt(KeptAround * static_cast<float>(sound.Rate));
+    return {
+        {first - std::min<long>(around, first - samples.begin()), last + std::min<long>(around, samples.end() - last)},
+        sound.Rate};
 }
 
 }  // namespace
 
 Sound Spoken(const Speaker& speaker, const std::string& words) {
-    Sound sound{Trimmed(Resampled(Synthesised(speaker, words)))};
+    // Kept at the synthesiser's rate: it speaks no finer detail, and a phrase takes half the bytes it would at the
+    // standard rate.
+    const Sound sound = Trimmed({Synthesised(speaker, words), SpokenRate});
     const Sound softened =
         sound.Filtered(Sound::Pass::Low, Steady(Softening)).Filtered(Sound::Pass::Low, Steady(Softening)).AsEffect(1);
     double power = 0;

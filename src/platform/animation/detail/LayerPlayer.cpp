@@ -161,8 +161,10 @@ LayerPlayer::Playback LayerPlayer::Begin(const Graph::Transition& transition, st
 }
 
 AnimatorState LayerPlayer::Status(std::span<const float> parameters) {
-    const Playback current =
-        playbacks.empty() ? Begin(*Choose(Layer().Entry, parameters, Infinity, 0), parameters, 0) : playbacks.back();
+    // Before the first state is entered, what entering it will draw, so that its time reads the same after.
+    const Playback current = playbacks.empty() ? Begin(*Choose(Layer().Entry, parameters, Infinity, 0), parameters,
+                                                       RandomStream(chance).Next())
+                                               : playbacks.back();
     return {Layer().States[current.State].Name, static_cast<float>(current.Played), current.Length};
 }
 
