@@ -157,9 +157,28 @@ TEST_F(ContactTest, ALiveColliderBecomesATriggerOrChangesItsLayer) {
     EXPECT_LT(Where(hidden).y, -3);
 }
 
-// Triggers are filed by layer, and one that changes its layer must be found under the new one alone.
-TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
-    BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
+// The news of a pair is told to one side and then to the other: a collider that the first one's hook switches off
+// hears nothing of it, whichever of the two moved.
+TEST_F(ContactTest, WhatATriggersNewsSwitchesOffHearsNoneOfIt) {
+    for (const bool zoneMoves : {false, true}) {
+        const Vec3 at{zoneMoves ? 40.f : 20.f, 20, 0}, aside{10, 0, 0};
+        Listener& zone = Zone(at);
+        Listener& shot = Shot(at + aside, Zero);
+        zone.OnEnter = [&] { shot.Object().FindChild("Ball")->Require<Collider>().SetEnabled(false); };
+        shot.OnEnter = [&] { zone.Object().Require<Collider>().SetEnabled(false); };
+        Steps(1);
+        zoneMoves ? zone.Object().SetPosition(at + aside) : shot.Object().SetPosition(at);
+        Steps(1);
+        using Heard = std::vector<std::string>;
+        EXPECT_EQ(zone.Take(), zoneMoves ? Heard{"enter Ball"} : Heard{});
+        EXPECT_EQ(shot.Take(), zoneMoves ? Heard{} : Heard{"enter Zone"});
+    }
+}
+
+// Triggers are filed by layer, and the other trees know which layers they hold: a collider that changes its layer
+// must be found under the new one alone.
+TEST_F(ContactTest, AColliderThatChangesItsLayerMeetsWhatTheNewOneMeets) {
+    SceneObject& still = BuildAt({0, 20, 0}, R"({"SphereCollider": {}})", "Static");
     Listener& zone = Zone({0, 20, 0});
     const auto found = [](const char* layer) {
         const auto hit = Physics::Raycast({0, 30, 0}, Down, 20, LayerMask::Of(layer));
@@ -179,6 +198,12 @@ TEST_F(ContactTest, ATriggerThatChangesItsLayerMeetsWhatTheNewOneMeets) {
     EXPECT_THAT(zone.Take(), ElementsAre("enter Static"));
     EXPECT_EQ(found("UI"), "");
     EXPECT_EQ(found("Default"), "Zone");
+
+    // No other shape without a body is on this layer.
+    still.SetLayer(Layers::Named("Sight"));
+    Steps(1);
+    EXPECT_THAT(zone.Take(), ElementsAre("exit Static"));
+    EXPECT_EQ(found("Sight"), "Static");
 }
 
 }  // namespace

@@ -42,6 +42,28 @@ TEST_F(QueryTest, FilterByLayerAndTriggerAndListNearestFirst) {
     EXPECT_THAT(distances, testing::Pointwise(testing::FloatNear(1e-3f), {4.f, 9.8f, 12.5f}));
 }
 
+// Faces that lie on one another are met at one distance, whichever tree or layer each is filed under and whichever
+// was made first; the nearest hit must not depend on the order in which they are looked at.
+TEST_F(QueryTest, OfHitsAtOneDistanceTheNearestIsTheFirstOfAll) {
+    constexpr const char* Trigger = R"({"BoxCollider": {"IsTrigger": true}})";
+    constexpr const char* SightTrigger = R"({"layer": "Sight", "BoxCollider": {"IsTrigger": true}})";
+    constexpr const char* Solid = R"({"BoxCollider": {}})";
+    constexpr const char* Carried = R"({"RigidBody": {"IsKinematic": true}, "BoxCollider": {}})";
+    const std::array<std::pair<const char*, const char*>, 5> pairs{
+        {{Trigger, SightTrigger}, {SightTrigger, Trigger}, {Solid, Trigger}, {Trigger, Solid}, {Solid, Carried}}};
+    std::vector<RayHit> hits;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Vec3 at{40 + 5.f * static_cast<float>(i), 40, 0};
+        BuildAt(at, pairs[i].first, "First");
+        BuildAt(at, pairs[i].second, "Second");
+        const std::optional<RayHit> hit = Physics::Raycast(at + Up * 5.f, Down);
+        Physics::RaycastAll(hits, at + Up * 5.f, Down);
+        ASSERT_TRUE(hit) << i;
+        EXPECT_EQ(hit->Collider->Object().Name(), "First") << i;
+        EXPECT_EQ(hit->Collider, hits[0].Collider) << i;
+    }
+}
+
 TEST_F(QueryTest, SeeMovesAtOnceEvenWhilePaused) {
     Time::SetScale(0);
     RigidBody& crate = Crate({0, 5, 0});
@@ -58,7 +80,7 @@ TEST_F(QueryTest, SeeMovesAtOnceEvenWhilePaused) {
 TEST_F(QueryTest, OverlapsFollowTheShapesAndNotTheirBounds) {
     RigidBody& crate = Crate({0, 5, 0});
     const Quat turned = FromEuler(0, 45, 0);
-    for (const auto& [away, overlaps] : {std::pair{-0.02f, true}, {0.02f, false}}) {
+    for (const auto& [away, overlaps] : {std::pair{-0.02f, true}, {-5e-4f, true}, {5e-4f, false}, {0.02f, false}}) {
         const Vec3 offCorner = Vec3(0.5f, 5, 0.5f) + turned * Forward * (1 + away);
         EXPECT_EQ(Physics::AnyInSphere(offCorner, 1), overlaps);
         EXPECT_EQ(Physics::AnyInBox(offCorner, One, turned), overlaps);
@@ -91,6 +113,16 @@ TEST_F(QueryTest, ASphereCastStopsExactlyWhereAnOverlapBegins) {
         EXPECT_GT(hits, 40);
         target.SetActive(false);
     }
+}
+
+// A short cast looks for a mesh's triangles by the box around its path, which must take in the ball's radius.
+TEST_F(QueryTest, AShortSphereCastMeetsTheEdgeOfAMeshBesideItsPath) {
+    BuildAt({0, 50, 0}, R"({"MeshCollider": {"Mesh": "YardProps#Block"}})", "Block");
+    constexpr float Radius = 0.5f, Aside = 0.2f, Above = 1.5f;
+    const std::optional<RayHit> hit = Physics::SphereCast({0.5f + Aside, 51 + Above, 0}, Radius, Down, 3);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Collider->Object().Name(), "Block");
+    EXPECT_NEAR(hit->Distance, Above - std::sqrt(Radius * Radius - Aside * Aside), 1e-3f);
 }
 
 }  // namespace

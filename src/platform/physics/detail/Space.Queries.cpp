@@ -24,6 +24,10 @@ std::optional<RayHit> Space::CastNearest(const Ray& ray, float radius, float len
         tree.VisitAlong(ray, radius, length, filter.Layers, [&](const Shape& shape) {
             if (!filter.Layers.Contains(shape.Layer) || (exempt && shape.Holder == exempt)) return;
             if (const std::optional<Impact> impact = shape.Cast(ray, radius, length)) {
+                // Of faces met at one distance, the one that comes first in the list of all hits wins, so that the
+                // order in which the trees and their layers are walked decides nothing.
+                const bool tied = nearest && impact->Distance == nearest->Distance;
+                if (tied && shape.Owner->Id() > nearest->Collider->Id()) return;
                 nearest = HitOn(shape, *impact);
                 length = impact->Distance;
             }
