@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/render/Picture.h"
@@ -11,6 +12,21 @@ namespace {
 
 GLenum PixelFormat(Texture::Format format) {
     return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+}
+
+bool IsOpaque(const Picture::Pixel* pixels, size_t count) {
+    return std::all_of(pixels, pixels + count, [](Picture::Pixel pixel) { return pixel.a == 255; });
+}
+
+// 5, 6 and 5 bits, rounded to the nearest.
+std::vector<std::uint16_t> Packed565(const Picture::Pixel* pixels, size_t count) {
+    std::vector<std::uint16_t> packed(count);
+    const auto bits = [](std::uint8_t value, unsigned most) { return unsigned(value * most + 127) / 255; };
+    for (size_t i = 0; i < count; ++i) {
+        const Picture::Pixel pixel = pixels[i];
+        packed[i] = std::uint16_t(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
+    }
+    return packed;
 }
 
 }  // namespace
@@ -58,6 +74,17 @@ void Texture::Bind(int unit) const {
 void Texture::Create(const void* rows) const {
     const int levels = fromFile ? std::bit_width(unsigned(std::max(size.x, size.y))) : 1;
     name = Gl::MakeTexture(GL_TEXTURE_2D);
+    // An opaque picture from a file is kept at 16 bits a texel, and its reduced copies with it: half the memory, and
+    // flat colours and soft shading lose nothing that shows at 5, 6 and 5 bits once lit and fogged.
+    const size_t count = size_t(size.x) * size.y;
+    const auto* texels = static_cast<const Picture::Pixel*>(rows);
+    if (fromFile && format == Format::Rgba && IsOpaque(texels, count)) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGB565, size.x, size.y);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        Packed565(texels, count).data());
+        return Finish();
+    }
     glTexStorage2D(GL_TEXTURE_2D, levels, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
     if (format == Format::Alpha) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
@@ -66,6 +93,10 @@ void Texture::Create(const void* rows) const {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, PixelFormat(format), GL_UNSIGNED_BYTE, rows);
+    Finish();
+}
+
+void Texture::Finish() const {
     if (fromFile) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -36,6 +36,7 @@ private:
 
     int PixelSize() const { return format == Format::Rgba ? 4 : 1; }
     void Create(const void* rows) const;
+    void Finish() const;  ///< reduced copies, filtering, and letting go of the copy kept until now
     void UploadNow(glm::ivec2 corner, glm::ivec2 extent, const void* rows) const;
 
     glm::ivec2 size;

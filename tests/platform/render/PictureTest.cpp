@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/render/RenderTest.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
@@ -167,6 +168,22 @@ TEST_F(PictureTest, AMagnifiedPictureKeepsItsEdgesSharp) {
     // Filtered bilinearly, the edge would be grey across a whole texel's width.
     EXPECT_LT(greys, Side / 4 / 2);
     EXPECT_GT(greys, 0) << "an edge is still smoothed";
+}
+
+TEST_F(PictureTest, AnOpaquePictureFromAFileKeepsItsColoursAtSixteenBits) {
+    // Four texels, each a quarter of the screen wide: the channels in their places, and two colours between steps.
+    Picture swatches({4, 1});
+    swatches.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {208, 68, 62, 255}};
+    const std::filesystem::path file = testing::TempDir() + "Swatches.png";
+    swatches.WritePng(file);
+    WriteContent({{"Swatches.png", ReadFile(file)}});
+    PlaceCamera();
+    Card({0, 0, 5}, 10, "#ffffff").Require<MeshRenderer>().OwnMaterial().Picture = Content::Load<Texture>("Swatches");
+    const Picture picture = Renderer::Capture();
+    EXPECT_THAT(ColorAt(picture, {-3.75f, 0, 5}), Shows(1, 0, 0));
+    EXPECT_THAT(ColorAt(picture, {-1.25f, 0, 5}), Shows(0, 1, 0));
+    EXPECT_THAT(ColorAt(picture, {1.25f, 0, 5}), Shows(0, 0, 1));
+    EXPECT_THAT(ColorAt(picture, {3.75f, 0, 5}), Shows(208 / 255.f, 68 / 255.f, 62 / 255.f));
 }
 
 TEST_F(PictureTest, WaterThatIsNotOpaqueShowsWhatIsUnderItOnlyFromCloseBy) {

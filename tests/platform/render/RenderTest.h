@@ -17,6 +17,11 @@ protected:
         Restart();
         Quality::SetLevel(Quality::Lowest);
         Quality::SetShaderDetail(600);
+        PlaceCamera();
+    }
+
+    /// Again after WriteContent, which starts the scene anew.
+    void PlaceCamera() {
         camera = Build(R"({"Camera": {"FieldOfView": 90, "FarClip": 100, "Clear": "Solid"}})").Get<Camera>();
     }
 
