@@ -171,9 +171,10 @@ TEST_F(PictureTest, AMagnifiedPictureKeepsItsEdgesSharp) {
 }
 
 TEST_F(PictureTest, AnOpaquePictureFromAFileKeepsItsColoursAtSixteenBits) {
-    // Four texels, each a quarter of the screen wide: the channels in their places, and two colours between steps.
+    // Four texels, each a quarter of the screen wide: the channels in their places, and a dark grey just under a step
+    // of each channel, which dropping the low bits would show a step darker.
     Picture swatches({4, 1});
-    swatches.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {208, 68, 62, 255}};
+    swatches.Pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {65, 68, 65, 255}};
     const std::filesystem::path file = testing::TempDir() + "Swatches.png";
     swatches.WritePng(file);
     WriteContent({{"Swatches.png", ReadFile(file)}});
@@ -183,7 +184,7 @@ TEST_F(PictureTest, AnOpaquePictureFromAFileKeepsItsColoursAtSixteenBits) {
     EXPECT_THAT(ColorAt(picture, {-3.75f, 0, 5}), Shows(1, 0, 0));
     EXPECT_THAT(ColorAt(picture, {-1.25f, 0, 5}), Shows(0, 1, 0));
     EXPECT_THAT(ColorAt(picture, {1.25f, 0, 5}), Shows(0, 0, 1));
-    EXPECT_THAT(ColorAt(picture, {3.75f, 0, 5}), Shows(208 / 255.f, 68 / 255.f, 62 / 255.f));
+    EXPECT_THAT(ColorAt(picture, {3.75f, 0, 5}), Shows(65 / 255.f, 68 / 255.f, 65 / 255.f));
 }
 
 TEST_F(PictureTest, WaterThatIsNotOpaqueShowsWhatIsUnderItOnlyFromCloseBy) {
