@@ -98,7 +98,8 @@ TEST_F(PlayerTest, TheGuardStopsHimAboveAThinRoofThatHeHasPassed) {
 }
 
 TEST_F(PlayerTest, ABuildingPutsHimOutOnOpenGround) {
-    Build(R"({"position": [0, 2, 0], "BoxCollider": {"Size": [30, 4, 30], "IsTrigger": true},
+    // On the layer of the city's rooms, which meets nothing that stands still.
+    Build(R"({"layer": "Interior", "position": [0, 2, 0], "BoxCollider": {"Size": [30, 4, 30], "IsTrigger": true},
               "DontGoTrowBuilding": {}})");
     Play(1);
     EXPECT_GT(std::max(std::abs(Hero().Position().x), std::abs(Hero().Position().z)), 15);
