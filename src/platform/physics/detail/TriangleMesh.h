@@ -11,7 +11,8 @@ class btTriangleIndexVertexArray;
 
 namespace Platform::Dynamics {
 
-/// A mesh with a tree over its triangles, which all of its colliders share.
+/// A mesh with a tree over its triangles, which all of its colliders share. It remembers where it was last looked in,
+/// so it is for one thread at a time, and a visitor must not look in the same mesh again.
 class TriangleMesh {
 public:
     /// Where one collider has it.
