@@ -187,6 +187,22 @@ TEST_F(PictureTest, AnOpaquePictureFromAFileKeepsItsColoursAtSixteenBits) {
     EXPECT_THAT(ColorAt(picture, {3.75f, 0, 5}), Shows(65 / 255.f, 68 / 255.f, 65 / 255.f));
 }
 
+TEST_F(PictureTest, APictureFromAFileWithOneSeeThroughTexelKeepsItsAlpha) {
+    // White on the left, and on the right one texel that lets the red card behind show through its cut.
+    Picture stencil({2, 1});
+    stencil.Pixels = {{255, 255, 255, 255}, {255, 255, 255, 0}};
+    const std::filesystem::path file = testing::TempDir() + "Stencil.png";
+    stencil.WritePng(file);
+    WriteContent({{"Stencil.png", ReadFile(file)}});
+    PlaceCamera();
+    Card({0, 0, 6}, 12, "#ff0000");
+    Card({0, 0, 5}, 10, "#ffffff", R"(, "Blend": "Cutout")").Require<MeshRenderer>().OwnMaterial().Picture =
+        Content::Load<Texture>("Stencil");
+    const Picture picture = Renderer::Capture();
+    EXPECT_THAT(ColorAt(picture, {-2.5f, 0, 5}), Shows(1, 1, 1));
+    EXPECT_THAT(ColorAt(picture, {2.5f, 0, 5}), Shows(1, 0, 0));
+}
+
 TEST_F(PictureTest, WaterThatIsNotOpaqueShowsWhatIsUnderItOnlyFromCloseBy) {
     // Water is level: the camera looks straight down on it, and on a red floor under it.
     camera->Object().SetEuler({90, 0, 0});
