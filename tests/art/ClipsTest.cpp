@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "art/clips/Clips.h"
 #include "art/people/Parts.h"
 #include "art/people/Physique.h"
@@ -76,21 +78,25 @@ Vec3 Deformed(const BonePoses& pose, const Binding& skin, Vec3 point) {
     return moved;
 }
 
+/// Calls `look` with every fourth pose of the named clip over its loop.
+void EveryFourthPoseOf(const char* name, const std::function<void(const BonePoses&)>& look) {
+    static const std::vector<Clip> clips = AllClips();
+    const auto clip = std::ranges::find(clips, name, &Clip::Name);
+    ASSERT_NE(clip, clips.end()) << name;
+    const Model::Animation animation = clip->Baked();
+    for (float moment = 0; moment < Moments; moment += 4) look(Played(animation, moment / Moments));
+}
+
 // A skirt that follows the hips alone while the thighs swing lets a knee come through its front; one that the thighs
 // carry too stretches between them instead.
 TEST(Gaits, KeepTheThighsUnderASkirt) {
     const Mesh skirt = SkirtCloth(Physique::Woman, {.Bottom = 0.56f, .Flare = 0.26f}, Detail::Full);
     const Form leg = Physique::Woman.RightLegForm(Detail::Full);
-    const std::vector<Clip> clips = AllClips();
     // m out of the cloth at worst: a walk keeps them all under, and a run's high knee grazes it.
     const std::pair<const char*, float> gaits[] = {{"Walk", 0.005f}, {"Run", 0.025f}, {"Flee", 0.025f}};
     for (const auto& [name, through] : gaits) {
-        const auto clip = std::ranges::find(clips, name, &Clip::Name);
-        ASSERT_NE(clip, clips.end()) << name;
-        const Model::Animation animation = clip->Baked();
         float worst = 0;
-        for (float moment = 0; moment < Moments; moment += 4) {
-            const BonePoses pose = Played(animation, moment / Moments);
+        EveryFourthPoseOf(name, [&](const BonePoses& pose) {
             std::vector<std::array<Vec3, 3>> faces;
             for (const Mesh::Surface& surface : skirt.Surfaces) {
                 for (size_t i = 0; i + 2 < surface.Corners.size(); i += 3) {
@@ -111,7 +117,7 @@ TEST(Gaits, KeepTheThighsUnderASkirt) {
                     worst = std::max(worst, Dot(at - nearest[0], outward));
                 }
             }
-        }
+        });
         EXPECT_LT(worst, through) << name;
     }
 }
@@ -129,14 +135,9 @@ TEST(Clips, KeepTheCalvesOutOfTheClothOfASkirt) {
         const float along = Clamp01(Dot(point - from, to - from) / LengthSquared(to - from));
         return radius - Distance(point, Lerp(from, to, along));
     };
-    const std::vector<Clip> clips = AllClips();
     for (const char* name : {"Walk", "Flee", "Cower"}) {
-        const auto clip = std::ranges::find(clips, name, &Clip::Name);
-        ASSERT_NE(clip, clips.end()) << name;
-        const Model::Animation animation = clip->Baked();
         float worst = 0;
-        for (float moment = 0; moment < Moments; moment += 4) {
-            const BonePoses pose = Played(animation, moment / Moments);
+        EveryFourthPoseOf(name, [&](const BonePoses& pose) {
             for (const Mesh::Surface& surface : skirt.Surfaces) {
                 for (const Vertex& corner : surface.Corners) {
                     const Vec3 at = Deformed(pose, corner.Skin, corner.Position);
@@ -146,7 +147,7 @@ TEST(Clips, KeepTheCalvesOutOfTheClothOfASkirt) {
                     }
                 }
             }
-        }
+        });
         // A graze at worst, of the stride's heel as it swings up behind.
         EXPECT_LT(worst, 0.015f) << name << ": m of cloth inside a calf";
     }
