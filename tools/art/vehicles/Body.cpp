@@ -321,7 +321,7 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
 }
 
 Mesh Damaged(const Mesh& mesh, float harm, const Shell& shell) {
-    constexpr float DeepestDent = 0.09f;  // m
+    constexpr float DeepestDent = 0.15f;  // m
     const float middle = (shell.Sill + shell.At(0).Roof) / 2;
     const Mesh changed = mesh.Changed([&](Vertex& corner) {
         const Vec3 at = corner.Position;
@@ -347,7 +347,7 @@ Mesh Damaged(const Mesh& mesh, float harm, const Shell& shell) {
 }
 
 Mesh Burnt(const Mesh& mesh, const Shell& shell) {
-    constexpr float Sag = 0.14f;    // m that the roof sinks in its middle
+    constexpr float Sag = 0.22f;    // m that the roof sinks in its middle
     constexpr float Settle = 0.1f;  // m above the ground that the shell rests, without its tyres
     const float drop = shell.Sill - Settle;
     const Station middle = shell.At(0);
@@ -360,10 +360,10 @@ Mesh Burnt(const Mesh& mesh, const Shell& shell) {
             for (Vertex& corner : corners) {
                 Vec3& at = corner.Position;
                 const float roofness = Clamp01((at.y - middle.Belt) / std::max(middle.Roof - middle.Belt, 0.1f));
-                const float scorch = Noise(at * 2.2f);
-                corner.Tint = glass ? Ink
-                                    : Lerp(Lerp(Shaded(Charcoal, 0.8f), Shaded(Leather, 0.8f), scorch),
-                                           Shaded(Brick, 0.7f), Clamp01(Noise(at * 4.1f + Vec3(5)) - 0.55f) * 2);
+                // Soot all over, with rust where the paint has burnt off.
+                const Color soot = Lerp(Shaded(Ink, 1.2f), Shaded(Charcoal, 0.95f), Noise(at * 2.2f));
+                const float rust = Clamp01((Noise(at * 3.3f + Vec3(5)) - 0.55f) * 3);
+                corner.Tint = glass ? Shaded(Ink, 0.8f) : Lerp(soot, Shaded(Brick, 0.6f), rust * 0.8f);
                 at.y -= drop + Sag * roofness * (1 - (at.z / reach) * (at.z / reach));
                 corner.Normal = Zero;
             }
