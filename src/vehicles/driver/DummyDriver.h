@@ -30,19 +30,19 @@ public:
     static constexpr float DropForce = 20000;                 ///< N on the hips of a driver thrown out
 
     // Template.
-    Ref<SceneObject> DriverModel;            ///< the seated model
-    Ref<SceneObject> DriverNPC;              ///< the person who gets out
-    Ref<SceneObject> DriverVehStatusPrefab;  ///< the seat object, with a `DriverStatus`
-    float ForceGetOutCarAnimationLength = 3;     ///< s of being pulled out of a car
-    float ForceGetOutMotoAniumationLength = 0;   ///< s of being pulled off a motorbike
-    float getOutAnimationLength = 2.8f;          ///< s of getting out by himself
+    Ref<SceneObject> DriverModel;               ///< the seated model
+    Ref<SceneObject> DriverNPC;                 ///< the person who gets out
+    Ref<SceneObject> DriverVehStatusPrefab;     ///< the seat object, with a `DriverStatus`
+    float ForceGetOutCarAnimationLength = 3;    ///< s of being pulled out of a car
+    float ForceGetOutMotoAniumationLength = 0;  ///< s of being pulled off a motorbike
+    float getOutAnimationLength = 2.8f;         ///< s of getting out by himself
 
     // While it lives.
     bool DriverDead = false;
-    Ref<Enemy::DriverStatus> DriverStatus;      ///< the seat's
-    Ref<SceneObject> driverIdeal;               ///< the pose in use
-    Ref<SceneObject> initedDriverModel;         ///< while one is seated
-    Ref<SceneObject> driverStatusGO;            ///< the seat object
+    Ref<Enemy::DriverStatus> DriverStatus;  ///< the seat's
+    Ref<SceneObject> driverIdeal;           ///< the pose in use
+    Ref<SceneObject> initedDriverModel;     ///< while one is seated
+    Ref<SceneObject> driverStatusGO;        ///< the seat object
     Ref<DrivableVehicle> localDrivableVehicle;
     Ref<Enemy::HumanoidStatusNPC> initedStatusNpc;  ///< of the person who got out
     bool driverOnVehicle = false;                   ///< false once he has begun to leave
