@@ -2,12 +2,15 @@
 
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
+#include "npc/registry/EntityManager.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/RigidBody.h"
 #include "player/PlayerTest.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/status/DestroyedCar.h"
+#include "weapons/combos/ComboManager.h"
+#include "weapons/explosions/Explosion.h"
 
 namespace Game {
 namespace {
@@ -140,6 +143,40 @@ TEST_F(VehicleStatusTest, DeathKillsTheDriverLeavesAWreckAndSendsTheCarHome) {
     EXPECT_FALSE(wreck->IsActive());
     EXPECT_EQ(left.Parent(), wreck);
     EXPECT_EQ(left.LocalPosition(), Vec3(-1, -0.3f, 1.3f)) << "put together for its next use";
+}
+
+TEST_F(VehicleStatusTest, ABlastHurtsACarAndThrowsItUpAndOver) {
+    DrivableVehicle& car = TakeCar();
+    Play(1);
+    const Vec3 before = car.Position();
+    const auto blast = PoolManager::Instance()->GetFromPool<Effects::Explosion>(
+        Template::Load("Explosion").Require<Effects::Explosion>(), before + Vec3(-3, -0.5f, 0));
+    blast->Init(nullptr, 30, 10, 4000);
+    EXPECT_LT(car.Object().GetInChildren<VehicleStatus>()->Health->Current, 100);
+    Frames(10);
+    EXPECT_GT(car.Position().y, before.y + 0.2f) << "lifted";
+    EXPECT_GT(car.Position().x, before.x) << "away from the blast";
+    EXPECT_LT(Dot(car.MainRigidbody()->AngularVelocity(), Forward), -1) << "rolled over, away from it";
+}
+
+TEST_F(VehicleStatusTest, ACarThatHitsTheHeroMakesItsDriverAnswerForIt) {
+    DrivableVehicle& car = TakeCar();
+    Enemy::DriverStatus& driver = Seat(car);
+    car.Object().SetPosition(Hero().Position() + Vec3(0, 0.8f, -6));
+    car.MainRigidbody()->SetVelocity(Forward * 15.f);
+    ASSERT_TRUE(Within(1, [&] { return bool(Hero().LastHitOwner); }));
+    EXPECT_EQ(Hero().LastHitOwner, Ref<HitEntity>(driver));
+    EXPECT_EQ(Hero().LastDamageType, DamageType::Collision);
+}
+
+TEST_F(VehicleStatusTest, ClearingAnAreaSendsItsCarsHomeAndAWreckIsNoKillInAChain) {
+    DrivableVehicle& car = TakeCar();
+    Shoot(*car.Object().GetInChildren<VehicleStatus>(), 200, Ref<HitEntity>(Hero()));
+    EXPECT_EQ(ComboManager::Instance()->OverallComboInfo().ComboMultiplier, 0);
+
+    DrivableVehicle& next = TakeCar();
+    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Parking, 5);
+    EXPECT_FALSE(next.Object().IsActive());
 }
 
 }  // namespace

@@ -102,6 +102,11 @@ Ref<Enemy::DriverStatus> VehicleStatus::GetVehicleDriver() {
     return rootDrivableVehicle ? rootDrivableVehicle->CurrentDriver : nullptr;
 }
 
+Ref<HitEntity> VehicleStatus::DriverOf(const SceneObject& collider) {
+    const Ref<VehicleStatus> status = collider.Get<VehicleStatus>();
+    return status ? Ref<HitEntity>(status->GetVehicleDriver()) : nullptr;
+}
+
 void VehicleStatus::OnHit(const Hit& hit) {
     const Ref<Character::PlayerInteractionsManager> interactions = Character::PlayerInteractionsManager::Instance();
     const bool playersOwn = interactions && interactions->inVehicle && rootDrivableVehicle &&
