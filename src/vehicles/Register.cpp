@@ -4,12 +4,14 @@
 #include "vehicles/VehicleSource.h"
 #include "vehicles/bicycle/DrivableBike.h"
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
+#include "vehicles/status/DestroyedCar.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game {
 
 void RegisterVehiclesTypes() {
     using namespace Vehicle;
-    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource>();
+    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource, VehicleStatus, DestroyedCar>();
 }
 
 }  // namespace Game
