@@ -30,9 +30,9 @@ private:
     void SetAngle(float degrees);
 
     VirtualAxis horizontalVirtualAxis;
-    std::optional<int> id;  ///< of the pointer that steers
-    Vec3 wheelStartPos;     ///< local
-    Vec2 grip;              ///< from the hub to the finger, at the last drag
+    std::optional<int> id;     ///< of the pointer that steers
+    Vec3 wheelStartPos;        ///< local
+    Vec2 grip;                 ///< from the hub to the finger, at the last drag
     float currWheelAngle = 0;  ///< degrees anticlockwise, as the picture turns
 };
 
