@@ -43,6 +43,8 @@ constexpr float SideSpeed = 5;  ///< of the way from one shoulder to the other, 
 
 /// m out from a vehicle's sides and ends over which a camera below its roof rises onto it.
 constexpr float OntoTheRoof = 1;
+/// m over the roof, and the clearance, that it rises to: low over it, the roof would fill the picture.
+constexpr float OverTheRoof = 0.7f;
 
 constexpr float Negligible = 0.001f;
 constexpr float SteepestTilt = 4;  ///< degrees beyond the player's own pitch
@@ -110,7 +112,8 @@ Vec3 ViewGuard::ClearOfVehicle(const Config& config, const Pose& pose, const Bou
     const Vec3 up = pose.Rotation * Up;
     const Vec3 middle = body.Center();
     // Over the roof, where nothing but a ceiling can be.
-    const Vec3 eye = Advance(config, pose * middle, pose * Vec3(middle.x, body.Max.y + Clearance, middle.z));
+    const Vec3 eye =
+        Advance(config, pose * middle, pose * Vec3(middle.x, body.Max.y + Clearance + OverTheRoof, middle.z));
     const Vec3 behind = PullIn(config, eye, wanted);
 
     // Rising gently as it nears the body, so that it never jumps onto the roof.
@@ -119,7 +122,7 @@ Vec3 ViewGuard::ClearOfVehicle(const Config& config, const Pose& pose, const Bou
                                        Vec2(local.x, local.z) - Vec2(body.Max.x, body.Max.z) - Clearance),
                               0.f);
     const float onto = SmoothStep(1, 0, InverseLerp(0, OntoTheRoof, Length(out)));
-    const float lift = onto * std::max(body.Max.y + Clearance - local.y, 0.f);
+    const float lift = onto * std::max(body.Max.y + Clearance + OverTheRoof - local.y, 0.f);
     return lift > 0 ? Advance(config, behind, behind + up * lift) : behind;
 }
 
