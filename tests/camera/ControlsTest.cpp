@@ -1,5 +1,6 @@
 #include "camera/controls/ControlsPanelManager.h"
 #include "camera/controls/JoyPad.h"
+#include "camera/controls/SteeringWheel.h"
 #include "camera/input/GameInput.h"
 #include "camera/input/InputManager.h"
 #include "platform/ui/UiTest.h"
@@ -117,7 +118,8 @@ TEST_F(ControlsTest, TheCarIsDrivenByItsWheelAndPedalsOrByTheKeysAndGivesTheirAx
     for (float degrees = 10; degrees <= 90; degrees += 10) {
         Move(1, hub + radius * Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees))));
     }
-    EXPECT_NEAR(Controls::GetAxis("Horizontal"), 90.f / 540, 0.002) << "to the right";
+    const float lock = At<SteeringWheel>("Controls/Car/Steer").MaxMinRotationAngle;
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::min(90 / lock, 1.f), 0.002) << "to the right";
     Lift(1);
     Play(1);
     EXPECT_NEAR(Controls::GetAxis("Horizontal"), 0, 0.01);
