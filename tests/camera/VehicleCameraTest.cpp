@@ -26,7 +26,8 @@ protected:
     float Watched(std::string_view name) { return ReadValue(*mode, name).AsFloat(); }
     bool InTheCar(Vec3 point, float margin) const {
         const Vec3 local = car->Object().ToLocalPoint(point);
-        return std::abs(local.x) < 0.9f + margin && std::abs(local.z) < 2.3f + margin && local.y < 1.5f + margin;
+        return std::abs(local.x) < 0.9f + margin && std::abs(local.z) < 2.3f + margin &&
+               std::abs(local.y - 0.8f) < 0.7f + margin;
     }
 
     Ref<RigidBody> car;
@@ -92,24 +93,30 @@ TEST_F(VehicleCameraTest, FollowsWithoutJudderAtAnyFrameRateAndEasesOverAKerb) {
     EXPECT_NEAR(view->Position().y - car->Position().y, offset.y, 0.01f);
 }
 
-TEST_F(VehicleCameraTest, NeverGoesIntoTheCarOrAWallBehindIt) {
+TEST_F(VehicleCameraTest, NeverGoesIntoTheCarOrAWallBehindItEvenOnItsBack) {
     Block({20, 5, -3.4f}, {20, 10, 0.4f});
     Block({23.2f, 5, 0}, {0.4f, 10, 20});
     RandomStream random(3);
-    int onTheRoof = 0;
-    for (int frame = 0; frame < 3000; ++frame) {
-        if (frame % 60 == 0) car->SetVelocity({random.Range(-0.3f, 0.3f), 0, random.Range(-2.f, 2.f)});
-        if (car->Position().z < -0.2f || car->Position().z > 3) car->SetVelocity({0, 0, -car->Position().z});
-        random.Chance(0.1f) ? Turn(random.Range(-90.f, 90.f), random.Range(-30.f, 30.f)) : Frames();
-        ASSERT_FALSE(InTheCar(view->Position(), 0.1f)) << frame;
-        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
-            const Vec3 nearCorner = manager->ViewCamera->ViewportRay(corner).Origin;
-            ASSERT_GT(nearCorner.z, -3.2f) << frame;
-            ASSERT_LT(nearCorner.x, 23) << frame;
+    for (const bool onItsBack : {false, true}) {
+        SCOPED_TRACE(onItsBack);
+        // Upside down its box is as high above the ground as upright.
+        car->Object().SetWorldPose({{20, onItsBack ? 1.6f : 0, 0}, AngleAxis(onItsBack ? 180 : 0, Forward)});
+        int overTheRoof = 0;
+        for (int frame = 0; frame < 2000; ++frame) {
+            if (frame % 60 == 0) car->SetVelocity({random.Range(-0.3f, 0.3f), 0, random.Range(-2.f, 2.f)});
+            if (car->Position().z < -0.2f || car->Position().z > 3) car->SetVelocity({0, 0, -car->Position().z});
+            random.Chance(0.1f) ? Turn(random.Range(-90.f, 90.f), random.Range(-30.f, 30.f)) : Frames();
+            ASSERT_FALSE(InTheCar(view->Position(), 0.1f)) << frame;
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+                const Vec3 nearCorner = manager->ViewCamera->ViewportRay(corner).Origin;
+                ASSERT_GT(nearCorner.z, -3.2f) << frame;
+                ASSERT_LT(nearCorner.x, 23) << frame;
+            }
+            const Vec3 fromCar = view->Position() - car->Position();
+            overTheRoof += std::abs(fromCar.x) < 1.4f && std::abs(fromCar.z) < 2.8f && view->Position().y > 1.7f;
         }
-        onTheRoof += InTheCar(view->Position() + Down * 0.4f, 0.5f);
+        EXPECT_GT(overTheRoof, 100) << "the walls leave it no room behind";
     }
-    EXPECT_GT(onTheRoof, 100) << "the walls leave it no room behind";
 }
 
 }  // namespace

@@ -109,11 +109,11 @@ Vec3 ViewGuard::ClearOfVehicle(const Config& config, const Pose& pose, const Bou
     shoulder = 0;
     side = 1;
     rise = 0;
-    const Vec3 up = pose.Rotation * Up;
-    const Vec3 middle = body.Center();
-    // Over the roof, where nothing but a ceiling can be.
-    const Vec3 eye =
-        Advance(config, pose * middle, pose * Vec3(middle.x, body.Max.y + Clearance + OverTheRoof, middle.z));
+    // Over the highest corner, so that a car on a slope or on its back is cleared as well, where nothing but a ceiling
+    // can be.
+    const float top = body.Transformed(ToMatrix(pose)).Max.y + Clearance + OverTheRoof;
+    const Vec3 middle = pose * body.Center();
+    const Vec3 eye = Advance(config, middle, {middle.x, top, middle.z});
     const Vec3 behind = PullIn(config, eye, wanted);
 
     // Rising gently as it nears the body, so that it never jumps onto the roof.
@@ -122,8 +122,8 @@ Vec3 ViewGuard::ClearOfVehicle(const Config& config, const Pose& pose, const Bou
                                        Vec2(local.x, local.z) - Vec2(body.Max.x, body.Max.z) - Clearance),
                               0.f);
     const float onto = SmoothStep(1, 0, InverseLerp(0, OntoTheRoof, Length(out)));
-    const float lift = onto * std::max(body.Max.y + Clearance + OverTheRoof - local.y, 0.f);
-    return lift > 0 ? Advance(config, behind, behind + up * lift) : behind;
+    const float lift = onto * std::max(top - behind.y, 0.f);
+    return lift > 0 ? Advance(config, behind, behind + Up * lift) : behind;
 }
 
 Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 back, float towards, float& room) {
