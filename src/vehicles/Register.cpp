@@ -3,13 +3,14 @@
 #include "platform/content/Types.h"
 #include "vehicles/VehicleSource.h"
 #include "vehicles/bicycle/DrivableBike.h"
+#include "vehicles/driver/DummyDriver.h"
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
 
 namespace Game {
 
 void RegisterVehiclesTypes() {
     using namespace Vehicle;
-    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource>();
+    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource, DummyDriver>();
 }
 
 }  // namespace Game
