@@ -4,6 +4,8 @@
 #include "city/audio/PlaySoundOnAnimation.h"
 #include "city/audio/PointSoundManager.h"
 #include "city/audio/SoundControls.h"
+#include "city/garage/GarageManager.h"
+#include "city/garage/GarageSensor.h"
 #include "city/guarded/RestrictedArea.h"
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
@@ -28,7 +30,7 @@ void RegisterCityTypes() {
     Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
     Types::Register<RespawnerSetuper, Conversation>();
-    Types::Register<Code::RestrictedArea>();
+    Types::Register<Code::RestrictedArea, Vehicle::GarageManager, Vehicle::GarageSensor>();
 }
 
 }  // namespace Game

@@ -5,12 +5,13 @@
 #include "vehicles/bicycle/DrivableBike.h"
 #include "vehicles/driver/DummyDriver.h"
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
+#include "vehicles/police/PoliceSiren.h"
 
 namespace Game {
 
 void RegisterVehiclesTypes() {
     using namespace Vehicle;
-    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource, DummyDriver>();
+    Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, VehicleSource, DummyDriver, PoliceSiren>();
 }
 
 }  // namespace Game
