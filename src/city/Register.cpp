@@ -17,6 +17,7 @@
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/density/FastSpawnArea.h"
 #include "city/traffic/density/TrafficSlider.h"
+#include "city/traffic/density/VehicleDriversWeight.h"
 #include "city/traffic/roads/RoadPoint.h"
 #include "platform/content/Types.h"
 
@@ -27,6 +28,7 @@ void RegisterCityTypes() {
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
     Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
+    Types::Register<Traffic::VehicleDriversWeight>();
     Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
     Types::Register<RespawnerSetuper, Conversation>();
