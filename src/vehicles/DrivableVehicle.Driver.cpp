@@ -20,6 +20,7 @@ void DrivableVehicle::SetDummyDriver(Ref<Vehicle::DummyDriver> driver) {
 
 void DrivableVehicle::DrowningDummyDriver() {
     if (!DeepInWater || !DummyDriver) return;
+    DummyDriver->DropRagdoll(nullptr, Zero, /*canWakeUp=*/false, /*isOnWater=*/true, waterHeight);
     ResetDriver();
 }
 

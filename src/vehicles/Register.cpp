@@ -9,7 +9,9 @@
 #include "vehicles/car/DrivableCarForTransformer.h"
 #include "vehicles/details/CarSpecific.h"
 #include "vehicles/details/VehicleSound.h"
+#include "vehicles/driver/DummyDriver.h"
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
+#include "vehicles/police/PoliceSiren.h"
 #include "vehicles/status/DestroyedCar.h"
 #include "vehicles/status/VehicleStatus.h"
 #include "vehicles/wheels/SimpleWheelController.h"
@@ -23,6 +25,7 @@ void RegisterVehiclesTypes() {
     Types::Register<VehicleController, CarController, SimpleWheelController>();
     Types::Register<VehicleSpecific, CarSpecific, VehicleSound>();
     Types::RegisterAssets<VehiclesColorList>();
+    Types::Register<DummyDriver, PoliceSiren>();
 }
 
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "CarTest.h"
+#include "npc/status/DriverStatus.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "support/Matchers.h"
 #include "vehicles/details/CarSpecific.h"
+#include "vehicles/driver/DummyDriver.h"
 
 namespace Game {
 namespace {
@@ -136,6 +139,36 @@ TEST_F(CarRulesTest, AQuickReturnToTheWheelFinishesTheReleaseFirst) {
     PoolManager::Instance()->ReturnToPool(car);
     EXPECT_FALSE(car.oldController);
     EXPECT_FALSE(again.IsInitialized);
+}
+
+TEST_F(CarRulesTest, ASeatThatGoesBackToItsPoolLeavesTheCarEmptyUnlessTheHeroHasTakenIt) {
+    PoolManager& pool = *PoolManager::Instance();
+    const auto seatDriver = [&](DrivableCar& car) -> Vehicle::DummyDriver& {
+        Vehicle::DummyDriver& driver = *pool.GetFromPool<Vehicle::DummyDriver>(Template::Load("CityDriver"));
+        driver.Object().SetParent(car.Object(), Keep::LocalPose);
+        driver.InitDriver(car);
+        return driver;
+    };
+    DrivableCar& car = Car({-20, 0, -20});
+    Play(0.5);
+    const Vehicle::DummyDriver& driver = seatDriver(car);
+    ASSERT_TRUE(car.CurrentDriver);
+    EXPECT_EQ(car.CurrentDriver, driver.DriverStatus);
+
+    // A dead driver's seat goes home before his body does: this car must not keep it as another car's driver.
+    pool.ReturnToPool(driver.driverStatusGO);
+    EXPECT_FALSE(car.CurrentDriver);
+
+    // The hero who has taken a car over keeps his seat when its driver of the city goes home.
+    DrivableCar& taken = Car({-30, 0, -20});
+    Play(0.5);
+    Vehicle::DummyDriver& pulledOut = seatDriver(taken);
+    const Ref<Enemy::DriverStatus> heroSeat = Build(R"({"DriverStatus": {}})", "HeroSeat").Get<Enemy::DriverStatus>();
+    taken.CurrentDriver = heroSeat;
+    PlayerInteractionsManager::Instance()->LastDrivableVehicle = taken;
+    pool.ReturnToPool(pulledOut);
+    EXPECT_EQ(taken.CurrentDriver, heroSeat);
+    EXPECT_FALSE(taken.DummyDriver);
 }
 
 TEST_F(CarRulesTest, ACarWithoutSoundsDetailsOrTopSpeedStillDrives) {
