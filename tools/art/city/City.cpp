@@ -19,6 +19,7 @@ static_assert(Builders.size() == static_cast<size_t>(Zone::Base) + 1);
 
 Works BuildCity(const Island& island) {
     Works works;
+    PutUpTrafficLights(works, island.Plan);
     for (const Block& block : island.Blocks) {
         // Seeded by its place, so that changing one block leaves the others as they are.
         RandomStream random(HashText(fmt::format("{:.0f}", Centroid(block.Outline))));
@@ -45,6 +46,8 @@ void MakeCity(const std::filesystem::path& folder) {
     SeeThroughModel(works).Write(folder / "CitySeeThroughs.glb");
     WriteFile(folder / "CitySeeThroughs.template.json", SeeThroughTemplate(works).ToPrettyJson());
     WriteFile(folder / "CityInteriors.template.json", InteriorsTemplate(works).ToPrettyJson());
+    LightsModel(works).Write(folder / "CityLights.glb");
+    WriteFile(folder / "CityTrafficLights.template.json", LightsTemplate(works).ToPrettyJson());
     ColliderModel(works).Write(folder / "CityColliders.glb");
     WriteFile(folder / "City.navmesh", BakeNavigation(NavigationOf(works)));
     WriteFile(folder / "City.template.json", CityTemplate(works).ToPrettyJson());

@@ -22,6 +22,11 @@ Data SeeThroughTemplate(const Works& works);
 /// Triggers inside the buildings, which put a hero who has ended up in one back on the street.
 Data InteriorsTemplate(const Works& works);
 
+/// The lit lamps of the traffic lights, by junction, phase and colour.
+Model LightsModel(const Works& works);
+/// The traffic lights: at each junction a light for each phase, which switches its lamps and its stop boxes.
+Data LightsTemplate(const Works& works);
+
 /// The meshes that the template's mesh colliders name.
 Model ColliderModel(const Works& works);
 

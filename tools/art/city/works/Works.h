@@ -39,6 +39,19 @@ struct Site {
     float Heading = 0;
 };
 
+/// What one of the two phases of a junction's traffic lights switches, in the junction's frame.
+struct SignalPhase {
+    std::array<Mesh, 3> Lamps;    ///< lit: red, yellow and green, for every approach of the phase
+    std::vector<BoxSolid> Stops;  ///< across the lanes that arrive, at their stop lines
+};
+
+/// The traffic lights of a junction. Its phases alternate: while one lets its streets go, the other holds its own.
+struct Signals {
+    std::string Name;
+    Vec3 Position;
+    std::array<SignalPhase, 2> Phases;
+};
+
 /// The city under construction: all that is drawn, all that is solid, and what stands about.
 class Works {
 public:
@@ -55,7 +68,8 @@ public:
     std::vector<BoxSolid> Boxes;
     std::vector<Placement> Props;
     std::vector<Site> Sites;
-    int ShopCount = 0;  ///< so far; the kinds of shop take turns
+    std::vector<Signals> Junctions;  ///< those with traffic lights
+    int ShopCount = 0;               ///< so far; the kinds of shop take turns
 
     /// The mesh appears and disappears as a whole.
     void Draw(Mesh mesh, Level level) { Pieces.push_back({std::move(mesh), level}); }
