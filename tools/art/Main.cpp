@@ -19,13 +19,22 @@ namespace {
 struct ArtSet {
     std::string Name;
     void (*Make)(const std::filesystem::path& folder);
+    bool Always = true;  ///< else only when it is named
 };
 
 const std::vector<ArtSet> Sets = {
-    {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
-    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
+    {"city", Art::City::MakeCity},
+    {"people", Art::MakePeople},
+    {"clips", Art::MakeClips},
+    {"particles", Art::MakeParticles},
+    {"sounds", Art::MakeSounds},
+    {"yard", Art::MakeYard},
+    {"gallery", Art::MakeGallery},
+    {"weapons", Art::MakeWeapons},
+    {"pickups", Art::MakePickups},
     {"voices", Art::MakeVoices},
+    // Four islands of the city, for measuring what a larger one costs. Beside the city, which it takes from.
+    {"large-city", Art::City::MakeLargeCity, false},
 };
 
 std::vector<std::string> SetNames() {
@@ -46,7 +55,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<std::string, std::future<void>>> jobs;
     for (const ArtSet& set : Sets) {
-        if (!wanted.empty() && std::ranges::find(wanted, set.Name) == wanted.end()) continue;
+        const bool named = std::ranges::find(wanted, set.Name) != wanted.end();
+        if (wanted.empty() ? !set.Always : !named) continue;
         jobs.emplace_back(set.Name, std::async(std::launch::async, set.Make, out / set.Name));
     }
 

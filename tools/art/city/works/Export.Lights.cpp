@@ -36,7 +36,7 @@ Data StopObject(const SignalPhase& phase) {
     return stops;
 }
 
-Data PhaseObject(const Signals& junction, int index) {
+Data PhaseObject(const Signals& junction, int index, std::string_view name) {
     const SignalPhase& phase = junction.Phases[index];
     Data object, light;
     // The two phases run a pass apart: while one is red the other is green.
@@ -53,7 +53,7 @@ Data PhaseObject(const Signals& junction, int index) {
         light["LightAndObjects"].Append(std::move(entry));
 
         Data& lamp = object["/" + std::string(ColorNames[color])]["MeshRenderer"];
-        lamp["Mesh"] = fmt::format("CityLights#{}", LampMesh(junction, index, color));
+        lamp["Mesh"] = fmt::format("{}Lights#{}", name, LampMesh(junction, index, color));
         lamp["Shadows"] = "None";
         lamp["ShowTo"] = LampReach;
     }
@@ -80,14 +80,14 @@ Model LightsModel(const Works& works) {
     return model;
 }
 
-Data LightsTemplate(const Works& works) {
+Data LightsTemplate(const Works& works, std::string_view name) {
     Data lights;
     for (const Signals& junction : works.Junctions) {
         Data& object = lights["/" + junction.Name];
         object["position"] = Rounded(junction.Position);
         for (int phase = 0; phase < 2; ++phase) {
             if (!junction.Phases[phase].Stops.empty())
-                object["/" + std::string(PhaseNames[phase])] = PhaseObject(junction, phase);
+                object["/" + std::string(PhaseNames[phase])] = PhaseObject(junction, phase, name);
         }
     }
     return lights;

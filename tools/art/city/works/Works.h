@@ -69,7 +69,10 @@ public:
     std::vector<Placement> Props;
     std::vector<Site> Sites;
     std::vector<Signals> Junctions;  ///< those with traffic lights
-    int ShopCount = 0;               ///< so far; the kinds of shop take turns
+    /// The square that the city fills, out to its boundary.
+    Vec2 Middle{0};
+    float Reach = WorldReach;
+    int ShopCount = 0;  ///< so far; the kinds of shop take turns
 
     /// The mesh appears and disappears as a whole.
     void Draw(Mesh mesh, Level level) { Pieces.push_back({std::move(mesh), level}); }
@@ -85,6 +88,9 @@ public:
 
     /// Darkens the level ground round something that stands on it.
     void Darken(const Polygon& outline, float height = GroundLevel, float reach = 1.6f);
+
+    /// Takes in another city moved by `offset`, all but its sites; its junctions' names begin with `prefix`.
+    void Add(Works other, Vec2 offset, std::string_view prefix);
 
     void Place(Prop kind, Vec3 position, float heading = 0, float scale = 1);
     void Place(Prop kind, Vec2 point, float heading = 0, float scale = 1) {
