@@ -279,7 +279,7 @@ std::vector<Clip> Drivers() {
                          .RightArm = {70, 50, 50},
                          .LeftLeg = {70, 10, 50, 20},
                          .RightLeg = {60, 10, 40, 20}};
-    const Posture sprawled{.Travel = {-.1f, 0, -.1f},
+    const Posture sprawled{.Travel = {-.1f, 0, -.25f},
                            .Heading = -20,
                            .Shift = {0, -.85f, -.5f},
                            .Pelvis = {-88, 0, 0},
@@ -313,7 +313,7 @@ std::vector<Clip> Drivers() {
         body.LeftLeg = {70, 10, 80, 20};
         body.RightLeg = {60, 10, 70, 20};
     });
-    const Posture lying{.Travel = {0, 0, .05f},
+    const Posture lying{.Travel = {.1f, 0, -.45f},
                         .Heading = -180,
                         .Shift = {0, -.84f, .3f},
                         .Pelvis = {88, 0, 0},
