@@ -22,6 +22,9 @@ private:
         void PlayerDeadEvent(DethType type) override;
         void NpcKilledEvent(Vec3 position, Faction npcFaction, HitEntity& victim, Ref<HitEntity> killer) override;
         void GetLevelEvent(int level) override;
+        void GetIntoVehicleEvent(Vehicle::DrivableVehicle& vehicle) override;
+        void GetOutVehicleEvent(Vehicle::DrivableVehicle& vehicle) override;
+        void VehicleDrawingEvent(Vehicle::DrivableVehicle& vehicle) override;
 
     private:
         void ByByPass(FunctionRef<void(IEvent&)> action) const;

@@ -2,6 +2,10 @@
 
 #include "player/entity/HitEntity.h"
 
+namespace Game::Vehicle {
+class DrivableVehicle;
+}
+
 namespace Game::GlobalComponent::Qwest {
 
 /// How the player died.
@@ -16,6 +20,12 @@ public:
     virtual void NpcKilledEvent(Vec3 /*position*/, Faction /*npcFaction*/, HitEntity& /*victim*/,
                                 Ref<HitEntity> /*killer*/) {}
     virtual void GetLevelEvent(int /*level*/) {}
+    /// The hero has taken the wheel.
+    virtual void GetIntoVehicleEvent(Vehicle::DrivableVehicle& /*vehicle*/) {}
+    /// The hero is out, and the vehicle has let go of him.
+    virtual void GetOutVehicleEvent(Vehicle::DrivableVehicle& /*vehicle*/) {}
+    /// Each step in which the vehicle's driver is drowning in it.
+    virtual void VehicleDrawingEvent(Vehicle::DrivableVehicle& /*vehicle*/) {}
 
 protected:
     ~IEvent() = default;
