@@ -34,9 +34,8 @@ protected:
 
 // The vehicles ask for their effects by name: a misspelt one plays nothing, and says nothing either.
 TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
-    SceneObject& car = Build(R"({"DrivableVehicle": {}})");
-    const std::string splash = car.Require<Vehicle::DrivableVehicle>().WaterEffect;
-    SceneObject& engine = SceneObject::Create("Engine");
+    const std::string splash = Build(R"({"DrivableVehicle": {}})").Require<Vehicle::DrivableVehicle>().WaterEffect;
+    SceneObject &engine = SceneObject::Create("Engine"), &sinking = SceneObject::Create("Car");
     VisualEffectsManager& effects = *VisualEffectsManager::Instance();
 
     // Each grade thickens the smoke, and "None" puts it out.
@@ -52,20 +51,29 @@ TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
     Play(4);
     EXPECT_EQ(Particles(Systems(EngineFire, &engine)), 0);
 
-    // A car's blast reaches wider than a grenade's.
-    const auto reach = [&](std::string_view blast) {
-        effects.EmitExplosionEffect(blast, Zero, Up);
+    // A car's blast throws out more than a grenade's, and leaves smoke rising after the grenade's has gone.
+    const auto blast = [&](std::string_view name) {
+        effects.EmitExplosionEffect(name, Zero, Up);
         Play(0.3);
-        float widest = 0;
-        for (const Ref<ParticleSystem>& system : Systems(blast))
-            if (system->ParticleCount() > 0) widest = std::max(widest, system->WorldBounds().Size().x);
-        return widest;
+        const int early = Particles(Systems(name));
+        Play(2.2);
+        return std::pair{early, Particles(Systems(name))};
     };
-    EXPECT_GT(reach(CarBlast), 1.3f * reach(GrenadeBlast));
+    const auto [grenade, grenadeLater] = blast(GrenadeBlast);
+    const auto [car, carLater] = blast(CarBlast);
+    EXPECT_GT(car, grenade + 10);
+    EXPECT_GT(carLater, grenadeLater + 5);
 
-    effects.PlayEffect(splash, car);
-    Play(0.2);
-    EXPECT_GT(Particles(Systems(splash, &car)), 50);
+    // It splashes once as the car falls in, and not again while the car asks for it in every step in the water.
+    const auto inTheWater = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 0.1) {
+            effects.PlayEffect(splash, sinking, {0, -0.5f, 0}, Forward);
+            Play(0.1);
+        }
+        return Particles(Systems(splash, &sinking));
+    };
+    EXPECT_GT(inTheWater(0.2), 50);
+    EXPECT_EQ(inTheWater(4), 0);
 }
 
 }  // namespace
