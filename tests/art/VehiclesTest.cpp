@@ -101,7 +101,8 @@ TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
         const Model model = BuildCar(design);
         const Bounds body = model.Meshes[model.Nodes[Find(model, "Middle")].MeshIndex].Shape.Extent();
         for (const char* wheel : {"Wheels/WheelFL", "Wheels/WheelFR", "Wheels/WheelRL", "Wheels/WheelRR"}) {
-            const int node = Find(model, wheel);
+            const int node = Find(model, wheel + std::string("/Look"));
+            ASSERT_NE(node, Model::None) << design.Name << ", " << wheel;
             const Bounds tyre = model.Meshes[model.Nodes[node].MeshIndex].Shape.Extent();
             const Vec3 hub(model.WorldMatrix(node)[3]);
             // Round its hub, touching the ground, and inside the body's sides.

@@ -13,6 +13,7 @@ constexpr float SillHeight = 0.07f;             ///< m from the underside to the
 constexpr float DoorThickness = 0.06f;          ///< m
 constexpr float FootShadow = 0.72f;             ///< the brightness of paint at the sill, against 1 at the waist
 constexpr Color Tinted = Color::Hex(0x23303d);  ///< glass, before its material's own tint
+constexpr Color Window = Color::Hex(0x4f5f73);  ///< glass as it looks from afar, with the sky in it
 
 /// A cross-section as it is drawn: the station with the height of the underside there.
 struct Section {
@@ -295,7 +296,10 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
             Mesh& into = detail == Detail::Near && InDoor(shell, band, center.z)     ? door
                          : look->Material == GlassMaterial && detail == Detail::Near ? glass
                                                                                      : paint;
-            AddFacing(into, corners, outward, look->Material);
+            const bool seeThrough = look->Material != GlassMaterial || detail == Detail::Near;
+            if (!seeThrough)
+                for (Vertex& corner : corners) corner.Tint = Window;
+            AddFacing(into, corners, outward, seeThrough ? look->Material : WindowMaterial);
         }
     }
     // The ends, painted but for the underside.
@@ -354,7 +358,7 @@ Mesh Burnt(const Mesh& mesh, const Shell& shell) {
     const float reach = std::max(shell.Nose(), -shell.Tail());
     Mesh burnt;
     for (const Mesh::Surface& surface : mesh.Surfaces) {
-        const bool glass = surface.Material == GlassMaterial;
+        const bool glass = surface.Material == GlassMaterial || surface.Material == WindowMaterial;
         for (size_t i = 0; i < surface.Corners.size(); i += 3) {
             std::array<Vertex, 3> corners{surface.Corners[i], surface.Corners[i + 1], surface.Corners[i + 2]};
             for (Vertex& corner : corners) {

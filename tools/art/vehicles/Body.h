@@ -11,6 +11,8 @@ using namespace Palette;
 /// Takes the colour of the car's list; its corners are white where the paint shows as it is.
 inline constexpr const char* PaintMaterial = "CarPaint";
 inline constexpr const char* GlassMaterial = "CarGlass";
+/// Opaque, for windows seen from too far to see through: blending costs every pixel it covers.
+inline constexpr const char* WindowMaterial = "CarWindow";
 /// Lit from within: head and tail lamps, beacons, a taxi's sign.
 inline constexpr const char* LampMaterial = "CarLamp";
 inline constexpr const char* ChromeMaterial = "CarChrome";

@@ -117,18 +117,18 @@ void Bed(const CarDesign& design, Dressing& dressing) {
     dressing.Middle += bed;
 }
 
-/// Two windows in the back doors, and the seam between them.
+/// Two windows in the back doors, and the seam between them; the cargo behind them is not to be seen.
 void VanBack(const CarDesign& design, Dressing& dressing) {
     const float z = design.Body.Tail() - 0.004f;
     Mesh back;
     for (float side : {-1.f, 1.f}) {
         const float inner = side * 0.08f, outer = side * 0.78f;
         AddFacing(back,
-                  {{.Position = {inner, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {outer, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {outer, 1.82f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {inner, 1.82f, z}, .Tint = Color::Hex(0x23303d)}},
-                  Back, GlassMaterial);
+                  {{.Position = {inner, 1.35f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {outer, 1.35f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {outer, 1.82f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {inner, 1.82f, z}, .Tint = Color::Hex(0x4f5f73)}},
+                  Back, WindowMaterial);
     }
     AddFacing(back,
               {{.Position = {-0.012f, 0.4f, z}, .Tint = Ink},

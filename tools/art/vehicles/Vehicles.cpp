@@ -81,6 +81,7 @@ std::vector<Model::Material> Materials() {
              .Metallic = 0.5f,
              .Roughness = 0.1f,
              .AlphaMode = Model::Material::Alpha::Blend},
+            {.Name = WindowMaterial, .Metallic = 0.5f, .Roughness = 0.15f},
             {.Name = LampMaterial, .Unlit = true},
             {.Name = ChromeMaterial, .Metallic = 0.8f, .Roughness = 0.3f},
             {.Name = PlainMaterial, .Roughness = 0.8f}};
@@ -167,13 +168,12 @@ Model BuildCar(const CarDesign& design) {
     for (int wheel = 0; wheel < 4; ++wheel) {
         const bool right = wheel % 2;
         const Vec3 hub = HubOf(design, wheel);
-        const int node = model.AddNode({.Name = WheelNames[wheel],
-                                        .Parent = wheels,
-                                        .Position = hub,
-                                        .MeshIndex = right ? nearRight : nearLeft,
-                                        .Extras = near25});
+        // The wheel's own object stands at the hub; what turns and is drawn is its `Look`.
+        const int node = model.AddNode({.Name = WheelNames[wheel], .Parent = wheels, .Position = hub});
+        const int look = model.AddNode(
+            {.Name = "Look", .Parent = node, .MeshIndex = right ? nearRight : nearLeft, .Extras = near25});
         model.AddNode({.Name = "Middle",
-                       .Parent = node,
+                       .Parent = look,
                        .MeshIndex = right ? middleRight : middleLeft,
                        .Extras = Range(NearDetail, MiddleDetail)});
         // Far off the wheels stand a little proud of a side that has no arches.
