@@ -6,7 +6,7 @@ namespace Art::City {
 
 namespace {
 
-constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66), Lockup(-23.5f, -92.5f);
+constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66), Lockup(-23.5f, -91.5f);
 constexpr float TerraceTop = GroundLevel + 1.2f;
 constexpr Color Terracotta = Color::Hex(0xdf9372), Verdigris = Color::Hex(0x63b8a4);
 
