@@ -1,10 +1,11 @@
 #include "art/vehicles/Vehicles.h"
 
+#include "art/clips/Car.h"
+
 namespace Art::Vehicles {
 namespace {
 
 constexpr float HeadLampInset = 0.1f;  ///< m from a lamp's outer edge to the side
-constexpr float DoorStandOff = 0.35f;  ///< m outside a door where someone stands to open it
 constexpr float JumpOffset = 0.8f;     ///< m outside the driver's door where he lands
 constexpr float MassHeight = 0.35f;    ///< m: a low centre of mass keeps a car on its wheels
 constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0xe0352f);
@@ -206,16 +207,15 @@ Model BuildCar(const CarDesign& design) {
     model.AddNode(Point("DriverPosition", Model::None, hip));
     model.AddNode(Point("TrafficDriverPosition", Model::None, hip));
     model.AddNode(Point("CenterOfMass", Model::None, {0, MassHeight, 0}));
-    const float doorMiddle = (shell.DoorFront + shell.DoorRear) / 2;
-    const float rearDoor = design.RearDoors ? shell.DoorRear - 0.45f : doorMiddle;
-    const float doorSide = shell.At(doorMiddle).HalfWidth + DoorStandOff;
-    const float rearSide = shell.At(rearDoor).HalfWidth + DoorStandOff;
+    // Where the clips have the driver stand to get in: level with the seat, as far out as they reach from it.
+    const float doorSide = -hip.x + Car::SeatReach;
+    const float rearDoor = hip.z - (design.RearDoors ? Car::RearDoorBehind : 0);
     const int enter = model.AddNode({.Name = "EnterFromPositions"});
-    model.AddNode(Point("0", enter, {-doorSide, 0, doorMiddle}, 90));
-    model.AddNode(Point("1", enter, {doorSide, 0, doorMiddle}, -90));
-    model.AddNode(Point("2", enter, {-rearSide, 0, rearDoor}, 90));
-    model.AddNode(Point("3", enter, {-doorSide, 0, doorMiddle}, 90));
-    model.AddNode(Point("4", enter, {rearSide, 0, rearDoor}, -90));
+    model.AddNode(Point("0", enter, {-doorSide, 0, hip.z}, 90));
+    model.AddNode(Point("1", enter, {doorSide, 0, hip.z}, -90));
+    model.AddNode(Point("2", enter, {-doorSide, 0, rearDoor}, 90));
+    model.AddNode(Point("3", enter, {-doorSide, 0, hip.z}, 90));
+    model.AddNode(Point("4", enter, {doorSide, 0, rearDoor}, -90));
     model.AddNode(Point("JumpOutPosition", Model::None, {-(shell.At(hip.z).HalfWidth + JumpOffset), 0, hip.z}, -90));
 
     for (const auto& [grade, harm] : Grades) {
