@@ -318,7 +318,12 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
     }
     BodyMeshes meshes{.Paint = Mirror(paint), .Glass = Mirror(glass)};
     if (!door.IsEmpty()) {
-        meshes.RightDoor = DoorLining(door, shell);
+        // A shut line round the door, through which the dark of the cabin shows.
+        constexpr float Gap = 0.008f;  // m at each edge
+        const float middle = (shell.DoorFront + shell.DoorRear) / 2, half = (shell.DoorFront - shell.DoorRear) / 2;
+        meshes.RightDoor = DoorLining(door, shell).Changed([&](Vertex& corner) {
+            corner.Position.z = middle + (corner.Position.z - middle) * (half - Gap) / half;
+        });
         meshes.LeftDoor = meshes.RightDoor.Mirrored();
     }
     return meshes;

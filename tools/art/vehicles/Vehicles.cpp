@@ -141,7 +141,13 @@ Model BuildCar(const CarDesign& design) {
                    .MeshIndex = model.AddMesh("SteeringWheel", SteeringWheel()),
                    .Extras = near25});
 
-    const Mesh doors[] = {near.LeftDoor + dressing.Door.Mirrored(), near.RightDoor + dressing.Door};
+    // A handle at the back of each door, below the window.
+    const float handleZ = shell.DoorRear + 0.16f;
+    const Station atHandle = shell.At(handleZ);
+    const Mesh handle = Box({atHandle.HalfWidth + 0.008f, atHandle.Belt - 0.15f, handleZ}, {0.025f, 0.04f, 0.2f},
+                            {Shaded(Steel, 0.9f), ChromeMaterial});
+    const Mesh rightDoor = near.RightDoor + dressing.Door + handle;
+    const Mesh doors[] = {rightDoor.Mirrored(), rightDoor};
     for (int side = 0; side < 2; ++side) {
         const std::string name = side ? "DoorRight" : "DoorLeft";
         const Vec3 hinge = Hinge(shell, side ? 1.f : -1.f);
