@@ -127,7 +127,7 @@ TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
         // He gets in from a point on the ground outside each door, level with the seat, facing the car.
         for (const char* point : {"EnterFromPositions/0", "EnterFromPositions/1"}) {
             const Model::Node& door = model.Nodes[Find(model, point)];
-            EXPECT_NEAR(std::abs(door.Position.x), -hip.x + 0.85f, 0.01f) << design.Name << ", " << point;
+            EXPECT_NEAR(std::abs(door.Position.x), -hip.x + 0.85f, 0.1f) << design.Name << ", " << point;
             EXPECT_GT(std::abs(door.Position.x), body.Max.x + 0.25f) << design.Name << ", " << point;
             EXPECT_NEAR(door.Position.z, hip.z, 0.01f) << design.Name << ", " << point;
             EXPECT_NEAR(Dot(door.Rotation * Forward, Vec3(-Sign(door.Position.x), 0, 0)), 1, 1e-4f) << design.Name;

@@ -196,7 +196,7 @@ std::vector<CarDesign> MakeDesigns() {
                            .Body = saloonShell,
                            .Wheels = {.Radius = 0.32f, .Width = 0.2f, .Rim = Steel},
                            .Track = 0.77f,
-                           .Driver = {-0.38f, 0.48f, -0.3f},
+                           .Driver = {-0.38f, 0.48f, 0.05f},
                            .Seats = Shaded(Leather, 1.2f),
                            .HeadLamp = {0.3f, 0.12f},
                            .HeadLampHeight = 0.6f,
@@ -222,7 +222,7 @@ std::vector<CarDesign> MakeDesigns() {
     police.Body.ArchRadius = 0.4f;
     police.Body.Panels = {{-0.95f, 0.72f, 0, 0.9f, Navy}, {-2.4f, 2.4f, 0.9f, 1.05f, Gold}};
     police.Wheels.Rim = Shaded(Slate, 1.2f);
-    police.Driver = {-0.38f, 0.6f, -0.3f};
+    police.Driver = {-0.38f, 0.6f, 0.05f};
     police.Seats = Charcoal;
     police.HeadLampHeight = 0.64f;
     police.TailLampHeight = 0.84f;
