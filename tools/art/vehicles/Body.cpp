@@ -21,7 +21,7 @@ struct Section {
     Pane Side, Top;
 };
 
-enum class Band { Under, Sill, Side, Shoulder, Greenhouse, Top };
+enum class Band { Under, Sill, Side, Shoulder, Greenhouse, Header, Top };
 
 bool IsBonnet(const Station& station) {
     return station.Roof <= station.Belt + HoodRise / 2 + Flat;
@@ -105,7 +105,8 @@ std::vector<Section> Sections(const Shell& shell, Detail detail) {
 
 /// The right half of a section, from the middle of the underside round to the middle of the roof, with the band that
 /// each point begins.
-std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, float sill, Detail detail) {
+std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, const Shell& shell, Detail detail) {
+    const float sill = shell.Sill;
     const float w = cut.Width;
     const Vec3 a(0, sill, cut.Z);
     const Vec3 b(w - SillRound, cut.Bottom, cut.Z);
@@ -114,14 +115,23 @@ std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, float sill, Deta
     const Vec3 e(w - Tumblehome, cut.Belt, cut.Z);
     const Vec3 f(cut.RoofWidth, cut.Roof, cut.Z);
     const Vec3 g(0, cut.Roof + cut.Crown, cut.Z);
+    std::vector<std::pair<Vec3, Band>> ring;
     switch (detail) {
         case Detail::Near:
-            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side}, {d, Band::Shoulder},
-                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
-        case Detail::Middle:
-            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side},
-                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
+            ring = {{a, Band::Under}, {b, Band::Sill}, {c, Band::Side}, {d, Band::Shoulder}, {e, Band::Greenhouse}};
+            break;
+        case Detail::Middle: ring = {{a, Band::Under}, {b, Band::Sill}, {c, Band::Side}, {e, Band::Greenhouse}}; break;
         case Detail::Far: break;
+    }
+    if (!ring.empty()) {
+        // Paint above the windows, as deep as asked where the roof is high and halfway across a bonnet.
+        if (shell.WindowHeader > 0) {
+            const float share = Clamp((cut.Roof - shell.WindowHeader - cut.Belt) / (cut.Roof - cut.Belt), 0.5f, 1.f);
+            ring.push_back({e + (f - e) * share, Band::Header});
+        }
+        ring.push_back({f, Band::Top});
+        ring.push_back({g, Band::Top});
+        return ring;
     }
     return {
         {{w - SillRound / 2, cut.Bottom, cut.Z}, Band::Side}, {e, Band::Greenhouse}, {f, Band::Top}, {g, Band::Top}};
@@ -151,7 +161,7 @@ std::optional<Look> LookOf(const Shell& shell, Band band, Pane side, Pane top, f
 
 bool InDoor(const Shell& shell, Band band, float z) {
     return z > shell.DoorRear && z < shell.DoorFront &&
-           (band == Band::Side || band == Band::Shoulder || band == Band::Greenhouse);
+           (band == Band::Side || band == Band::Shoulder || band == Band::Greenhouse || band == Band::Header);
 }
 
 Vec3 Normal(const std::vector<Vertex>& corners) {
@@ -275,7 +285,7 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
     Mesh paint, glass, door;
     for (size_t i = 1; i < sections.size(); ++i) {
         const Section &from = sections[i - 1], &to = sections[i];
-        const auto ringFrom = HalfRing(from, shell.Sill, detail), ringTo = HalfRing(to, shell.Sill, detail);
+        const auto ringFrom = HalfRing(from, shell, detail), ringTo = HalfRing(to, shell, detail);
         const float middle = (from.Bottom + from.Roof + to.Bottom + to.Roof) / 4;
         const bool step = to.Z - from.Z <= Flat;
         for (size_t k = 1; k < ringFrom.size(); ++k) {
@@ -305,7 +315,7 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
     // The ends, painted but for the underside.
     for (const Section* end : {&sections.front(), &sections.back()}) {
         std::vector<Vec3> outline;
-        for (const auto& [point, band] : HalfRing(*end, shell.Sill, detail)) outline.push_back(point);
+        for (const auto& [point, band] : HalfRing(*end, shell, detail)) outline.push_back(point);
         const size_t half = outline.size();
         for (size_t k = half; k-- > 0;) {
             const Vec3 point = outline[k];

@@ -48,6 +48,7 @@ struct Shell {
     float Wheelbase;
     float DoorFront, DoorRear;  ///< m along z: the front doors' edges; they hang from the front one
     float Crown = 0.04f;        ///< m that the roof rises in its middle
+    float WindowHeader = 0;     ///< m of paint between the side windows and a high roof
     std::vector<Livery> Panels;
 
     float FrontAxle() const { return Wheelbase / 2; }
