@@ -85,8 +85,8 @@ TEST_F(CityTest, NothingStandsOnARoad) {
 
 TEST_F(CityTest, EverySidewalkAndSiteCanBeWalkedToFromTheStart) {
     std::vector<Vec3> goals;
-    for (const char* name : {"Hospital", "PoliceStation", "Port1", "Port2", "Garage", "Metro1", "Metro2", "Metro3",
-                             "Metro4", "Helipad", "Runway"})
+    for (const char* name : {"Hospital", "PoliceStation", "Port1", "Port2", "Garage", "Lockup", "Metro1", "Metro2",
+                             "Metro3", "Metro4", "Helipad", "Runway"})
         goals.push_back(SiteAt(name));
     for (const Block& block : TheIsland().Blocks) {
         for (const auto& [road, kerb] : block.Sides)

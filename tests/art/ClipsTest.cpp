@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "art/clips/Car.h"
 #include "art/clips/Clips.h"
 #include "art/people/Parts.h"
 #include "art/people/Physique.h"
@@ -177,7 +178,9 @@ TEST(Clips, TravelByTheirRoot) {
                           {"Panic", Zero},
                           {"Cower", Zero},
                           {"EvadeRight", {1.1f / 0.8f, 0, 0}},
-                          {"GetOutOfCar", Vec3(-.6f, 0, .05f) / 1.5f, 270}};
+                          {"GetOutOfCar", Zero},
+                          {"GetInCarLeft", Zero},
+                          {"JumpOutOfCar", Zero}};
     const std::vector<Clip> clips = AllClips();
     for (const Case& wanted : cases) {
         const auto clip = std::ranges::find(clips, wanted.Name, &Clip::Name);
@@ -226,6 +229,25 @@ TEST(Clips, BendKneesAndElbowsOnlyTheRightWay) {
             // A hinge that bends the right way is still wrong if the whole leg has turned round.
             for (Bone thigh : {LeftThigh, RightThigh}) ASSERT_GT((poses[thigh].Rotation * Right).x, 0.5f) << clip.Name;
         }
+    }
+}
+
+// An arm too short for the wheel leaves the fist in the air short of the ring.
+TEST(Clips, HoldTheRingOfTheWheelWithBothFistsWhileDriving) {
+    constexpr float Gripping = 0.025f;  // m from the middle of a fist to the ring's rim
+    const Vec3 face = FromEuler(Car::RingTilt, 0, 0) * Forward;
+    const auto offRing = [&](Vec3 point) {
+        const Vec3 from = point - Car::RingCentre;
+        const float across = Dot(from, face);
+        return std::hypot(across, Length(from - across * face) - Car::RingRadius);
+    };
+    for (const char* name : {"DriveLeft", "Drive", "DriveRight", "SitInCar"}) {
+        float worst = 0;
+        EveryFourthPoseOf(name, [&](const BonePoses& pose) {
+            for (const auto& [hand, side] : {std::pair{LeftHand, 1.f}, {RightHand, -1.f}})
+                worst = std::max(worst, offRing(Locate(pose, hand) * Vec3(0.012f * side, -0.082f, 0)));
+        });
+        EXPECT_LT(worst, Gripping) << name;
     }
 }
 

@@ -57,6 +57,28 @@ TEST_F(RoadGraphTest, SidewalkPointsStandOnOpenSidewalkAndCrossOnlyNearJunctions
     EXPECT_EQ(crossings, 2 * approaches);
 }
 
+// The hero's garage: room inside for a van, a way out to the road that nothing blocks, and no sidewalk through it.
+TEST_F(RoadGraphTest, TheLockupHasRoomForAVanAndAClearWayToTheRoad) {
+    constexpr Vec3 Van(2, 2.1f, 5);  // m
+    constexpr float Kerb = 0.2f;     // m that a car's body clears the ground by
+    const QueryFilter built{LayerMask::Of("SimpleStaticObject", "ComplexStaticObject"), Triggers::Ignore};
+    const SceneObject& site = *city.FindChild("Sites/Lockup");
+    const Vec3 inside = site.Position(), out = site.Forward();
+    const Vec3 carHalf = Van / 2.f - Vec3(0, Kerb / 2, 0);
+    EXPECT_FALSE(Physics::AnyInBox(inside + Up * (Van.y / 2 + Kerb / 2), carHalf, site.Rotation(), built));
+
+    const StreetPlan& plan = TheIsland().Plan;
+    float toRoad = 0;
+    while (toRoad < 12 && plan.DistanceToRoad(OnMap(inside + out * toRoad)) > 0) toRoad += 0.25f;
+    EXPECT_LT(toRoad, 12) << "no road in front of the door";
+    const Vec3 way(Van.x / 2, carHalf.y, toRoad / 2);
+    EXPECT_FALSE(
+        Physics::AnyInBox(inside + out * (toRoad / 2) + Up * (Van.y / 2 + Kerb / 2), way, site.Rotation(), built));
+
+    for (const GraphPoint& point : SidewalkGraph(TheIsland()))
+        EXPECT_GT(Distance(OnMap(point.Position), OnMap(inside)), 4.5f) << "a sidewalk runs through the garage";
+}
+
 TEST_F(RoadGraphTest, LanePointsLieOnTheRoadsAndEachStreetKeepsItsLanes) {
     const StreetPlan& plan = TheIsland().Plan;
     const RoadGraph lanes = LaneGraph(plan);

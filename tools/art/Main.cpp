@@ -9,6 +9,7 @@
 #include "art/people/People.h"
 #include "art/pickups/Pickups.h"
 #include "art/sounds/Sounds.h"
+#include "art/vehicles/Vehicles.h"
 #include "art/voices/Voices.h"
 #include "art/weapons/Weapons.h"
 #include "art/yard/Yard.h"
@@ -22,10 +23,17 @@ struct ArtSet {
 };
 
 const std::vector<ArtSet> Sets = {
-    {"city", Art::City::MakeCity},     {"people", Art::MakePeople},   {"clips", Art::MakeClips},
-    {"particles", Art::MakeParticles}, {"sounds", Art::MakeSounds},   {"yard", Art::MakeYard},
-    {"gallery", Art::MakeGallery},     {"weapons", Art::MakeWeapons}, {"pickups", Art::MakePickups},
+    {"city", Art::City::MakeCity},
+    {"people", Art::MakePeople},
+    {"clips", Art::MakeClips},
+    {"particles", Art::MakeParticles},
+    {"sounds", Art::MakeSounds},
+    {"yard", Art::MakeYard},
+    {"gallery", Art::MakeGallery},
+    {"weapons", Art::MakeWeapons},
+    {"pickups", Art::MakePickups},
     {"voices", Art::MakeVoices},
+    {"vehicles", Art::Vehicles::MakeVehicles},
 };
 
 std::vector<std::string> SetNames() {

@@ -13,6 +13,7 @@ public:
         fields.Extends<BaseVFX>();
         fields.Add("Phases", &PhasedVFX::Phases);
         fields.Watch("currentGrade", &PhasedVFX::currentGrade);
+        fields.Method("PlayPhase", &PhasedVFX::PlayPhase);
     }
 
     /// A phase that it does not have, such as "None", stops it.

@@ -13,19 +13,6 @@ Posture StandingAt(Vec3 travel) {
     });
 }
 
-/// Standing as Standing() does, but turned by `heading` degrees to the right after travelling.
-Posture StandingAt(Vec3 travel, float heading) {
-    const Quat turn = FromEuler(0, heading, 0);
-    return Standing().With([&](Posture& body) {
-        body.Travel = travel;
-        body.Heading = heading;
-        body.LeftFoot.Place = travel + turn * body.LeftFoot.Place;
-        body.RightFoot.Place = travel + turn * body.RightFoot.Place;
-        body.LeftFoot.Yaw += heading;
-        body.RightFoot.Yaw += heading;
-    });
-}
-
 /// The fists laid against the sides of the head, elbows out.
 Posture HandsToHead(Posture body, float height) {
     body.RightFist = {1, {.1f, height, .07f}, {-105, -40, 30}};
@@ -180,37 +167,6 @@ Clip DieForward() {
                     .Keys = {{0, Standing()}, {.12f, struck, Ease::Out}, {.45f, kneeling}, {.8f, lying, Ease::In},
                              {1, lying}}};
 }
-/// On a driver's seat, where the person's origin is, with the hands on the wheel; slumped over it when dead; and
-/// getting out to the left, which ends standing beside the door and facing away from the car.
-std::vector<Clip> InACar() {
-    const Posture seated{.Shift = {0, -.46f, -.12f}, .Pelvis = {-78, 0, 0}, .Bend = {62, 0, 0}, .Gaze = {2, 0, 0},
-                         .LeftFoot = {1, {-.14f, 0, .42f}, -4, -15}, .RightFoot = {1, {.14f, 0, .46f}, 6, -10},
-                         .LeftFist = {1, {-.17f, 1.02f, .42f}, {-30, 20, -70}}, .RightFist = {1, {.17f, 1.02f, .42f}, {-30, -20, 70}}};
-    const Posture breathing = seated + Posture{.Bend = {-2, 0, 0}, .Gaze = {-1, 4, 0}};
-    const Posture slumped = seated.With([](Posture& body) {
-        body.Bend = {95, 0, 6};
-        body.Gaze = {50, 20, 10};
-        body.LeftFist.Hold = body.RightFist.Hold = 0;
-        body.LeftArm = {30, 10, 20};
-        body.RightArm = {10, 25, 30};
-    });
-    const Posture turned = seated.With([](Posture& body) {
-        body.Heading = -50;
-        body.Pelvis = {-70, -10, 0};
-        body.LeftFoot = {1, {-.5f, 0, .12f}, -45, -10};
-        body.RightFoot = {1, {.02f, 0, .36f}, -40, -10};
-        body.RightFist = {1, {.05f, 1.05f, .35f}, {-30, -20, 70}};
-        body.LeftFist = {1, {-.35f, 1.1f, .2f}, {-60, 0, -30}};
-    });
-    const Posture rising = StandingAt({-.45f, 0, .05f}, -90) + Posture{.Shift = {0, -.2f, -.05f}, .Pelvis = {25, 0, 0},
-                                                                    .Bend = {20, 0, 0}, .Gaze = {10, 0, 0}};
-    return {
-        KeyPoses{.Name = "SitInCar", .Loop = true, .Lag = .2f, .Keys = {{0, seated}, {2, breathing}, {4, seated}}},
-        KeyPoses{.Name = "SlumpedInCar", .Loop = true, .Lag = .2f, .Keys = {{0, slumped}, {3, slumped}}},
-        KeyPoses{.Name = "GetOutOfCar", .Lag = .08f,
-                 .Keys = {{0, seated}, {.45f, turned, Ease::Smooth}, {.95f, rising}, {1.5f, StandingAt({-.6f, 0, .05f}, -90), Ease::Smooth}}},
-    };
-}
 // clang-format on
 
 /// A fleeing run: longer strides than the jog, arms thrown about, and glances back over the shoulder left to the
@@ -250,7 +206,7 @@ std::vector<Gait> PeopleGaits() {
 
 std::vector<Clip> PeopleClips() {
     std::vector<Clip> clips = Idles();
-    for (const auto group : {Talking, Fright, Flinches, InACar}) std::ranges::copy(group(), std::back_inserter(clips));
+    for (const auto group : {Talking, Fright, Flinches}) std::ranges::copy(group(), std::back_inserter(clips));
     const Clip evade = EvadeLeft();
     clips.push_back(evade);
     clips.push_back(evade.Mirrored("EvadeRight"));

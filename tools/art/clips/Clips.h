@@ -22,6 +22,8 @@ std::vector<Clip> ClimbClips();
 std::vector<Clip> GetUpClips();
 std::vector<Clip> KickClips();
 std::vector<Clip> PeopleClips();
+/// Getting into a car, driving and getting out, for the hero and the city's drivers.
+std::vector<Clip> CarClips();
 
 std::vector<Clip> AllClips();
 

@@ -81,6 +81,13 @@ Sound Sound::Shaped(const Signal& loudness) const {
     return Changed(*this, [&](float sample, float time) { return sample * loudness(time); });
 }
 
+Sound Sound::AtHalfRate() const {
+    const Sound smooth = Filtered(Pass::Low, Steady(0.2f * Rate)).Filtered(Pass::Low, Steady(0.2f * Rate));
+    Sound half{{}, Rate / 2};
+    for (size_t i = 0; i < smooth.Samples.size(); i += 2) half.Samples.push_back(smooth.Samples[i]);
+    return half;
+}
+
 Sound Sound::Levelled(float peak) const {
     const auto [lowest, highest] = std::ranges::minmax(Samples);
     const float now = std::max(-lowest, highest);
@@ -110,6 +117,19 @@ Sound Sound::AsLoop(float period, float peak) const {
     }
     loop.Samples.resize(length);
     return loop.Levelled(peak);
+}
+
+Sound Sound::AsCycle(float period, float peak) const {
+    Sound cycle = Filtered(Pass::High, Steady(LowestHeard));
+    const size_t length = std::min(SamplesIn(period, Rate), cycle.Samples.size());
+    cycle.Samples.erase(cycle.Samples.begin(), cycle.Samples.end() - static_cast<std::ptrdiff_t>(length));
+    return cycle.Levelled(peak);
+}
+
+Sound Sound::Repeated(int times) const {
+    Sound repeated{{}, Rate};
+    for (int i = 0; i < times; ++i) repeated.Samples.insert(repeated.Samples.end(), Samples.begin(), Samples.end());
+    return repeated;
 }
 
 Sound operator+(Sound a, const Sound& b) {

@@ -37,6 +37,8 @@ struct Sound {
     /// A higher resonance makes the filter ring; 0.7 does not.
     [[nodiscard]] Sound Filtered(Pass pass, const Signal& hertz, float resonance = 0.7f) const;
     [[nodiscard]] Sound Shaped(const Signal& loudness) const;
+    /// At half the rate, which is all that a sound with nothing above a quarter of its rate needs.
+    [[nodiscard]] Sound AtHalfRate() const;
     /// Scaled so that its highest sample is `peak`.
     [[nodiscard]] Sound Levelled(float peak) const;
     [[nodiscard]] Sound Delayed(float seconds) const;
@@ -45,6 +47,12 @@ struct Sound {
     [[nodiscard]] Sound AsEffect(float peak) const;
     /// Ready to repeat: what lies beyond `period` seconds is faded into its start. Meant for noises; tones would beat.
     [[nodiscard]] Sound AsLoop(float period, float peak) const;
+
+    /// Ready to repeat, for a sound that already repeats every `period` seconds, tones and all: its last period, by
+    /// which the filters have settled into the same cycle.
+    [[nodiscard]] Sound AsCycle(float period, float peak) const;
+    /// The same sound `times` times over, one after the other.
+    [[nodiscard]] Sound Repeated(int times) const;
 
     /// Both at once; they must have the same rate.
     friend Sound operator+(Sound a, const Sound& b);

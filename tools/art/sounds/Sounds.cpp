@@ -160,6 +160,7 @@ std::vector<NamedSound> AllSounds() {
     };
     std::ranges::move(WeaponSounds(), std::back_inserter(all));
     std::ranges::move(PickupSounds(), std::back_inserter(all));
+    std::ranges::move(CarSounds(), std::back_inserter(all));
     return all;
 }
 

@@ -14,6 +14,7 @@ struct NamedSound {
 
 std::vector<NamedSound> WeaponSounds();
 std::vector<NamedSound> PickupSounds();
+std::vector<NamedSound> CarSounds();
 std::vector<NamedSound> AllSounds();
 
 void MakeSounds(const std::filesystem::path& folder);

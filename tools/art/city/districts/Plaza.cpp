@@ -6,7 +6,7 @@ namespace Art::City {
 
 namespace {
 
-constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66);
+constexpr Vec2 Start(0, -85), Fountain(0, -62), ClockTower(-25, -65), Cafe(28, -66), Lockup(-23.5f, -91.5f);
 constexpr float TerraceTop = GroundLevel + 1.2f;
 constexpr Color Terracotta = Color::Hex(0xdf9372), Verdigris = Color::Hex(0x63b8a4);
 
@@ -217,6 +217,36 @@ void Furnish(Works& works) {
     AddPlanter(works, Rectangle({-33, -90}, {9, 6}), 0.45f, std::array{LimeTree, FlowerBush});
 }
 
+/// The hero's own garage, between the planters on the south side, open to Lantern Street: a door that a van drives
+/// through, and room inside for the longest car.
+void BuildLockup(Works& works) {
+    constexpr Vec2 Size(8, 7);
+    constexpr float Wall = 0.3f, DoorWidth = 3.6f, DoorTop = GroundLevel + 2.8f, Eaves = GroundLevel + 3.6f;
+    const Polygon hall = Rectangle(Lockup, Size, 180);
+    for (const int side : {3, 0, 1})
+        works.Raise(Beside(EdgeOf(hall, side), -Wall, 0), GroundLevel, Eaves, Terracotta, Level::Shell);
+    const Edge front = EdgeOf(hall, 2);
+    const float pier = (Size.x - DoorWidth) / 2;
+    for (const float along : {pier / 2, Size.x - pier / 2})
+        works.Raise(Beside(PartOf(front, along, pier), -Wall, 0), GroundLevel, Eaves, Terracotta, Level::Shell);
+    works.Raise(Beside(PartOf(front, Size.x / 2, DoorWidth), -Wall, 0), DoorTop, Eaves, Chalk, Level::Shell);
+    // The door is rolled up under the lintel.
+    works.Draw(Slab(Beside(PartOf(front, Size.x / 2, DoorWidth), -Wall - 0.45f, -Wall), DoorTop - 0.4f, DoorTop, Teal),
+               Level::Detail);
+    AddFlatRoof(works, hall, Eaves, Chalk, Steel);
+    works.Draw(Floor(Inset(hall, Wall), Eaves - 0.01f, {Concrete}).InsideOut(), Level::Shell);
+    works.Draw(Slab(Beside(front, 0, 0.06f), DoorTop + 0.25f, DoorTop + 0.5f, Gold), Level::Trim);
+    for (const float along : {pier / 2, Size.x - pier / 2}) works.Place(Prop::Bollard, front.Point(along, 0.6f));
+    works.Draw(Painted(Inset(hall, Wall), Slate) +
+                   Floor(Rectangle(Lockup, {0.4f, 4}), Eaves - 0.05f, {Chalk, GlowMaterial}).InsideOut(),
+               Level::Decal);
+    works.Darken(hall);
+    // Nothing may stand inside, in the doorway, or on the sidewalk before it.
+    works.KeepClear(Inset(hall, -1));
+    works.KeepClear(Beside(PartOf(front, Size.x / 2, DoorWidth + 2), -1, 6));
+    works.Mark("Lockup", At(Lockup, GroundLevel), 180);
+}
+
 }  // namespace
 
 void BuildPlaza(Works& works, const Polygon& land, RandomStream&) {
@@ -227,6 +257,7 @@ void BuildPlaza(Works& works, const Polygon& land, RandomStream&) {
     BuildArch(works);
     Furnish(works);
     BuildMetroEntrance(works, "Metro1", {33, -89}, 270);
+    BuildLockup(works);
     works.Mark("Start", At(Start, GroundLevel), 0);
     works.KeepClear(Rectangle({0, -70}, {16, 70}));
 }

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "art/vehicles/Vehicles.h"
+
+namespace Art::Vehicles {
+namespace {
+
+std::string PathOf(const Model& model, int node) {
+    const Model::Node& it = model.Nodes[node];
+    return it.Parent == Model::None ? it.Name : PathOf(model, it.Parent) + "/" + it.Name;
+}
+
+int Find(const Model& model, const std::string& path) {
+    for (int i = 0; i < std::ssize(model.Nodes); ++i)
+        if (PathOf(model, i) == path) return i;
+    return Model::None;
+}
+
+float Extra(const Model::Node& node, const char* key, float otherwise) {
+    const Data* value = node.Extras.Find(key);
+    return value ? value->AsFloat() : otherwise;
+}
+
+/// The triangles drawn at a distance, shadows aside.
+int TrianglesAt(const Model& model, float distance) {
+    int count = 0;
+    for (const Model::Node& node : model.Nodes) {
+        const Data* only = node.Extras.Find("shadowsOnly");
+        if (node.MeshIndex == Model::None || (only && only->AsBool())) continue;
+        if (distance >= Extra(node, "showFrom", 0) && distance < Extra(node, "showTo", Infinity))
+            count += model.Meshes[node.MeshIndex].Shape.TriangleCount();
+    }
+    return count;
+}
+
+const Mesh& MeshNamed(const Model& model, const std::string& name) {
+    const auto found = std::ranges::find(model.Meshes, name, &Model::NamedMesh::Name);
+    EXPECT_NE(found, model.Meshes.end()) << name;
+    return found->Shape;
+}
+
+TEST(Vehicles, HaveTheNodesAndPointsThatTheGameFindsByName) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        for (const char* path : {"Body",
+                                 "Glass",
+                                 "Lights",
+                                 "Interior",
+                                 "SteeringWheel",
+                                 "DoorLeft",
+                                 "DoorRight",
+                                 "Wheels/WheelFL",
+                                 "Wheels/WheelFR",
+                                 "Wheels/WheelRL",
+                                 "Wheels/WheelRR",
+                                 "SimpleModel",
+                                 "DriverPosition",
+                                 "TrafficDriverPosition",
+                                 "CenterOfMass",
+                                 "EnterFromPositions/0",
+                                 "EnterFromPositions/1",
+                                 "EnterFromPositions/2",
+                                 "EnterFromPositions/3",
+                                 "EnterFromPositions/4",
+                                 "JumpOutPosition"})
+            EXPECT_NE(Find(model, path), Model::None) << design.Name << " lacks " << path;
+        for (const char* grade : {"DamageLow", "DamageMedium", "DamageCritical"})
+            for (const char* part : {"Body", "Middle", "DoorLeft", "DoorRight"})
+                EXPECT_GT(MeshNamed(model, std::string(part) + grade).TriangleCount(), 0) << design.Name;
+        const Model wreck = BuildWreck(design);
+        for (const char* path : {"Body", "Wheels/WheelFL", "Wheels/WheelFR", "Wheels/WheelRL", "Wheels/WheelRR"})
+            EXPECT_NE(Find(wreck, path), Model::None) << design.Name << "Wreck lacks " << path;
+    }
+    const Model police = BuildCar(Designs().back());
+    EXPECT_NE(Find(police, "LightBar/Red"), Model::None);
+    EXPECT_NE(Find(police, "LightBar/Blue"), Model::None);
+}
+
+TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        const int nearBudget = design.Name == "PoliceCar" ? 2000 : 1800;
+        EXPECT_LE(TrianglesAt(model, 0), nearBudget) << design.Name;
+        EXPECT_LE(TrianglesAt(model, NearDetail), 700) << design.Name;
+        EXPECT_LE(MeshNamed(model, "SimpleModel").TriangleCount(), 200) << design.Name;
+        // Something shows at every distance, and from afar the car still casts no shadow.
+        EXPECT_GT(TrianglesAt(model, MiddleDetail + 1), 0) << design.Name;
+        for (const Model::Node& node : model.Nodes) {
+            const Data* casts = node.Extras.Find("shadows");
+            if (node.MeshIndex != Model::None && !(casts && !casts->AsBool())) {
+                EXPECT_LE(Extra(node, "showTo", Infinity), MiddleDetail) << design.Name << ", " << node.Name;
+            }
+        }
+    }
+}
+
+TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        const Bounds body = model.Meshes[model.Nodes[Find(model, "Middle")].MeshIndex].Shape.Extent();
+        for (const char* wheel : {"Wheels/WheelFL", "Wheels/WheelFR", "Wheels/WheelRL", "Wheels/WheelRR"}) {
+            const int node = Find(model, wheel);
+            const Bounds tyre = model.Meshes[model.Nodes[node].MeshIndex].Shape.Extent();
+            const Vec3 hub(model.WorldMatrix(node)[3]);
+            // Round its hub, touching the ground, and inside the body's sides.
+            EXPECT_NEAR(tyre.Center().y, 0, 0.01f) << design.Name << ", " << wheel;
+            EXPECT_NEAR(hub.y + tyre.Min.y, 0, 0.01f) << design.Name << ", " << wheel;
+            EXPECT_LT(std::abs(hub.x) + tyre.Max.x, body.Max.x + 0.01f) << design.Name << ", " << wheel;
+        }
+        // A door turns about its front edge: its mesh lies behind the hinge, against the body's side.
+        for (const char* door : {"DoorLeft", "DoorRight"}) {
+            const int node = Find(model, door);
+            const Bounds panel = model.Meshes[model.Nodes[node].MeshIndex].Shape.Extent();
+            EXPECT_NEAR(panel.Max.z, 0, 0.01f) << design.Name << ", " << door;
+            EXPECT_LT(panel.Min.z, -0.6f) << design.Name << ", " << door;
+            EXPECT_LT(panel.Size().x, 0.5f) << design.Name << ", " << door << ": its window leans in with the roof";
+            const float side = door == std::string("DoorLeft") ? -1.f : 1.f;
+            EXPECT_GT(side * model.Nodes[node].Position.x, body.Max.x - 0.1f) << design.Name << ", " << door;
+        }
+        // The driver sits on the left, behind the wheel, under the roof.
+        const Vec3 hip = model.Nodes[Find(model, "DriverPosition")].Position;
+        const Vec3 ring = model.Nodes[Find(model, "SteeringWheel")].Position;
+        EXPECT_LT(hip.x, -0.2f) << design.Name;
+        EXPECT_NEAR(Distance(ring, hip + Vec3(0, 0.3f, 0.4f)), 0, 1e-4f) << design.Name;
+        EXPECT_LT(hip.y + 0.86f, design.Body.At(hip.z).Roof) << design.Name << ": his head is in the roof";
+        EXPECT_NEAR(body.Min.y, design.Body.Sill, 0.01f) << design.Name;
+    }
+}
+
+TEST(Vehicles, AreAsLargeAsTheirKind) {
+    struct Size {
+        const char* Name;
+        Vec3 Extent;  // m: width, height, length
+    };
+    // The light bar and the roof sign stand above the body and are not counted.
+    constexpr Size Sizes[] = {{"Hatchback", {1.7f, 1.45f, 3.8f}},   {"Saloon", {1.8f, 1.45f, 4.6f}},
+                              {"Taxi", {1.8f, 1.45f, 4.6f}},        {"Van", {2.0f, 2.1f, 5.0f}},
+                              {"PickupTruck", {1.95f, 1.8f, 5.2f}}, {"SportsCar", {1.9f, 1.25f, 4.3f}}};
+    for (const Size& size : Sizes) {
+        const auto design = std::ranges::find(Designs(), std::string(size.Name), &CarDesign::Name);
+        ASSERT_NE(design, Designs().end()) << size.Name;
+        const Vec3 extent = BuildBody(design->Body, Detail::Middle).Paint.Extent().Size();
+        EXPECT_NEAR(extent.x, size.Extent.x, 0.06f) << size.Name;
+        EXPECT_NEAR(extent.y + design->Body.Sill, size.Extent.y, 0.06f) << size.Name;
+        EXPECT_NEAR(extent.z, size.Extent.z, 0.06f) << size.Name;
+    }
+}
+
+}  // namespace
+}  // namespace Art::Vehicles

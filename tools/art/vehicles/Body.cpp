@@ -1,0 +1,376 @@
+#include "art/vehicles/Body.h"
+
+namespace Art::Vehicles {
+namespace {
+
+constexpr float Flat = 1e-4f;                   ///< m: two stations this close stand in one place
+constexpr float HoodEdge = 0.12f;               ///< m that a bonnet's edge lies inside the side
+constexpr float HoodRise = 0.03f;               ///< m that a bonnet rises to its middle
+constexpr float BedRim = 0.07f;                 ///< m: the width of the top of an open bed's side
+constexpr float Tumblehome = 0.04f;             ///< m that the waistline lies inside the side
+constexpr float SillRound = 0.05f;              ///< m that the underside's edge lies inside the side
+constexpr float SillHeight = 0.07f;             ///< m from the underside to the side's foot
+constexpr float DoorThickness = 0.06f;          ///< m
+constexpr float FootShadow = 0.72f;             ///< the brightness of paint at the sill, against 1 at the waist
+constexpr Color Tinted = Color::Hex(0x23303d);  ///< glass, before its material's own tint
+
+/// A cross-section as it is drawn: the station with the height of the underside there.
+struct Section {
+    float Z, Belt, Roof, Width, RoofWidth, Crown, Bottom;
+    Pane Side, Top;
+};
+
+enum class Band { Under, Sill, Side, Shoulder, Greenhouse, Top };
+
+bool IsBonnet(const Station& station) {
+    return station.Roof <= station.Belt + HoodRise / 2 + Flat;
+}
+
+Section Normalized(const Station& station, float crown, float bottom) {
+    Section section{station.Z, station.Belt, station.Roof, station.HalfWidth, station.RoofHalfWidth,
+                    crown,     bottom,       station.Side, station.Top};
+    if (station.Top == Pane::Open) {
+        section.Roof = station.Belt;
+        section.RoofWidth = station.HalfWidth - BedRim;
+        section.Crown = 0;
+    } else if (IsBonnet(station)) {
+        section.Roof = station.Belt + HoodRise / 2;
+        section.RoofWidth = station.HalfWidth - HoodEdge;
+        section.Crown = HoodRise / 2;
+    }
+    return section;
+}
+
+/// The top of an arch stays this far below the waist, so that the side keeps a face over the wheel.
+constexpr float ArchToWaist = 0.2f;  // m
+
+float ArchBottom(const Shell& shell, float z) {
+    float bottom = shell.Sill;
+    for (float axle : {shell.FrontAxle(), shell.RearAxle()}) {
+        const float along = std::abs(z - axle);
+        if (along < shell.ArchRadius)
+            bottom =
+                std::max(bottom, shell.WheelRadius + std::sqrt(shell.ArchRadius * shell.ArchRadius - along * along));
+    }
+    return std::min(bottom, std::max(shell.At(z).Belt - ArchToWaist, shell.Sill));
+}
+
+/// The key stations, the door edges and, but far off, the wheel arches cut in as steps.
+std::vector<Section> Sections(const Shell& shell, Detail detail) {
+    struct Placed {
+        Section Cut;
+        int Order;  ///< of two in one place, the first from the tail
+    };
+    std::vector<Placed> placed;
+    const auto add = [&](float z, std::optional<float> bottom, int order) {
+        const Station station = shell.At(z);
+        // The roof's bulge shrinks to the bonnet's down a windscreen.
+        const float crown = Lerp(HoodRise / 2, shell.Crown, Clamp01((station.Roof - station.Belt) / 0.3f));
+        const float highest = std::max(station.Belt - ArchToWaist, shell.Sill);
+        const float under =
+            detail == Detail::Far ? shell.Sill : std::min(bottom.value_or(ArchBottom(shell, z)), highest);
+        placed.push_back({Normalized(station, crown, under), order});
+    };
+    for (const Station& station : shell.Stations) add(station.Z, std::nullopt, 1);
+    if (detail == Detail::Near) {
+        add(shell.DoorFront, std::nullopt, 1);
+        add(shell.DoorRear, std::nullopt, 1);
+    }
+    if (detail != Detail::Far) {
+        const float r = shell.ArchRadius, hub = std::max(shell.WheelRadius, shell.Sill);
+        for (float axle : {shell.FrontAxle(), shell.RearAxle()}) {
+            add(axle - r, shell.Sill, 0);
+            add(axle - r, hub, 2);
+            add(axle + r, hub, 0);
+            add(axle + r, shell.Sill, 2);
+            add(axle, std::nullopt, 1);
+            if (detail == Detail::Near) {
+                add(axle - r * 0.7f, std::nullopt, 1);
+                add(axle + r * 0.7f, std::nullopt, 1);
+            }
+        }
+    }
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        return a.Cut.Z < b.Cut.Z - Flat || (std::abs(a.Cut.Z - b.Cut.Z) <= Flat && a.Order < b.Order);
+    });
+    std::vector<Section> sections;
+    for (const Placed& each : placed) {
+        const bool same = !sections.empty() && std::abs(sections.back().Z - each.Cut.Z) <= Flat &&
+                          std::abs(sections.back().Bottom - each.Cut.Bottom) <= Flat;
+        if (!same) sections.push_back(each.Cut);
+    }
+    return sections;
+}
+
+/// The right half of a section, from the middle of the underside round to the middle of the roof, with the band that
+/// each point begins.
+std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, float sill, Detail detail) {
+    const float w = cut.Width;
+    const Vec3 a(0, sill, cut.Z);
+    const Vec3 b(w - SillRound, cut.Bottom, cut.Z);
+    const Vec3 c(w, cut.Bottom + SillHeight, cut.Z);
+    const Vec3 d(w, std::max(cut.Belt - ShoulderDrop, c.y + 0.02f), cut.Z);
+    const Vec3 e(w - Tumblehome, cut.Belt, cut.Z);
+    const Vec3 f(cut.RoofWidth, cut.Roof, cut.Z);
+    const Vec3 g(0, cut.Roof + cut.Crown, cut.Z);
+    switch (detail) {
+        case Detail::Near:
+            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side}, {d, Band::Shoulder},
+                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
+        case Detail::Middle:
+            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side},
+                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
+        case Detail::Far: break;
+    }
+    return {
+        {{w - SillRound / 2, cut.Bottom, cut.Z}, Band::Side}, {e, Band::Greenhouse}, {f, Band::Top}, {g, Band::Top}};
+}
+
+/// The paint is lighter toward the waist, as the sky lights it and the road does not.
+float Brightness(const Shell& shell, const Section& cut, float y) {
+    return Lerp(FootShadow, 1.f, Clamp01((y - shell.Sill) / std::max(cut.Belt - shell.Sill, 0.1f)));
+}
+
+struct Look {
+    std::string Material;
+    Color Tint;
+};
+
+std::optional<Look> LookOf(const Shell& shell, Band band, Pane side, Pane top, float z, float y) {
+    if (band == Band::Under) return Look{PlainMaterial, Ink};
+    const Pane pane = band == Band::Top ? top : band == Band::Greenhouse ? side : Pane::Paint;
+    if (pane == Pane::Open) return std::nullopt;
+    if (pane == Pane::Glass) return Look{GlassMaterial, Tinted};
+    const bool flank = band == Band::Sill || band == Band::Side || band == Band::Shoulder;
+    for (const Livery& panel : flank ? shell.Panels : std::vector<Livery>{})
+        if (z >= panel.FromZ && z <= panel.ToZ && y >= panel.FromY && y <= panel.ToY)
+            return Look{PlainMaterial, panel.Tint};
+    return Look{PaintMaterial, White};
+}
+
+bool InDoor(const Shell& shell, Band band, float z) {
+    return z > shell.DoorRear && z < shell.DoorFront &&
+           (band == Band::Side || band == Band::Shoulder || band == Band::Greenhouse);
+}
+
+Vec3 Normal(const std::vector<Vertex>& corners) {
+    Vec3 sum;
+    for (size_t i = 2; i < corners.size(); ++i)
+        sum += Cross(corners[i - 1].Position - corners[0].Position, corners[i].Position - corners[0].Position);
+    return sum;
+}
+
+Mesh OrientedCap(const std::vector<Vec3>& outline, Vec3 outward, const Paint& paint) {
+    const Mesh cap = Art::Polygon(outline, paint);
+    Vec3 sum;
+    for (const Mesh::Surface& surface : cap.Surfaces)
+        for (size_t i = 0; i < surface.Corners.size(); i += 3)
+            sum += Cross(surface.Corners[i + 1].Position - surface.Corners[i].Position,
+                         surface.Corners[i + 2].Position - surface.Corners[i].Position);
+    return Dot(sum, outward) < 0 ? cap.InsideOut() : cap;
+}
+
+/// A door seen from inside, and the edges that show when it stands open.
+Mesh DoorLining(const Mesh& outer, const Shell& shell) {
+    const Mesh inner = outer.Changed([](Vertex& corner) {
+        corner.Position.x -= DoorThickness;
+        corner.Normal = Zero;
+        if (corner.Tint != Tinted) corner.Tint = Slate;
+    });
+    Mesh lining;
+    for (const Mesh::Surface& surface : inner.Surfaces)
+        for (size_t i = 0; i < surface.Corners.size(); i += 3)
+            lining.AddTriangle(surface.Corners[i], surface.Corners[i + 2], surface.Corners[i + 1],
+                               surface.Material == PaintMaterial ? PlainMaterial : surface.Material);
+    const Station front = shell.At(shell.DoorFront), rear = shell.At(shell.DoorRear);
+    const float foot = shell.Sill + SillHeight;
+    const auto edge = [&](const Station& at, float outwardZ) {
+        const float x = at.HalfWidth, top = at.Belt;
+        std::vector<Vertex> corners{{.Position = {x, foot, at.Z}, .Tint = Slate},
+                                    {.Position = {x, top, at.Z}, .Tint = Slate},
+                                    {.Position = {x - DoorThickness, top, at.Z}, .Tint = Slate},
+                                    {.Position = {x - DoorThickness, foot, at.Z}, .Tint = Slate}};
+        AddFacing(lining, corners, {0, 0, outwardZ}, PlainMaterial);
+    };
+    edge(front, 1);
+    edge(rear, -1);
+    const float x = front.HalfWidth;
+    AddFacing(lining,
+              {{.Position = {x, foot, rear.Z}, .Tint = Slate},
+               {.Position = {x, foot, front.Z}, .Tint = Slate},
+               {.Position = {x - DoorThickness, foot, front.Z}, .Tint = Slate},
+               {.Position = {x - DoorThickness, foot, rear.Z}, .Tint = Slate}},
+              Down, PlainMaterial);
+    return outer + lining;
+}
+
+/// Smooth noise in 0..1 with features about 1 apart.
+float Noise(Vec3 point) {
+    const auto hash = [](int x, int y, int z) {
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
+                          static_cast<std::uint32_t>(z) * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return static_cast<float>(h & 0xffff) / 0xffff;
+    };
+    const Vec3 base = glm::floor(point), t = glm::smoothstep(Zero, One, point - base);
+    const int x = static_cast<int>(base.x), y = static_cast<int>(base.y), z = static_cast<int>(base.z);
+    const auto plane = [&](int at, float along) {
+        return Lerp(Lerp(hash(x, y, at), hash(x + 1, y, at), t.x),
+                    Lerp(hash(x, y + 1, at), hash(x + 1, y + 1, at), t.x), along);
+    };
+    return Lerp(plane(z, t.y), plane(z + 1, t.y), t.z);
+}
+
+/// 0 between the axles, rising to 1 at either end.
+float Endness(const Shell& shell, float z) {
+    const float half = shell.Wheelbase / 2;
+    const float reach = z > 0 ? shell.Nose() - half : -shell.Tail() - half;
+    return Clamp01((std::abs(z) - half * 0.4f) / (reach + half * 0.6f));
+}
+
+}  // namespace
+
+Station Shell::At(float z) const {
+    if (z <= Stations.front().Z) return Stations.front();
+    for (size_t i = 1; i < Stations.size(); ++i) {
+        const Station &from = Stations[i - 1], &to = Stations[i];
+        if (z > to.Z) continue;
+        const float t = (z - from.Z) / std::max(to.Z - from.Z, Flat);
+        const auto mix = [&](float Station::*field) { return Lerp(from.*field, to.*field, t); };
+        const bool hasRoof = !IsBonnet(from) || !IsBonnet(to);
+        Station between{z,
+                        mix(&Station::Belt),
+                        mix(&Station::Roof),
+                        mix(&Station::HalfWidth),
+                        mix(&Station::RoofHalfWidth),
+                        t >= 1 ? to.Side : from.Side,
+                        t >= 1 ? to.Top : from.Top};
+        // Keep a bonnet's station a bonnet, and mix the roof's edge toward where the bonnet has it.
+        if (hasRoof) {
+            const auto edgeOf = [](const Station& s) { return IsBonnet(s) ? s.HalfWidth - HoodEdge : s.RoofHalfWidth; };
+            const auto topOf = [](const Station& s) { return IsBonnet(s) ? s.Belt + HoodRise / 2 : s.Roof; };
+            between.RoofHalfWidth = Lerp(edgeOf(from), edgeOf(to), t);
+            between.Roof = Lerp(topOf(from), topOf(to), t);
+        }
+        return between;
+    }
+    return Stations.back();
+}
+
+void AddFacing(Mesh& mesh, std::vector<Vertex> corners, Vec3 outward, const std::string& material) {
+    if (Dot(Normal(corners), outward) < 0) std::ranges::reverse(corners);
+    mesh.AddFace(corners, material);
+}
+
+Vec3 Hinge(const Shell& shell, float side) {
+    const Station front = shell.At(shell.DoorFront);
+    return {side * front.HalfWidth, (shell.Sill + front.Belt) / 2, shell.DoorFront};
+}
+
+BodyMeshes BuildBody(const Shell& shell, Detail detail) {
+    const std::vector<Section> sections = Sections(shell, detail);
+    Mesh paint, glass, door;
+    for (size_t i = 1; i < sections.size(); ++i) {
+        const Section &from = sections[i - 1], &to = sections[i];
+        const auto ringFrom = HalfRing(from, shell.Sill, detail), ringTo = HalfRing(to, shell.Sill, detail);
+        const float middle = (from.Bottom + from.Roof + to.Bottom + to.Roof) / 4;
+        const bool step = to.Z - from.Z <= Flat;
+        for (size_t k = 1; k < ringFrom.size(); ++k) {
+            const Band band = ringFrom[k - 1].second;
+            const Vec3 p[] = {ringFrom[k - 1].first, ringFrom[k].first, ringTo[k].first, ringTo[k - 1].first};
+            const Vec3 center = (p[0] + p[1] + p[2] + p[3]) / 4.f;
+            const auto look = LookOf(shell, band, from.Side, from.Top, center.z, center.y);
+            if (!look) continue;
+            std::vector<Vertex> corners;
+            for (int j = 0; j < 4; ++j) {
+                const Section& cut = j < 2 ? from : to;
+                const float light = look->Tint == Tinted || band == Band::Under ? 1 : Brightness(shell, cut, p[j].y);
+                corners.push_back({.Position = p[j], .Tint = Shaded(look->Tint, light)});
+            }
+            const Vec3 outward = step                  ? Vec3(0, 0, to.Bottom > from.Bottom ? 1.f : -1.f)
+                                 : band == Band::Under ? Down
+                                                       : Vec3(center.x, center.y - middle, 0);
+            Mesh& into = detail == Detail::Near && InDoor(shell, band, center.z)     ? door
+                         : look->Material == GlassMaterial && detail == Detail::Near ? glass
+                                                                                     : paint;
+            AddFacing(into, corners, outward, look->Material);
+        }
+    }
+    // The ends, painted but for the underside.
+    for (const Section* end : {&sections.front(), &sections.back()}) {
+        std::vector<Vec3> outline;
+        for (const auto& [point, band] : HalfRing(*end, shell.Sill, detail)) outline.push_back(point);
+        const size_t half = outline.size();
+        for (size_t k = half; k-- > 0;) {
+            const Vec3 point = outline[k];
+            if (point.x > Flat) outline.push_back({-point.x, point.y, point.z});
+        }
+        if (outline.front().x <= Flat && outline[half - 1].x <= Flat) outline.erase(outline.begin() + half - 1);
+        const Mesh cap = OrientedCap(outline, end == &sections.front() ? Back : Forward, {White, PaintMaterial});
+        paint += cap.Changed(
+            [&](Vertex& corner) { corner.Tint = Shaded(White, Brightness(shell, *end, corner.Position.y)); });
+    }
+    BodyMeshes meshes{.Paint = Mirror(paint), .Glass = Mirror(glass)};
+    if (!door.IsEmpty()) {
+        meshes.RightDoor = DoorLining(door, shell);
+        meshes.LeftDoor = meshes.RightDoor.Mirrored();
+    }
+    return meshes;
+}
+
+Mesh Damaged(const Mesh& mesh, float harm, const Shell& shell) {
+    constexpr float DeepestDent = 0.15f;  // m
+    const float middle = (shell.Sill + shell.At(0).Roof) / 2;
+    const Mesh changed = mesh.Changed([&](Vertex& corner) {
+        const Vec3 at = corner.Position;
+        const float ends = Endness(shell, at.z);
+        const float dent = DeepestDent * harm * ends * Noise(at * 2.5f + Vec3(harm * 7));
+        const Vec3 inward = -glm::normalize(Vec3(at.x, (at.y - middle) * 0.6f, at.z * 0.5f) + Vec3(0, 0, 1e-3f));
+        corner.Position += inward * dent;
+        corner.Normal = Zero;
+        float light = 1 - 0.3f * harm * (0.5f + ends);
+        Color tint = Shaded(corner.Tint, light);
+        if (harm > 0.7f) {
+            const float soot = Clamp01((Noise(at * 1.7f + Vec3(3.1f)) * 1.8f - 0.5f) * (harm - 0.6f) * 2.5f);
+            tint = Lerp(tint, Charcoal, soot * 0.85f);
+        }
+        corner.Tint = tint;
+    });
+    // Dented faces take the normals of their new slopes.
+    Mesh dented;
+    for (const Mesh::Surface& surface : changed.Surfaces)
+        for (size_t i = 0; i < surface.Corners.size(); i += 3)
+            dented.AddTriangle(surface.Corners[i], surface.Corners[i + 1], surface.Corners[i + 2], surface.Material);
+    return dented;
+}
+
+Mesh Burnt(const Mesh& mesh, const Shell& shell) {
+    constexpr float Sag = 0.22f;    // m that the roof sinks in its middle
+    constexpr float Settle = 0.1f;  // m above the ground that the shell rests, without its tyres
+    const float drop = shell.Sill - Settle;
+    const Station middle = shell.At(0);
+    const float reach = std::max(shell.Nose(), -shell.Tail());
+    Mesh burnt;
+    for (const Mesh::Surface& surface : mesh.Surfaces) {
+        const bool glass = surface.Material == GlassMaterial;
+        for (size_t i = 0; i < surface.Corners.size(); i += 3) {
+            std::array<Vertex, 3> corners{surface.Corners[i], surface.Corners[i + 1], surface.Corners[i + 2]};
+            for (Vertex& corner : corners) {
+                Vec3& at = corner.Position;
+                const float roofness = Clamp01((at.y - middle.Belt) / std::max(middle.Roof - middle.Belt, 0.1f));
+                // Soot all over, with rust where the paint has burnt off.
+                const Color soot = Lerp(Shaded(Ink, 1.2f), Shaded(Charcoal, 0.95f), Noise(at * 2.2f));
+                const float rust = Clamp01((Noise(at * 3.3f + Vec3(5)) - 0.55f) * 3);
+                corner.Tint = glass ? Shaded(Ink, 0.8f) : Lerp(soot, Shaded(Brick, 0.6f), rust * 0.8f);
+                at.y -= drop + Sag * roofness * (1 - (at.z / reach) * (at.z / reach));
+                corner.Normal = Zero;
+            }
+            burnt.AddTriangle(corners[0], corners[1], corners[2], PlainMaterial);
+        }
+    }
+    return burnt;
+}
+
+}  // namespace Art::Vehicles

@@ -1,0 +1,332 @@
+#include "art/vehicles/Vehicles.h"
+
+// The city's cars. Stations run from the tail to the nose: z, waist, roof, half width, half width of the roof, and
+// what fills the greenhouse's side and top from there forward. A roof no higher than the waist is a bonnet or a lid.
+namespace Art::Vehicles {
+namespace {
+
+constexpr Pane P = Pane::Paint, G = Pane::Glass, O = Pane::Open;
+constexpr Color SignLight = Color::Hex(0xfff1c2), Beacon = Color::Hex(0xff2a2a), BlueBeacon = Color::Hex(0x2f6bff);
+
+float RoofTop(const Shell& shell, float z) {
+    return shell.At(z).Roof + shell.Crown;
+}
+
+/// A quad on the side of the body at `z`, from `bottom` to `top`, just proud of it.
+Mesh SideStrip(const Shell& shell, float fromZ, float toZ, float bottom, float top, const Paint& paint) {
+    const float proud = 0.004f;  // m
+    const float x0 = shell.At(fromZ).HalfWidth + proud, x1 = shell.At(toZ).HalfWidth + proud;
+    Mesh strip;
+    AddFacing(strip,
+              {{.Position = {x0, bottom, fromZ}, .Tint = paint.Tint},
+               {.Position = {x0, top, fromZ}, .Tint = paint.Tint},
+               {.Position = {x1, top, toZ}, .Tint = paint.Tint},
+               {.Position = {x1, bottom, toZ}, .Tint = paint.Tint}},
+              Right, paint.Material);
+    return strip;
+}
+
+/// A band of checks along both sides, split between the body and the right front door.
+void Chequer(const CarDesign& design, Dressing& dressing) {
+    constexpr float Check = 0.09f;  // m
+    const Shell& shell = design.Body;
+    const float top = shell.At(0).Belt - ShoulderDrop;
+    const float from = shell.Tail() + 0.35f, to = shell.Nose() - 0.45f;
+    Mesh body, door;
+    for (float z = from; z + Check <= to; z += Check) {
+        const int column = static_cast<int>(std::round((z - from) / Check));
+        const bool inDoor = z >= shell.DoorRear && z + Check <= shell.DoorFront;
+        const bool crossesDoor = !inDoor && z < shell.DoorFront && z + Check > shell.DoorRear;
+        if (crossesDoor) continue;
+        Mesh& into = inDoor ? door : body;
+        into += SideStrip(shell, z, z + Check, top - 2 * Check, top, Chalk);
+        const float row = column % 2 ? top - Check : top - 2 * Check;
+        into += SideStrip(shell, z, z + Check, row, row + Check, Ink).Moved(Right * 0.002f);
+    }
+    dressing.Near += Mirror(body);
+    dressing.Door += door;
+    dressing.Middle += Mirror(SideStrip(shell, from, to, top - 2 * Check, top, Shaded(Ink, 1.6f)));
+}
+
+void RoofSign(const CarDesign& design, Dressing& dressing) {
+    const Shell& shell = design.Body;
+    const float z = -0.25f, base = RoofTop(shell, z) - 0.01f;
+    const Mesh sign = BevelledBox({0, 0.1f, 0}, {0.62f, 0.2f, 0.26f}, 0.03f, Gold) +
+                      Box({0, 0.1f, 0}, {0.56f, 0.13f, 0.27f}, {SignLight, LampMaterial});
+    dressing.Fittings.push_back({.Name = "RoofSign", .Position = {0, base, z}, .Shape = sign, .ShowTo = MiddleDetail});
+    dressing.Far += Box({0, base + 0.1f, z}, {0.6f, 0.2f, 0.26f}, Gold);
+}
+
+void Taxi(const CarDesign& design, Dressing& dressing) {
+    Chequer(design, dressing);
+    RoofSign(design, dressing);
+}
+
+void Police(const CarDesign& design, Dressing& dressing) {
+    const Shell& shell = design.Body;
+    const float z = -0.3f, base = RoofTop(shell, z) - 0.01f;
+    constexpr Vec3 Lens(0.44f, 0.09f, 0.24f);  // m, each colour's half of the bar
+    const Mesh housing = BevelledBox({0, 0.04f, 0}, {1.16f, 0.08f, 0.3f}, 0.02f, Charcoal) +
+                         Box({-0.26f, 0.11f, 0}, Lens, Shaded(Red, 0.45f)) +
+                         Box({0.26f, 0.11f, 0}, Lens, Shaded(Denim, 0.55f)) +
+                         Box({0, 0.11f, 0}, {0.06f, 0.1f, 0.26f}, Chalk);
+    dressing.Fittings.push_back(
+        {.Name = "LightBar", .Position = {0, base, z}, .Shape = housing, .ShowTo = MiddleDetail});
+    // Lit over the dark lenses; the siren shows one at a time.
+    const Vec3 lit = Lens + Vec3(0.01f);
+    dressing.Fittings.push_back({.Name = "Red",
+                                 .Parent = "LightBar",
+                                 .Position = {-0.26f, 0.11f, 0},
+                                 .Shape = Box(Zero, lit, {Beacon, LampMaterial}),
+                                 .ShowTo = Infinity});
+    dressing.Fittings.push_back({.Name = "Blue",
+                                 .Parent = "LightBar",
+                                 .Position = {0.26f, 0.11f, 0},
+                                 .Shape = Box(Zero, lit, {BlueBeacon, LampMaterial}),
+                                 .ShowTo = Infinity});
+    dressing.Far += Box({0, base + 0.07f, z}, {1.1f, 0.14f, 0.28f}, Charcoal);
+    // A push bar before the bumper.
+    const float nose = shell.Nose();
+    const Mesh bar = Box({0, design.BumperHeight + 0.12f, nose + 0.2f}, {0.9f, 0.07f, 0.06f}, Ink) +
+                     Mirror(Box({0.38f, design.BumperHeight + 0.05f, nose + 0.17f}, {0.06f, 0.3f, 0.06f}, Ink));
+    dressing.Near += bar;
+    dressing.Middle += bar;
+}
+
+/// The open bed of a pickup, lined inside.
+void Bed(const CarDesign& design, Dressing& dressing) {
+    const Shell& shell = design.Body;
+    const float back = shell.Tail() + 0.03f, front = -0.62f, floor = shell.Sill + 0.38f;
+    const float x = shell.At(-1.5f).HalfWidth - 0.07f, rim = shell.At(-1.5f).Belt;
+    Mesh bed;
+    const auto face = [&](std::array<Vec3, 4> corners, Vec3 outward, const Paint& paint) {
+        std::vector<Vertex> vertices;
+        for (Vec3 corner : corners) vertices.push_back({.Position = corner, .Tint = paint.Tint});
+        AddFacing(bed, vertices, outward, paint.Material);
+    };
+    face({Vec3(-x, floor, back), Vec3(x, floor, back), Vec3(x, floor, front), Vec3(-x, floor, front)}, Up,
+         Shaded(Charcoal, 1.2f));
+    const Paint inside(Shaded(White, 0.7f), PaintMaterial);
+    for (float side : {-1.f, 1.f})
+        face({Vec3(side * x, floor, back), Vec3(side * x, rim, back), Vec3(side * x, rim, front),
+              Vec3(side * x, floor, front)},
+             {-side, 0, 0}, inside);
+    face({Vec3(-x, floor, front), Vec3(x, floor, front), Vec3(x, rim, front), Vec3(-x, rim, front)}, Back, inside);
+    face({Vec3(-x, floor, back), Vec3(x, floor, back), Vec3(x, rim, back), Vec3(-x, rim, back)}, Forward, inside);
+    dressing.Near += bed;
+    dressing.Middle += bed;
+}
+
+/// Two windows in the back doors, and the seam between them.
+void VanBack(const CarDesign& design, Dressing& dressing) {
+    const float z = design.Body.Tail() - 0.004f;
+    Mesh back;
+    for (float side : {-1.f, 1.f}) {
+        const float inner = side * 0.08f, outer = side * 0.78f;
+        AddFacing(back,
+                  {{.Position = {inner, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
+                   {.Position = {outer, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
+                   {.Position = {outer, 1.82f, z}, .Tint = Color::Hex(0x23303d)},
+                   {.Position = {inner, 1.82f, z}, .Tint = Color::Hex(0x23303d)}},
+                  Back, GlassMaterial);
+    }
+    AddFacing(back,
+              {{.Position = {-0.012f, 0.4f, z}, .Tint = Ink},
+               {.Position = {0.012f, 0.4f, z}, .Tint = Ink},
+               {.Position = {0.012f, 1.95f, z}, .Tint = Ink},
+               {.Position = {-0.012f, 1.95f, z}, .Tint = Ink}},
+              Back, PlainMaterial);
+    dressing.Near += back;
+    dressing.Middle += back;
+}
+
+void Spoiler(const CarDesign& design, Dressing& dressing) {
+    const float z = design.Body.Tail() + 0.17f, deck = design.Body.At(z).Belt;
+    const Paint paint(White, PaintMaterial);
+    const Mesh wing = BevelledBox({0, deck + 0.17f, z}, {1.5f, 0.035f, 0.24f}, 0.012f, paint) +
+                      Mirror(Box({0.55f, deck + 0.08f, z}, {0.04f, 0.16f, 0.1f}, Charcoal));
+    dressing.Near += wing;
+    dressing.Middle += Box({0, deck + 0.17f, z}, {1.5f, 0.035f, 0.24f}, paint);
+}
+
+std::vector<CarDesign> MakeDesigns() {
+    const CarDesign hatchback{.Name = "Hatchback",
+                              .Body = {.Stations = {{-1.825f, 0.86f, 1.06f, 0.80f, 0.56f, P, G},
+                                                    {-1.70f, 0.92f, 1.38f, 0.84f, 0.60f, P, P},
+                                                    {-1.30f, 0.93f, 1.43f, 0.85f, 0.62f, G, P},
+                                                    {-0.72f, 0.93f, 1.45f, 0.85f, 0.62f, P, P},
+                                                    {-0.64f, 0.93f, 1.45f, 0.85f, 0.62f, G, P},
+                                                    {0.28f, 0.92f, 1.42f, 0.85f, 0.60f, P, G},
+                                                    {1.02f, 0.89f, 0.89f, 0.85f, 0},
+                                                    {1.80f, 0.80f, 0.80f, 0.83f, 0},
+                                                    {1.975f, 0.64f, 0.64f, 0.78f, 0}},
+                                       .Sill = 0.2f,
+                                       .WheelRadius = 0.3f,
+                                       .ArchRadius = 0.37f,
+                                       .Wheelbase = 2.45f,
+                                       .DoorFront = 0.28f,
+                                       .DoorRear = -0.64f},
+                              .Wheels = {.Radius = 0.3f, .Width = 0.19f, .Rim = Concrete},
+                              .Track = 0.72f,
+                              .Driver = {-0.36f, 0.5f, -0.22f},
+                              .Seats = Slate,
+                              .HeadLamp = {0.26f, 0.12f},
+                              .HeadLampHeight = 0.56f,
+                              .TailLamp = {0.16f, 0.2f},
+                              .TailLampHeight = 0.8f,
+                              .BumperHeight = 0.33f};
+
+    const Shell saloonShell{.Stations = {{-2.275f, 0.86f, 0.86f, 0.86f, 0},
+                                         {-2.10f, 0.95f, 0.95f, 0.90f, 0},
+                                         {-1.50f, 0.97f, 0.97f, 0.90f, 0, P, G},
+                                         {-0.95f, 0.97f, 1.42f, 0.90f, 0.64f, G, P},
+                                         {-0.22f, 0.97f, 1.45f, 0.90f, 0.65f, P, P},
+                                         {-0.14f, 0.97f, 1.45f, 0.90f, 0.65f, G, P},
+                                         {0.72f, 0.95f, 1.42f, 0.90f, 0.63f, P, G},
+                                         {1.45f, 0.92f, 0.92f, 0.90f, 0},
+                                         {2.15f, 0.85f, 0.85f, 0.88f, 0},
+                                         {2.325f, 0.66f, 0.66f, 0.82f, 0}},
+                            .Sill = 0.2f,
+                            .WheelRadius = 0.32f,
+                            .ArchRadius = 0.39f,
+                            .Wheelbase = 2.75f,
+                            .DoorFront = 0.72f,
+                            .DoorRear = -0.14f};
+    const CarDesign saloon{.Name = "Saloon",
+                           .Body = saloonShell,
+                           .Wheels = {.Radius = 0.32f, .Width = 0.2f, .Rim = Steel},
+                           .Track = 0.77f,
+                           .Driver = {-0.38f, 0.48f, -0.3f},
+                           .Seats = Shaded(Leather, 1.2f),
+                           .HeadLamp = {0.3f, 0.12f},
+                           .HeadLampHeight = 0.6f,
+                           .TailLamp = {0.3f, 0.14f},
+                           .TailLampHeight = 0.78f,
+                           .BumperHeight = 0.34f};
+
+    CarDesign taxi = saloon;
+    taxi.Name = "Taxi";
+    taxi.Seats = Shaded(Charcoal, 1.3f);
+    taxi.Dress = Taxi;
+
+    // A patrol car stands taller than the saloon it is drawn from, and sits its officers higher.
+    CarDesign police = saloon;
+    police.Name = "PoliceCar";
+    for (Station& station : police.Body.Stations) {
+        const bool roofed = station.Roof > station.Belt + 0.02f;
+        station.Belt += 0.06f;
+        station.Roof += roofed ? 0.1f : 0.06f;
+    }
+    police.Body.Sill = 0.24f;
+    police.Body.WheelRadius = police.Wheels.Radius = 0.33f;
+    police.Body.ArchRadius = 0.4f;
+    police.Body.Panels = {{-0.95f, 0.72f, 0, 0.9f, Navy}, {-2.4f, 2.4f, 0.9f, 1.05f, Gold}};
+    police.Wheels.Rim = Shaded(Slate, 1.2f);
+    police.Driver = {-0.38f, 0.6f, -0.3f};
+    police.Seats = Charcoal;
+    police.HeadLampHeight = 0.64f;
+    police.TailLampHeight = 0.84f;
+    police.BumperHeight = 0.38f;
+    police.Dress = Police;
+
+    const CarDesign van{.Name = "Van",
+                        .Body = {.Stations = {{-2.55f, 1.10f, 2.0f, 0.97f, 0.90f},
+                                              {-2.45f, 1.12f, 2.1f, 1.0f, 0.93f},
+                                              {0.22f, 1.12f, 2.1f, 1.0f, 0.93f},
+                                              {0.30f, 1.12f, 2.1f, 1.0f, 0.93f, G, P},
+                                              {1.10f, 1.12f, 2.08f, 1.0f, 0.92f, P, G},
+                                              {1.95f, 1.2f, 1.2f, 1.0f, 0},
+                                              {2.35f, 1.05f, 1.05f, 0.98f, 0},
+                                              {2.45f, 0.88f, 0.88f, 0.94f, 0}},
+                                 .Sill = 0.3f,
+                                 .WheelRadius = 0.34f,
+                                 .ArchRadius = 0.42f,
+                                 .Wheelbase = 3.1f,
+                                 .DoorFront = 1.10f,
+                                 .DoorRear = 0.30f,
+                                 .Crown = 0.03f},
+                        .Wheels = {.Radius = 0.34f, .Width = 0.22f, .Rim = Concrete, .Spokes = 0},
+                        .Track = 0.86f,
+                        .Driver = {-0.45f, 0.72f, 0.55f},
+                        .RearSeats = false,
+                        .RearDoors = false,
+                        .Seats = Denim,
+                        .HeadLamp = {0.26f, 0.16f},
+                        .HeadLampHeight = 0.74f,
+                        .TailLamp = {0.14f, 0.38f},
+                        .TailLampHeight = 0.85f,
+                        .BumperHeight = 0.4f,
+                        .Dress = VanBack};
+
+    const CarDesign pickup{.Name = "PickupTruck",
+                           .Body = {.Stations = {{-2.6f, 1.12f, 1.12f, 0.95f, 0, P, O},
+                                                 {-0.62f, 1.15f, 1.15f, 0.975f, 0, P, G},
+                                                 {-0.52f, 1.17f, 1.78f, 0.975f, 0.80f},
+                                                 {-0.30f, 1.17f, 1.80f, 0.975f, 0.80f, G, P},
+                                                 {0.72f, 1.17f, 1.76f, 0.975f, 0.78f, P, G},
+                                                 {1.40f, 1.2f, 1.2f, 0.975f, 0},
+                                                 {2.45f, 1.14f, 1.14f, 0.96f, 0},
+                                                 {2.6f, 0.95f, 0.95f, 0.92f, 0}},
+                                    .Sill = 0.42f,
+                                    .WheelRadius = 0.38f,
+                                    .ArchRadius = 0.46f,
+                                    .Wheelbase = 3.2f,
+                                    .DoorFront = 0.72f,
+                                    .DoorRear = -0.30f,
+                                    .Crown = 0.03f},
+                           .Wheels = {.Radius = 0.38f, .Width = 0.24f, .Rim = Steel, .Spokes = 0},
+                           .Track = 0.825f,
+                           .Driver = {-0.42f, 0.7f, 0},
+                           .RearSeats = false,
+                           .RearDoors = false,
+                           .Seats = Shaded(Khaki, 0.8f),
+                           .HeadLamp = {0.3f, 0.14f},
+                           .HeadLampHeight = 0.92f,
+                           .TailLamp = {0.14f, 0.3f},
+                           .TailLampHeight = 0.88f,
+                           .BumperHeight = 0.55f,
+                           .Bumpers = Steel,
+                           .Dress = Bed};
+
+    const CarDesign sports{.Name = "SportsCar",
+                           .Body = {.Stations = {{-2.025f, 0.74f, 0.74f, 0.86f, 0},
+                                                 {-1.85f, 0.82f, 0.82f, 0.95f, 0},
+                                                 {-1.15f, 0.84f, 0.84f, 0.95f, 0, P, G},
+                                                 {-0.50f, 0.83f, 1.22f, 0.95f, 0.6f, G, P},
+                                                 {0.32f, 0.82f, 1.20f, 0.95f, 0.58f, P, G},
+                                                 {1.12f, 0.80f, 0.80f, 0.95f, 0},
+                                                 {2.05f, 0.68f, 0.68f, 0.92f, 0},
+                                                 {2.275f, 0.50f, 0.50f, 0.82f, 0}},
+                                    .Sill = 0.16f,
+                                    .WheelRadius = 0.33f,
+                                    .ArchRadius = 0.4f,
+                                    .Wheelbase = 2.55f,
+                                    .DoorFront = 0.32f,
+                                    .DoorRear = -0.50f,
+                                    .Crown = 0.03f},
+                           .Wheels = {.Radius = 0.33f, .Width = 0.24f, .Rim = Shaded(Charcoal, 1.3f)},
+                           .Track = 0.8f,
+                           .Driver = {-0.4f, 0.32f, -0.25f},
+                           .RearSeats = false,
+                           .RearDoors = false,
+                           .Seats = Shaded(Red, 0.6f),
+                           .Trim = Ink,
+                           .HeadLamp = {0.32f, 0.08f},
+                           .HeadLampHeight = 0.38f,
+                           .TailLamp = {0.4f, 0.09f},
+                           .TailLampHeight = 0.64f,
+                           .BumperHeight = 0.26f,
+                           .Bumpers = White,
+                           .Dress = Spoiler};
+
+    return {hatchback, saloon, taxi, van, pickup, sports, police};
+}
+
+}  // namespace
+
+const std::vector<CarDesign>& Designs() {
+    static const std::vector<CarDesign> designs = MakeDesigns();
+    return designs;
+}
+
+}  // namespace Art::Vehicles

@@ -1,0 +1,260 @@
+#include "art/vehicles/Vehicles.h"
+
+namespace Art::Vehicles {
+namespace {
+
+constexpr float HeadLampInset = 0.1f;  ///< m from a lamp's outer edge to the side
+constexpr float DoorStandOff = 0.35f;  ///< m outside a door where someone stands to open it
+constexpr float JumpOffset = 0.8f;     ///< m outside the driver's door where he lands
+constexpr float MassHeight = 0.35f;    ///< m: a low centre of mass keeps a car on its wheels
+constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0xe0352f);
+
+const char* const WheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+/// The grades of harm that the body shows, by the name its meshes end in, and how hard each is hit.
+constexpr std::pair<const char*, float> Grades[] = {
+    {"DamageLow", 0.35f}, {"DamageMedium", 0.65f}, {"DamageCritical", 1}};
+
+Vec3 HubOf(const CarDesign& design, int wheel) {
+    const float side = wheel % 2 ? 1.f : -1.f;
+    const float z = wheel < 2 ? design.Body.FrontAxle() : design.Body.RearAxle();
+    return {side * design.Track, design.Wheels.Radius, z};
+}
+
+/// The foot of the windscreen: the first bonnet forward of the driver.
+float WindscreenFoot(const Shell& shell, float from) {
+    for (const Station& station : shell.Stations)
+        if (station.Z > from && station.Roof <= station.Belt + 0.02f) return station.Z;
+    return shell.Nose();
+}
+
+Mesh Lamps(const CarDesign& design, Detail detail) {
+    const Shell& shell = design.Body;
+    Mesh lamps;
+    const float nose = shell.Nose(), tail = shell.Tail();
+    const float noseWidth = shell.At(nose).HalfWidth, tailWidth = shell.At(tail).HalfWidth;
+    for (float side : {-1.f, 1.f}) {
+        const float headX = side * (noseWidth - HeadLampInset - design.HeadLamp.x / 2);
+        const float tailX = side * (tailWidth - HeadLampInset / 2 - design.TailLamp.x / 2);
+        lamps += Lamp({headX, design.HeadLampHeight, nose}, design.HeadLamp, 1, HeadLight, detail);
+        lamps += Lamp({tailX, design.TailLampHeight, tail}, design.TailLamp, -1, TailLight, detail);
+    }
+    return lamps;
+}
+
+/// The bumpers, plates and a grille: the same at every distance but the furthest.
+Mesh Ends(const CarDesign& design, Detail detail) {
+    const Shell& shell = design.Body;
+    const float nose = shell.Nose(), tail = shell.Tail();
+    const Paint bumper = design.Bumpers == White ? Paint(White, PaintMaterial) : Paint(design.Bumpers);
+    Mesh ends;
+    for (auto [z, outward] : {std::pair{nose, 1.f}, std::pair{tail, -1.f}}) {
+        ends += Bumper(z, design.BumperHeight, shell.At(z).HalfWidth - 0.02f, outward, bumper, detail);
+        if (detail == Detail::Near) ends += Plate(z, design.BumperHeight, outward);
+    }
+    // A grille between the head lamps.
+    const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamp.x) - 0.12f;
+    if (grilleWidth > 0.2f) {
+        const Vec3 center(0, (design.BumperHeight + design.HeadLampHeight) / 2 + 0.04f, nose + 0.006f);
+        ends += Quad(center + Vec3(grilleWidth / 2, -0.07f, 0), center + Vec3(grilleWidth / 2, 0.07f, 0),
+                     center + Vec3(-grilleWidth / 2, 0.07f, 0), center + Vec3(-grilleWidth / 2, -0.07f, 0),
+                     Shaded(Ink, 1.3f));
+    }
+    return ends;
+}
+
+Model::Node Point(std::string name, int parent, Vec3 position, float yaw = 0) {
+    return {.Name = std::move(name), .Parent = parent, .Position = position, .Rotation = FromEuler(0, yaw, 0)};
+}
+
+Data Range(float from, float to, bool shadows = false) {
+    Data range = Data::Map{{"shadows", shadows}};
+    if (from > 0) range["showFrom"] = from;
+    if (to < Infinity) range["showTo"] = to;
+    return range;
+}
+
+std::vector<Model::Material> Materials() {
+    return {{.Name = PaintMaterial, .Tint = White, .Metallic = 0.2f, .Roughness = 0.35f},
+            {.Name = GlassMaterial,
+             .Tint = Color(1, 1, 1, 0.62f),
+             .Metallic = 0.5f,
+             .Roughness = 0.1f,
+             .AlphaMode = Model::Material::Alpha::Blend},
+            {.Name = LampMaterial, .Unlit = true},
+            {.Name = ChromeMaterial, .Metallic = 0.8f, .Roughness = 0.3f},
+            {.Name = PlainMaterial, .Roughness = 0.8f}};
+}
+
+}  // namespace
+
+Model BuildCar(const CarDesign& design) {
+    const Shell& shell = design.Body;
+    Model model{.Materials = Materials()};
+    Dressing dressing;
+    if (design.Dress) design.Dress(design, dressing);
+
+    const BodyMeshes near = BuildBody(shell, Detail::Near);
+    const BodyMeshes middle = BuildBody(shell, Detail::Middle);
+    const BodyMeshes far = BuildBody(shell, Detail::Far);
+
+    Mesh body = near.Paint + Ends(design, Detail::Near) + dressing.Near;
+    for (float side : {-1.f, 1.f}) {
+        const Station front = shell.At(shell.DoorFront);
+        body += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
+    }
+    const auto near25 = Range(0, NearDetail);
+    model.AddNode({.Name = "Body", .MeshIndex = model.AddMesh("Body", body), .Extras = near25});
+    model.AddNode({.Name = "Glass", .MeshIndex = model.AddMesh("Glass", near.Glass), .Extras = near25});
+    model.AddNode(
+        {.Name = "Lights", .MeshIndex = model.AddMesh("Lights", Lamps(design, Detail::Near)), .Extras = near25});
+
+    const Vec3 hip = design.Driver;
+    const Station atSeat = shell.At(hip.z);
+    // The headliner reaches as far as the roof stands above it.
+    const float headliner = atSeat.Roof - 0.05f;
+    float roofFront = hip.z, roofBack = hip.z;
+    for (const Station& station : shell.Stations) {
+        if (station.Roof < headliner + 0.03f) continue;
+        roofFront = std::max(roofFront, station.Z);
+        roofBack = std::min(roofBack, station.Z);
+    }
+    const Cabin cabin{.Driver = hip,
+                      .Floor = shell.Sill + 0.08f,
+                      .Headliner = headliner,
+                      .Waist = atSeat.Belt - 0.02f,
+                      .HalfWidth = atSeat.HalfWidth - 0.1f,
+                      .Front = WindscreenFoot(shell, hip.z) - 0.05f,
+                      .Back = hip.z - (design.RearSeats ? 1.2f : 0.42f),
+                      .RoofFront = roofFront,
+                      .RoofBack = std::max(roofBack, hip.z - (design.RearSeats ? 1.2f : 0.42f)),
+                      .RoofHalfWidth = atSeat.RoofHalfWidth - 0.05f,
+                      .RearSeats = design.RearSeats,
+                      .Seats = design.Seats,
+                      .Trim = design.Trim};
+    model.AddNode({.Name = "Interior", .MeshIndex = model.AddMesh("Interior", Interior(cabin)), .Extras = near25});
+    model.AddNode({.Name = "SteeringWheel",
+                   .Position = hip + WheelFromHip,
+                   .Rotation = FromEuler(WheelLean, 0, 0),
+                   .MeshIndex = model.AddMesh("SteeringWheel", SteeringWheel()),
+                   .Extras = near25});
+
+    const Mesh doors[] = {near.LeftDoor + dressing.Door.Mirrored(), near.RightDoor + dressing.Door};
+    for (int side = 0; side < 2; ++side) {
+        const std::string name = side ? "DoorRight" : "DoorLeft";
+        const Vec3 hinge = Hinge(shell, side ? 1.f : -1.f);
+        model.AddNode({.Name = name,
+                       .Position = hinge,
+                       .MeshIndex = model.AddMesh(name, doors[side].Moved(-hinge)),
+                       .Extras = near25});
+        for (const auto& [grade, harm] : Grades)
+            model.AddMesh(name + grade, Damaged(doors[side], harm, shell).Moved(-hinge));
+    }
+
+    const Mesh middleBody =
+        middle.Paint + Lamps(design, Detail::Middle) + Ends(design, Detail::Middle) + dressing.Middle;
+    model.AddNode({.Name = "Middle",
+                   .MeshIndex = model.AddMesh("Middle", middleBody),
+                   .Extras = Range(NearDetail, MiddleDetail)});
+
+    const int wheels = model.AddNode({.Name = "Wheels"});
+    const Mesh rightNear = Wheel(design.Wheels, Detail::Near), rightMiddle = Wheel(design.Wheels, Detail::Middle);
+    const int nearLeft = model.AddMesh("WheelLeft", rightNear.Mirrored());
+    const int nearRight = model.AddMesh("WheelRight", rightNear);
+    const int middleLeft = model.AddMesh("WheelLeftMiddle", rightMiddle.Mirrored());
+    const int middleRight = model.AddMesh("WheelRightMiddle", rightMiddle);
+    Mesh farWheels;
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const bool right = wheel % 2;
+        const Vec3 hub = HubOf(design, wheel);
+        const int node = model.AddNode({.Name = WheelNames[wheel],
+                                        .Parent = wheels,
+                                        .Position = hub,
+                                        .MeshIndex = right ? nearRight : nearLeft,
+                                        .Extras = near25});
+        model.AddNode({.Name = "Middle",
+                       .Parent = node,
+                       .MeshIndex = right ? middleRight : middleLeft,
+                       .Extras = Range(NearDetail, MiddleDetail)});
+        // Far off the wheels stand a little proud of a side that has no arches.
+        const Mesh farWheel = Wheel(design.Wheels, Detail::Far);
+        const float out = shell.At(hub.z).HalfWidth + 0.015f - design.Wheels.Width / 2;
+        farWheels += (right ? farWheel : farWheel.Mirrored()).Moved({right ? out : -out, hub.y, hub.z});
+    }
+
+    const int simple = model.AddMesh("SimpleModel", far.Paint + Lamps(design, Detail::Far) + farWheels + dressing.Far);
+    model.AddNode({.Name = "SimpleModel", .MeshIndex = simple, .Extras = Range(MiddleDetail, Infinity)});
+    // The light shape casts the shadow wherever there is one, so that a street of cars casts a fifth of its triangles.
+    // A little inside the body, so that the body is not speckled by its own shadow.
+    model.AddNode({.Name = "Shadow",
+                   .Scale = {0.95f, 0.97f, 0.97f},
+                   .MeshIndex = simple,
+                   .Extras = Data::Map{{"showTo", MiddleDetail}, {"shadowsOnly", true}}});
+
+    for (const Fitting& fitting : dressing.Fittings) {
+        int parent = Model::None;
+        for (int i = 0; i < std::ssize(model.Nodes); ++i)
+            if (model.Nodes[i].Name == fitting.Parent) parent = i;
+        model.AddNode({.Name = fitting.Name,
+                       .Parent = parent,
+                       .Position = fitting.Position,
+                       .MeshIndex = model.AddMesh(fitting.Name, fitting.Shape),
+                       .Extras = Range(0, fitting.ShowTo)});
+    }
+
+    // The seat, the doors' standing points and where he lands when he jumps out.
+    model.AddNode(Point("DriverPosition", Model::None, hip));
+    model.AddNode(Point("TrafficDriverPosition", Model::None, hip));
+    model.AddNode(Point("CenterOfMass", Model::None, {0, MassHeight, 0}));
+    const float doorMiddle = (shell.DoorFront + shell.DoorRear) / 2;
+    const float rearDoor = design.RearDoors ? shell.DoorRear - 0.45f : doorMiddle;
+    const float doorSide = shell.At(doorMiddle).HalfWidth + DoorStandOff;
+    const float rearSide = shell.At(rearDoor).HalfWidth + DoorStandOff;
+    const int enter = model.AddNode({.Name = "EnterFromPositions"});
+    model.AddNode(Point("0", enter, {-doorSide, 0, doorMiddle}, 90));
+    model.AddNode(Point("1", enter, {doorSide, 0, doorMiddle}, -90));
+    model.AddNode(Point("2", enter, {-rearSide, 0, rearDoor}, 90));
+    model.AddNode(Point("3", enter, {-doorSide, 0, doorMiddle}, 90));
+    model.AddNode(Point("4", enter, {rearSide, 0, rearDoor}, -90));
+    model.AddNode(Point("JumpOutPosition", Model::None, {-(shell.At(hip.z).HalfWidth + JumpOffset), 0, hip.z}, -90));
+
+    for (const auto& [grade, harm] : Grades) {
+        model.AddMesh(std::string("Body") + grade, Damaged(body, harm, shell));
+        model.AddMesh(std::string("Middle") + grade, Damaged(middleBody, harm, shell));
+    }
+    return model;
+}
+
+Model BuildWreck(const CarDesign& design) {
+    const Shell& shell = design.Body;
+    Model model{.Materials = Materials()};
+    Dressing dressing;
+    if (design.Dress) design.Dress(design, dressing);
+    const BodyMeshes middle = BuildBody(shell, Detail::Middle);
+    model.AddNode({.Name = "Body",
+                   .MeshIndex = model.AddMesh(
+                       "Body", Burnt(middle.Paint + Ends(design, Detail::Middle) + dressing.Middle, shell)),
+                   .Extras = Data::Map{{"showTo", 120}}});
+    const int wheels = model.AddNode({.Name = "Wheels"});
+    const Mesh burnt = BurntWheel(design.Wheels);
+    const int left = model.AddMesh("WheelLeft", burnt.Mirrored()), right = model.AddMesh("WheelRight", burnt);
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        Vec3 hub = HubOf(design, wheel);
+        hub.y *= 0.85f;
+        model.AddNode({.Name = WheelNames[wheel],
+                       .Parent = wheels,
+                       .Position = hub,
+                       .MeshIndex = wheel % 2 ? right : left,
+                       .Extras = Range(0, MiddleDetail, true)});
+    }
+    return model;
+}
+
+void MakeVehicles(const std::filesystem::path& folder) {
+    for (const CarDesign& design : Designs()) {
+        BuildCar(design).Write(folder / (design.Name + ".glb"));
+        BuildWreck(design).Write(folder / (design.Name + "Wreck.glb"));
+    }
+}
+
+}  // namespace Art::Vehicles
