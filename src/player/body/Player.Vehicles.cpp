@@ -96,7 +96,11 @@ void Player::SetOnFootParts(bool on) {
     animController->SetEnabled(on);
     if (const Ref<Collider> collider = Get<Collider>()) collider->SetEnabled(on);
     if (const Ref<DontGoThroughThings> guard = Get<DontGoThroughThings>()) guard->SetEnabled(on);
-    if (const Ref<CharacterSensor> sensor = GetInChildren<CharacterSensor>(Inactive::Include)) {
+    SetSensorsActive(on);
+}
+
+void Player::SetSensorsActive(bool on) {
+    for (const Ref<CharacterSensor>& sensor : GetAllInChildren<CharacterSensor>(Inactive::Include)) {
         sensor->Object().SetActive(on);
     }
 }
@@ -205,9 +209,7 @@ Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool i
     Require<Collider>().SetEnabled(true);
     MainRigidbody()->SetKinematic(false);
     SetEnabled(true);
-    if (const Ref<CharacterSensor> sensor = GetInChildren<CharacterSensor>(Inactive::Include)) {
-        sensor->Object().SetActive(true);
-    }
+    SetSensorsActive(true);
     animController->ExitAnimEnd();
 
     if (isReplaceOnRagdoll) {
@@ -216,7 +218,9 @@ Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool i
         if (hips) camera->SetCameraTarget(hips);
         const Ref<RigidBody> vehicleBody = vehicle ? vehicle->MainRigidbody() : nullptr;
         if (const Ref<RigidBody> hipsBody = hips ? hips->Get<RigidBody>() : nullptr; hipsBody && vehicleBody) {
-            hipsBody->AddForce(vehicleBody->Velocity() * JumpOutSpeedFactor + Up * JumpOutLift, Push::VelocityChange);
+            // Written, not pushed: a body that has only just come out of the pool would let a push go.
+            hipsBody->SetVelocity(hipsBody->Velocity() + vehicleBody->Velocity() * JumpOutSpeedFactor +
+                                  Up * JumpOutLift);
         }
         Vec3 offset;
         const Ref<SceneObject> ragdoll = CurrentRagdoll();

@@ -284,6 +284,7 @@ void Player::RestoreBody() {
     Require<Collider>().SetEnabled(true);
     MainRigidbody()->SetKinematic(false);
     MainRigidbody()->SetVelocity(Zero);
+    SetSensorsActive(true);
     SetEnabled(true);
 }
 

@@ -163,6 +163,7 @@ private:
     void EndWalkToCar();
     /// The body's own parts that are off while he sits.
     void SetOnFootParts(bool on);
+    void SetSensorsActive(bool on);
     Routine JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
                            bool revertYRotateOnFinish, Ref<Vehicle::DrivableVehicle> vehicle);
     Routine ApplyOffsetRoutine(Vec3 offset);

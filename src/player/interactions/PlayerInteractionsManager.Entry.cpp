@@ -13,6 +13,7 @@
 #include "vehicles/VehicleList.h"
 #include "vehicles/controller/VehicleController.h"
 #include "vehicles/details/VehicleSpecific.h"
+#include "vehicles/driver/DummyDriver.h"
 
 namespace Game::Character {
 namespace {
@@ -136,7 +137,8 @@ void PlayerInteractionsManager::InteractionWithVehicle(bool isInstantSit) {
     const Ref<Character::Player> player = Player();
     Vehicle::DrivableVehicle& vehicle = *LastDrivableVehicle;
     RemoveObstacles();
-    forceEnter = false;
+    const Ref<Vehicle::DummyDriver> seated = vehicle.GetInChildren<Vehicle::DummyDriver>(Inactive::Include);
+    forceEnter = seated && !seated->DriverDead && seated->HaveDriver();
     MovePlayerToVehicle = true;
     vehicle.Drive(*player);
     skeletonOfCharacter = player->GetMetarig();
@@ -145,7 +147,9 @@ void PlayerInteractionsManager::InteractionWithVehicle(bool isInstantSit) {
     player->Object().SetParent(vehicle.Object());
     player->GetInOutVehicle(/*isInOut=*/true, forceEnter, vehicle, /*crash=*/false);
     if (vehicle.controller) vehicle.controller->Animate(vehicle);
-    player->ProceedDriverStatus(vehicle, /*isGettingIn=*/true, 0);
+    // On a motorcycle taken from its rider, the hero can be hurt only once the rider has been thrown off.
+    const bool riderWaits = seated && vehicle.GetVehicleType() == Vehicle::VehicleType::Motorbike;
+    player->ProceedDriverStatus(vehicle, /*isGettingIn=*/true, riderWaits ? GetInMotorcycleAnimationLength : 0);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     if (const Ref<InGameLogManager> feed = InGameLogManager::IfAny(); feed && vehicle.VehicleSpecificPrefab) {
