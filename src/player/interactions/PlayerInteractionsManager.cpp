@@ -7,6 +7,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "player/manager/PlayerManager.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/VehicleType.h"
 
 namespace Game::Character {
 
@@ -122,8 +123,9 @@ void PlayerInteractionsManager::OnFrame() {
 }
 
 void PlayerInteractionsManager::OnAfterFrame() {
+    // A clip that reaches a seat outside any vehicle has nothing to be blended into.
     const Ref<AnimationController> body = animationController();
-    if (body && body->tweakStart) TweakSeat();
+    if (body && body->tweakStart && inVehicle) TweakSeat();
 }
 
 void PlayerInteractionsManager::SlowUpdate() {

@@ -2,7 +2,6 @@
 
 #include "foundation/Single.h"
 #include "foundation/scheduling/SlowUpdateProc.h"
-#include "vehicles/VehicleType.h"
 
 namespace Platform {
 class Sprite;
@@ -10,7 +9,8 @@ class Sprite;
 
 namespace Game::Vehicle {
 class DrivableVehicle;
-}
+enum class VehicleType;
+}  // namespace Game::Vehicle
 
 namespace Game::Character {
 
