@@ -4,6 +4,7 @@
 #include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
 #include "player/interactions/PlayerInteractionsManager.h"
+#include "vehicles/driver/DummyDriver.h"
 
 namespace Game::Enemy {
 
@@ -18,8 +19,8 @@ void DriverStatus::Init(SceneObject& driver, bool vulnerable) {
     inArmoredVehicle = !vulnerable;
     Dead = false;
     playerScript = driver.Get<Character::Player>();
-    // A driver of the city copies its template's values here once the seated driver exists; the seat keeps its own.
-    if (!playerScript) return;
+    dummyDriver = nullptr;
+    if (!playerScript) return TakeFromSeatedDriver(driver);
     Health->Setup(playerScript->Health->Current, playerScript->Health->Max);
     Defence->Set(*playerScript->Defence);
     Faction = playerScript->Faction;
@@ -46,6 +47,7 @@ void DriverStatus::OnDie() {
             interactions->DieInCar();
         }
     }
+    if (dummyDriver) dummyDriver->DriverDie();
     PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
 }
 
