@@ -14,6 +14,7 @@
 #include "vehicles/controller/VehicleController.h"
 #include "vehicles/details/VehicleSpecific.h"
 #include "vehicles/driver/DummyDriver.h"
+#include "vehicles/wheels/SimpleWheelController.h"
 
 namespace Game::Character {
 namespace {
@@ -83,6 +84,10 @@ void PlayerInteractionsManager::GetInOutMoto(bool goIn, bool isRagdoll) {
     Vehicle::DrivableVehicle& vehicle = *LastDrivableVehicle;
     SceneObject& root = vehicle.Object();
     if (Dot(root.Up(), Up) <= UprightMotorcycle) root.SetPosition(root.Position() + Up * MotorcycleLift);
+    for (const Ref<Vehicle::SimpleWheelController>& wheel :
+         root.GetAllInChildren<Vehicle::SimpleWheelController>(Inactive::Include)) {
+        wheel->ResetWheelCollider();
+    }
     root.LookAt(root.Position() + root.Forward() * MotorcycleLookAhead, Up);
     if (const Ref<RigidBody> body = vehicle.MainRigidbody()) body->SetVelocity(Zero);
     player->MoveToCar = true;
@@ -137,7 +142,9 @@ void PlayerInteractionsManager::InteractionWithVehicle(bool isInstantSit) {
     const Ref<Character::Player> player = Player();
     Vehicle::DrivableVehicle& vehicle = *LastDrivableVehicle;
     RemoveObstacles();
-    const Ref<Vehicle::DummyDriver> seated = vehicle.GetInChildren<Vehicle::DummyDriver>(Inactive::Include);
+    // The seat's driver rides under the vehicle; one that the vehicle was handed from elsewhere counts as well.
+    Ref<Vehicle::DummyDriver> seated = vehicle.GetInChildren<Vehicle::DummyDriver>(Inactive::Include);
+    if (!seated) seated = vehicle.DummyDriver;
     forceEnter = seated && !seated->DriverDead && seated->HaveDriver();
     MovePlayerToVehicle = true;
     vehicle.Drive(*player);
@@ -152,6 +159,7 @@ void PlayerInteractionsManager::InteractionWithVehicle(bool isInstantSit) {
     player->ProceedDriverStatus(vehicle, /*isGettingIn=*/true, riderWaits ? GetInMotorcycleAnimationLength : 0);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
+    if (seated) seated->InitOutOfVehicle(forceEnter, player, IsReplaceOnRagdollAfterAnimation());
     if (const Ref<InGameLogManager> feed = InGameLogManager::IfAny(); feed && vehicle.VehicleSpecificPrefab) {
         feed->RegisterNewMessage(MessageType::SitInCar, Vehicle::VehicleListName(vehicle.VehicleSpecificPrefab->Name));
     }
