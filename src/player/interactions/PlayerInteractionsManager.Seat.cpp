@@ -10,7 +10,9 @@ namespace Game::Character {
 
 void PlayerInteractionsManager::TweakSeat() {
     const Ref<AnimationController> body = animationController();
-    body->MainAnimator->SetEnabled(false);
+    // Without a seat's pose to blend into, the body is left to its own clip of sitting at the wheel.
+    const bool blends = characterHips && driverHips;
+    if (blends) body->MainAnimator->SetEnabled(false);
     if (tweakTimer > tweakTimeOut) {
         body->tweakStart = false;
         tweakTimer = 0;
@@ -19,7 +21,7 @@ void PlayerInteractionsManager::TweakSeat() {
         tweakTimer += Time::Delta();
     }
     if (LastDrivableVehicle) TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
-    if (!characterHips || !driverHips) return;
+    if (!blends) return;
     MoveCharacterToSitPosition(*characterHips, *driverHips, TweakingTic);
     TweakingSkeleton(*characterHips, *driverHips, TweakingTic);
 }
