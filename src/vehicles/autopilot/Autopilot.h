@@ -32,7 +32,7 @@ public:
     using Sensor = CollisionTrigger::Sensor;
 
     static constexpr float KmhPerMps = 3.6f;
-    static constexpr float DropPathSampleDistance = 50;  ///< m of the way ahead that must not lie in water
+    static constexpr float DropPathSampleDistance = 50;   ///< m of the way ahead that must not lie in water
     static constexpr float DestinationPeriod = 1;         ///< s between requests for a new way
     static constexpr float TurnBackSpeedShare = 0.1f;     ///< of the cruise speed, while it turns round
     static constexpr float FrontSlowDown = 0.95f;         ///< of its own speed, while something is ahead
@@ -50,20 +50,20 @@ public:
     static constexpr float SensorsShift[] = {0, 0, 0, 3, 3};
 
     // Tuning.
-    std::string WaterAreaName = "Water";  ///< where the officer may not be let out
-    float SteerMaxAngle = 60;             ///< degrees at full lock
-    float RotateForce = 10000;            ///< N·m of yaw at full lock, with real wheels
-    float PullForce = 300000;             ///< N at full throttle
-    float EngineTorque = 10000;           ///< N·m over all real wheels at full throttle
-    float BrakeTorque = 10;               ///< N·m on each wheel when it stops
-    float OnBrakeForceMultiplier = 3;     ///< of the pull, against its own motion
-    float StabilizationForce = 1000000;   ///< per second, that keeps it upright
-    float CheckDistance = 10;             ///< m within which a waypoint is reached
-    float SpeedLimit = 100;               ///< km/h of the push at the start, and of a tour
-    float SpeedAccuracy = 5;              ///< km/h of speed error that gives full throttle
-    float CheckChaseDistance = 2;         ///< m from the aim point where it stops
-    float NavigatorToUseDistance = 30;    ///< m beyond which it follows the way over the navigation mesh
-    float TargetForwardShift = 5;         ///< m ahead of the target, where it aims
+    std::string WaterAreaName = "Water";    ///< where the officer may not be let out
+    float SteerMaxAngle = 60;               ///< degrees at full lock
+    float RotateForce = 10000;              ///< N·m of yaw at full lock, with real wheels
+    float PullForce = 300000;               ///< N at full throttle
+    float EngineTorque = 10000;             ///< N·m over all real wheels at full throttle
+    float BrakeTorque = 10;                 ///< N·m on each wheel when it stops
+    float OnBrakeForceMultiplier = 3;       ///< of the pull, against its own motion
+    float StabilizationForce = 1000000;     ///< per second, that keeps it upright
+    float CheckDistance = 10;               ///< m within which a waypoint is reached
+    float SpeedLimit = 100;                 ///< km/h of the push at the start, and of a tour
+    float SpeedAccuracy = 5;                ///< km/h of speed error that gives full throttle
+    float CheckChaseDistance = 2;           ///< m from the aim point where it stops
+    float NavigatorToUseDistance = 30;      ///< m beyond which it follows the way over the navigation mesh
+    float TargetForwardShift = 5;           ///< m ahead of the target, where it aims
     float SensorSizeVelocityFactor = 0.6f;  ///< m of sensor per m/s
     float MaxSensorVelocity = 50;           ///< m/s beyond which the sensors grow no more
     float StackVelocity = 3;                ///< km/h below which it counts as stuck
