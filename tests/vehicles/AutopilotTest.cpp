@@ -3,6 +3,7 @@
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
 #include "vehicles/driver/DummyDriver.h"
@@ -131,6 +132,26 @@ TEST_F(AutopilotTest, StuckAgainstAWallItBacksOutAndThenDrivesOn) {
     EXPECT_TRUE(Within(1, [&] { return pilot.speed < -0.5f; })) << "it backs away";
     EXPECT_TRUE(Within(3, [&] { return pilot.speed > 0.5f; })) << "and drives forward again";
     EXPECT_FALSE(pilot.DriverExit) << "he is over 20 m away: nobody gets out";
+}
+
+TEST_F(AutopilotTest, ItHasRealWheelsNearTheCameraAndWhereItIsSeenAndOnlyTurningOnesElsewhere) {
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 ahead = Normalized(Flat(camera.Forward()));
+    for (const auto& [offset, real] : {std::pair{ahead * 4.f, true},
+                                       {-ahead * 4.f, true},
+                                       {ahead * 30.f, true},
+                                       {-ahead * 30.f, false},
+                                       {ahead * 50.f, false}}) {
+        SceneObject& car = Car(Flat(camera.Position() + offset), 0);
+        Autopilot& pilot = Pilot(car);
+        pilot.MaxDistanceToDrop = 0;  // the hero stands by the camera: it drives on past him
+        pilot.InitChase(car.Get<RigidBody>());
+        car.Get<RigidBody>()->SetVelocity(Zero);
+        Frames(2);
+        EXPECT_EQ(!pilot.wheels.front()->IsSimulateWheel(), real) << glm::length(offset);
+        pilot.DeInit();
+        PoolManager::Instance()->ReturnToPool(car);
+    }
 }
 
 }  // namespace
