@@ -67,9 +67,16 @@ TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
     };
     EXPECT_GT(reach(CarBlast), 1.3f * reach(GrenadeBlast));
 
-    effects.PlayEffect(splash, car);
-    Play(0.2);
-    EXPECT_GT(Particles(Systems(splash, &car)), 50);
+    // It splashes once as the car falls in, and not again while the car asks for it in every step in the water.
+    const auto inTheWater = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 0.1) {
+            effects.PlayEffect(splash, car, {0, -0.5f, 0}, Forward);
+            Play(0.1);
+        }
+        return Particles(Systems(splash, &car));
+    };
+    EXPECT_GT(inTheWater(0.2), 50);
+    EXPECT_EQ(inTheWater(4), 0);
 }
 
 }  // namespace
