@@ -117,6 +117,7 @@ TEST_F(VehicleInteractionsTest, GettingInIsRefusedToAMovingCarAndInTheAir) {
     DrivableVehicle& car = Car(Hero().Position() + Vec3(3, 0, 0));
     interactions.GetIntoVehicle();
     EXPECT_FALSE(Hero().MoveToCar) << "nothing offered";
+    EXPECT_FALSE(interactions.IsAbleToInteractWithVehicle());
 
     interactions.LastDrivableVehicle = car;
     car.MainRigidbody()->SetVelocity({0, 0, DrivableVehicle::MaxSpeedToEnter});
@@ -187,6 +188,20 @@ TEST_F(VehicleInteractionsTest, AtFifteenMetresASecondHeJumpsOutAndBelowItHeGets
         }
         car.Object().Destroy();
     }
+}
+
+// With the driver's side against a wall he is put out at once on the other side, since no clip climbs across.
+TEST_F(VehicleInteractionsTest, ACarParkedAgainstAWallLetsHimOutOnTheOtherSide) {
+    DrivableVehicle& car = Spawn("Hatchback", {Plaza + Vec3(3, 0, 0)}).Require<DrivableVehicle>();
+    SceneObject& wall = Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Size": [0.4, 3, 6]}})", "Wall");
+    wall.SetPosition(car.Position() - car.Object().Right() * 1.3f + Up * 1.5f);
+    Play(0.5);
+    SitIn(car);
+    ASSERT_TRUE(Within(4, [] { return !Body().tweakStart; }));
+    Interactions().GetOutFromVehicle(false);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_TRUE(Hero().IsEnabled());
+    EXPECT_THAT(Hero().Position(), IsNear(car.Position() + car.Object().Right() * car.ExitRightMinDistance, 1e-3f));
 }
 
 TEST_F(VehicleInteractionsTest, TheSeatStandsForHimAndPassesHitsToTheCar) {
