@@ -112,6 +112,40 @@ TEST_F(VehicleInteractionsTest, AfterAnExitEveryButtonSwitchWaitsFiveSeconds) {
     interactions.GetInVehicleButton = getIn;
 }
 
+// Bone by bone where the names match, depth first; a bone that the seat lacks keeps its pose, and so do its children.
+TEST_F(VehicleInteractionsTest, TheSeatBlendTurnsEachBoneTowardItsNamesakeInTheSeat) {
+    SceneObject& own = Build(R"({"/hips": {"/spine": {"/chest": {}}, "/tail": {"/tip": {}}}})", "Own");
+    SceneObject& seat = Build(R"({
+      "position": [1, 0.5, 2],
+      "/hips": {
+        "rotation": [0, 90, 0],
+        "/spine": {"rotation": [30, 0, 0], "/chest": {"rotation": [0, 0, 40]}},
+        "/tip": {"rotation": [0, 0, 90]}
+      }
+    })",
+                              "Seat");
+    SceneObject& hips = *own.FindChild("hips");
+    SceneObject& seatHips = *seat.FindChild("hips");
+    PlayerInteractionsManager& interactions = Interactions();
+
+    interactions.MoveCharacterToSitPosition(hips, seatHips, 0.5f);
+    EXPECT_EQ(hips.Parent().Get(), &seat);
+    EXPECT_THAT(hips.Position(), IsNear((seatHips.Position() + own.Position()) * 0.5f, 1e-4f));
+    interactions.TweakingSkeleton(hips, seatHips, 1);
+    const auto angle = [&](std::string_view bone) {
+        const SceneObject& mine = bone.empty() ? hips : *hips.FindChild(bone);
+        const SceneObject& sample = bone.empty() ? seatHips : *seatHips.FindChild(bone);
+        return Angle(mine.Rotation(), sample.Rotation());
+    };
+    EXPECT_LT(angle(""), 0.01f);
+    EXPECT_LT(angle("spine"), 0.01f);
+    EXPECT_LT(angle("spine/chest"), 0.01f);
+    // The tail has no namesake under the seat's hips: it keeps its own pose, and so does its tip, though the seat has a
+    // tip one level up.
+    EXPECT_LT(Angle(hips.FindChild("tail")->LocalRotation(), NoRotation), 0.01f);
+    EXPECT_LT(Angle(hips.FindChild("tail/tip")->LocalRotation(), NoRotation), 0.01f);
+}
+
 TEST_F(VehicleInteractionsTest, GettingInIsRefusedToAMovingCarAndInTheAir) {
     PlayerInteractionsManager& interactions = Interactions();
     DrivableVehicle& car = Car(Hero().Position() + Vec3(3, 0, 0));
