@@ -30,6 +30,7 @@ void DummyDriver::Describe(Fields<DummyDriver>& fields) {
     fields.Watch("initedDriverModel", &DummyDriver::initedDriverModel);
     fields.Watch("driverStatusGO", &DummyDriver::driverStatusGO);
     fields.Watch("initedStatusNpc", &DummyDriver::initedStatusNpc);
+    fields.Method("InitDriver", &DummyDriver::InitDriver);
     fields.Method("DriverDie", &DummyDriver::DriverDie);
 }
 
