@@ -411,7 +411,7 @@ TEST_F(SmartHumanoidControllerTest, ARobotSmashesTheGroundUnlessSomethingTallSta
 
 TEST_F(SmartHumanoidControllerTest, ADriverIsSeenThroughHisCarAndOneWithoutAGunRunsFromHim) {
     SceneObject& car = Spawn("TestDrivenCar", {{0, 0, 10}});
-    DriverStatus& seat = SeatIn(car, seat.Object());
+    DriverStatus& seat = SeatIn(car, Build("{}"));
     seat.Faction = Faction::Player;
     HitEntity& behind = Foe({0, 0, 14});
     BaseNPC& gunman = Take("TestGangster");
