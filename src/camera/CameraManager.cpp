@@ -128,9 +128,7 @@ void CameraManager::OnAfterFrame() {
     // What follows adds to a fresh pose, and would pile up on one that stands still.
     if (paused) return;
     if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PostUpdate();
-    if (collision && currMode && currMode->Target) {
-        collision->KeepClear(currMode->Target->Position(), currMode->GetTargetHeadPos());
-    }
+    if (collision && currMode && currMode->Target) currMode->KeepClear(*collision);
 }
 
 }  // namespace Game::Character

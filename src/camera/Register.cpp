@@ -16,6 +16,7 @@
 #include "camera/modes/DeadCameraMode.h"
 #include "camera/modes/FlyCameraMode.h"
 #include "camera/modes/ThirdPersonCameraModeBIG.h"
+#include "camera/modes/VehicleCameraMode.h"
 #include "camera/shakes/EffectManager.h"
 #include "camera/shakes/Shakes.h"
 #include "platform/content/Types.h"
@@ -24,8 +25,8 @@ namespace Game {
 
 void RegisterCameraTypes() {
     using namespace Character;
-    Types::Register<CameraManager, ThirdPersonCameraModeBIG, FlyCameraMode, DeadCameraMode>();
-    Types::Register<ThirdPersonConfigBIG, FlyConfig, DeadConfig, CollisionConfig>();
+    Types::Register<CameraManager, ThirdPersonCameraModeBIG, FlyCameraMode, VehicleCameraMode, DeadCameraMode>();
+    Types::Register<ThirdPersonConfigBIG, FlyConfig, CarConfig, DeadConfig, CollisionConfig>();
     Types::Register<CameraCollision, IgnoreCollision, TransparentCollision, TransparencyManager>();
     Types::Register<EffectManager, SprintShake, Earthquake, Fall, Stomp, ExplosionCFX, FireKick, Yes, No>();
     Types::Register<InputManager, ThirdPersonInput>();

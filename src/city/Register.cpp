@@ -4,6 +4,8 @@
 #include "city/audio/PlaySoundOnAnimation.h"
 #include "city/audio/PointSoundManager.h"
 #include "city/audio/SoundControls.h"
+#include "city/garage/GarageManager.h"
+#include "city/garage/GarageSensor.h"
 #include "city/guarded/RestrictedArea.h"
 #include "city/helpers/RealFixedJoint.h"
 #include "city/props/PseudoDynamicObject.h"
@@ -11,10 +13,12 @@
 #include "city/respawn/Conversation.h"
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
+#include "city/traffic/TrafficLight.h"
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/density/FastSpawnArea.h"
 #include "city/traffic/density/TrafficSlider.h"
+#include "city/traffic/density/VehicleDriversWeight.h"
 #include "city/traffic/roads/RoadPoint.h"
 #include "platform/content/Types.h"
 
@@ -25,10 +29,12 @@ void RegisterCityTypes() {
     Types::Register<PointSoundManager, PlaySoundOnAnimation, PlaySoundTypeOnAnimation>();
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
     Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
+    Types::Register<Traffic::VehicleDriversWeight>();
+    Types::Register<Traffic::TrafficLight>();
     Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
     Types::Register<RespawnerSetuper, Conversation>();
-    Types::Register<Code::RestrictedArea>();
+    Types::Register<Code::RestrictedArea, Vehicle::GarageManager, Vehicle::GarageSensor>();
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "items/tree/GameItemAmmo.h"
 #include "items/tree/GameItemBonus.h"
 #include "items/tree/GameItemPack.h"
+#include "items/tree/GameItemVehicle.h"
 #include "items/tree/GameItemWeapon.h"
 #include "items/tree/ItemsManager.h"
 #include "items/upgrades/UISetUpHelper.h"
@@ -28,7 +29,7 @@ void RegisterItemsTypes() {
     Types::Register<LevelManager, PlayerInfoManager>();
     Types::Register<StatBar, UpgradeManager, UpgradeElement, UISetUpHelper>();
     Types::Register<Shop::ShopManager, Shop::StuffManager, Shop::ItemsManager>();
-    Types::Register<Shop::GameItem, Shop::GameItemWeapon, Shop::GameItemAmmo>();
+    Types::Register<Shop::GameItem, Shop::GameItemWeapon, Shop::GameItemAmmo, Shop::GameItemVehicle>();
     KorvaSerializier::Register<Shop::Loadout>("Game.Shop.Loadout");
     Types::Register<Shop::GameItemBonus, Shop::GameItemPack, Shop::SkinsPack, Shop::GameItemAbility>();
     Types::Register<Shop::GameItemSkin, Shop::GameItemClothes, Shop::GameItemAccessory>();

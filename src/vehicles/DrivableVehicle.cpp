@@ -1,10 +1,12 @@
 #include "vehicles/DrivableVehicle.h"
 
 #include "foundation/pool/PoolManager.h"
+#include "foundation/sectors/SectorManager.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/body/Player.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "player/sensors/WaterSensor.h"
 #include "vehicles/VehicleSource.h"
@@ -61,6 +63,8 @@ void DrivableVehicle::Describe(Fields<DrivableVehicle>& fields) {
     fields.Watch("m_ColorIndex", &DrivableVehicle::m_ColorIndex);
     fields.Watch("waterHeight", &DrivableVehicle::waterHeight);
     fields.Watch("Speed", &DrivableVehicle::Speed);
+    fields.Method("Drive", &DrivableVehicle::Drive);
+    fields.Method("GetOut", &DrivableVehicle::GetOut);
 }
 
 void DrivableVehicle::OnCreated() {
@@ -89,6 +93,7 @@ Ref<RigidBody> DrivableVehicle::MainRigidbody() {
 }
 
 Ref<VehicleStatus> DrivableVehicle::GetVehicleStatus() {
+    if (!vehStatus) vehStatus = GetInChildren<VehicleStatus>(Inactive::Include);
     return vehStatus;
 }
 
@@ -136,62 +141,109 @@ bool DrivableVehicle::IsAbleToEnter() {
     return speed < MaxSpeedToEnter && !isTransformer;
 }
 
-void DrivableVehicle::SetDummyDriver(Ref<Vehicle::DummyDriver> driver) {
-    if (!driver) return;
-    DummyDriver = driver;
+void DrivableVehicle::Init() {
+    if (!VehicleControllerPrefab) {
+        throw Error("{} DrivableVehicle is missing VehicleControllerPrefab", Object().Name());
+    }
+    if (const Ref<VehicleStatus> status = GetVehicleStatus()) status->Initialization(true);
+    ApplyCenterOfMass(VehiclePoints.CenterOfMass);
+    m_ColorIndex = m_Colors && m_Colors->Count() > 0 ? paintChance.Range(0, m_Colors->Count()) : 0;
+    ChangeColor(m_Renderers);
+    InitWaterSensor(true);
 }
 
-void DrivableVehicle::Init() {}
-
-void DrivableVehicle::DeInit() {}
-
-void DrivableVehicle::OnEnabled() {}
-
-void DrivableVehicle::OnPhysicsStep() {}
-
-void DrivableVehicle::OnContactEnter(const Contact& /*contact*/) {}
-
-void DrivableVehicle::PlayImpactSound(const Contact& /*contact*/, float /*relativeSpeed*/) {}
-
-void DrivableVehicle::Drive(Player& /*driver*/) {}
-
-void DrivableVehicle::GetOut() {}
-
-void DrivableVehicle::ResetDriver() {}
-
-void DrivableVehicle::DrowningDummyDriver() {}
-
-void DrivableVehicle::VerySlowUpdate() {}
-
-bool DrivableVehicle::PointOnTheLeft(Vec3 pointPosition) const {
-    const Vec3 right = Object().Right();
-    return Distance(pointPosition, Position() + right) < Distance(pointPosition, Position() - right);
+void DrivableVehicle::InitWaterSensor(bool lookUp) {
+    if (!WaterSensor && lookUp) WaterSensor = GetInChildren<Character::WaterSensor>(Inactive::Include);
+    if (WaterSensor) WaterSensor->Init();
 }
 
-Vec3 DrivableVehicle::GetExitPosition(bool toLeft) {
-    const size_t index = toLeft ? 1 : 0;
-    const auto& points = VehiclePoints.EnterFromPositions;
-    return index < points.size() && points[index] ? points[index]->Position() : Position();
+void DrivableVehicle::DeInit() {
+    AnimateGetInOut = true;
+    FinishPendingRelease();
+    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr))
+        PoolManager::Instance()->ReturnToPool(attached);
+    RemoveObstacle();
+    if (const Ref<RigidBody> body = MainRigidbody()) body->SetVelocity(Zero);
+    if (WaterSensor) WaterSensor->Reset();
 }
 
-bool DrivableVehicle::IsDoorBlockedOffset(LayerMask /*blockedLayerMask*/, Ref<SceneObject> /*driver*/, Vec3& offset,
-                                          bool /*horizontalCheckOnly*/) {
-    offset = Zero;
-    return false;
+void DrivableVehicle::FinishPendingRelease() {
+    // A release that still waits for a door would otherwise land on the vehicle's next life or its next driver.
+    if (const Ref<VehicleController> leaving = oldController) leaving->FinishPendingDeInit();
 }
 
-bool DrivableVehicle::AddObstacle() {
-    return false;
+void DrivableVehicle::Drive(Player& driver) {
+    if (!VehicleControllerPrefab || controller) return;
+    FinishPendingRelease();
+    ChangeSubstrate(false);
+    if (!vehStatus) {
+        if (const Ref<VehicleStatus> status = GetVehicleStatus()) status->Initialization(true);
+    }
+    if (const Ref<VehicleStatus> status = GetVehicleStatus()) {
+        status->SetCameraIgnoreCollision();
+        status->Faction = driver.Faction;
+    }
+    if (const Ref<RigidBody> body = MainRigidbody()) body->SetVelocity(Zero);
+
+    PoolManager& pool = *PoolManager::Instance();
+    controller = pool.GetFromPool(VehicleControllerPrefab);
+    pool.AddBeforeReturnEvent(controller, {this, [this](SceneObject&) {
+                                               if (SimpleModel) SimpleModel->SetActive(true);
+                                           }});
+    controller->Object().SetParent(Object(), Keep::LocalPose);
+    controller->Object().SetLocalPose({});
+    controller->Init(*this);
+
+    if (SimpleModel) SimpleModel->SetActive(false);
+    ReturnTrafficDriver();
+    RaiseGetInto();
+    AnimateGetInOut = true;
 }
 
-void DrivableVehicle::RemoveObstacle() {}
-
-Routine DrivableVehicle::WaterRoutine() {
-    co_return;
+void DrivableVehicle::GetOut() {
+    CurrentDriver = nullptr;
+    if (const Ref<VehicleController> leaving = std::exchange(controller, nullptr)) {
+        oldController = leaving;
+        leaving->DeInit({this, [this, leaving] {
+                             if (oldController == leaving) oldController = nullptr;
+                             ChangeSubstrate(true);
+                             PoolManager::Instance()->ReturnToPool(leaving);
+                             RaiseGetOut();
+                         }});
+    }
+    if (const Ref<VehicleStatus> status = GetVehicleStatus()) {
+        status->RemoveCameraIgnoreCollision();
+        status->Faction = Faction::NoneFaction;
+    }
 }
 
-void DrivableVehicle::RaiseGetInto() {}
-void DrivableVehicle::RaiseGetOut() {}
-void DrivableVehicle::RaiseDrowning() {}
+void DrivableVehicle::ResetDriver() {
+    CurrentDriver = nullptr;
+    if (const Ref<VehicleStatus> status = GetVehicleStatus()) status->Faction = Faction::NoneFaction;
+}
+
+bool DrivableVehicle::IsPlayersLastVehicle() const {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    return interactions && interactions->LastDrivableVehicle.Get() == this;
+}
+
+void DrivableVehicle::WatchSeat(Ref<Enemy::DriverStatus> seat) {
+    // A seat that goes home, its driver dead or gone, must not be the next car's driver's through this one.
+    if (!seat) return;
+    PoolManager::Instance()->AddBeforeReturnEvent(seat, {this, [this, seat](SceneObject&) {
+                                                             if (CurrentDriver == seat) ResetDriver();
+                                                         }});
+}
+
+void DrivableVehicle::VerySlowUpdate() {
+    // A scene without sectors has no place where nobody plays.
+    const Ref<SectorManager> sectors = SectorManager::IfAny();
+    if (sectors && !sectors->IsInActiveSector(Position()) && !HasTrafficDriver()) {
+        if (!PoolManager::Instance()->ReturnToPool(*this)) {
+            Log::Debug("Shouldn't happen: Vehicle Destroy on DrivableVehicle");
+            Object().Destroy();
+        }
+    }
+}
 
 }  // namespace Game::Vehicle

@@ -195,6 +195,13 @@ private:
     friend class OnCollisionEnterRerouting;
 
     Routine WaterRoutine();
+    void InitWaterSensor(bool lookUp);
+    void FinishPendingRelease();
+    bool IsPlayersLastVehicle() const;
+    /// Empties the seat when the seat's object goes back to its pool.
+    void WatchSeat(Ref<Enemy::DriverStatus> seat);
+    void ReturnTrafficDriver();
+    bool HasTrafficDriver() const;
     void RaiseGetInto();
     void RaiseGetOut();
     void RaiseDrowning();

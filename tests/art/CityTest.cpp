@@ -155,5 +155,34 @@ TEST_F(CityTest, CollidersAreWhereThingsAreDrawn) {
     EXPECT_THAT(invisible, testing::SizeIs(testing::Le(3))) << "only a tall prop may be far from any wall or floor";
 }
 
+// A box that lay across the lanes that leave the junction, or reached onto a sidewalk or a median, would stop the
+// wrong cars or none.
+TEST_F(CityTest, TrafficLightsStopTheLanesThatArriveAndCrossingStreetsTakeTurns) {
+    const std::vector<Signals> junctions = BuildCity(TheIsland()).Junctions;
+    ASSERT_GT(junctions.size(), 20u);
+    for (const Signals& junction : junctions) {
+        SCOPED_TRACE(junction.Name);
+        std::array<std::vector<Vec2>, 2> ways;
+        for (int phase = 0; phase < 2; ++phase) {
+            for (const BoxSolid& box : junction.Phases[phase].Stops) {
+                const Vec2 leaving = Toward(box.Heading), fromJunction = OnMap(box.Center);
+                EXPECT_LT(Dot(fromJunction, RightOf(leaving)), -1) << "on the side where the traffic arrives";
+                EXPECT_GT(Dot(fromJunction, leaving), 4) << "before the junction";
+                const float halfAcross = box.Size.x / 2 - 0.1f;
+                for (const float across : {-halfAcross, 0.f, halfAcross}) {
+                    const Vec3 point = At(OnMap(junction.Position) + fromJunction + RightOf(leaving) * across, 2);
+                    const auto ground = Physics::Raycast(point, Down, 3, solid);
+                    EXPECT_NEAR(ground ? ground->Point.y : Infinity, RoadLevel, 0.01f) << fmt::format("{}", point);
+                }
+                ways[phase].push_back(leaving);
+            }
+        }
+        EXPECT_FALSE(ways[0].empty() || ways[1].empty());
+        for (const Vec2& along : ways[0]) {
+            for (const Vec2& across : ways[1]) EXPECT_LT(std::abs(Dot(along, across)), 0.71f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Art::City

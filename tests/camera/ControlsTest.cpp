@@ -1,5 +1,6 @@
 #include "camera/controls/ControlsPanelManager.h"
 #include "camera/controls/JoyPad.h"
+#include "camera/controls/SteeringWheel.h"
 #include "camera/input/GameInput.h"
 #include "camera/input/InputManager.h"
 #include "platform/ui/UiTest.h"
@@ -91,11 +92,50 @@ TEST_F(ControlsTest, AWheelCountsWholeTurnsUpToItsLimitAndCentresItself) {
     Press(0, rim(0));
     for (float degrees = 30; degrees <= 720; degrees += 30) {
         Move(0, rim(degrees));
-        EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::min(degrees / 540, 1.f), 0.001);
+        EXPECT_NEAR(Controls::GetAxis("Horizontal"), -std::min(degrees / 540, 1.f), 0.001) << "anticlockwise, left";
     }
     Lift(0);
     Play(1);
-    EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::exp(-1), 0.02);
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), -std::exp(-1), 0.02);
+}
+
+TEST_F(ControlsTest, TheCarIsDrivenByItsWheelAndPedalsOrByTheKeysAndGivesTheirAxesBackOnFoot) {
+    Show(R"("/Controls": {"extends": "Controls"})");
+    Controls::SetControlsByVehicle(Vehicle::VehicleType::Car);
+    Frames();
+    for (const auto& [pedal, value] : {std::pair{"Gas", 1.f}, {"Brake", -1.f}}) {
+        Press(0, CenterOf(fmt::format("Controls/Car/Pedals/{}", pedal)));
+        EXPECT_EQ(Controls::GetAxis("Vertical"), value) << pedal;
+        Lift(0);
+        Frames(2);
+        EXPECT_EQ(Controls::GetAxis("Vertical"), 0) << pedal;
+    }
+
+    // A quarter turn clockwise from the rim's right, as the wheel lies before it comes to the thumb.
+    const Vec2 hub = CenterOf("Controls/Car/Steer/Wheel");
+    const float radius = At<UiRect>("Controls/Car/Steer/Wheel").ScreenRect().Size.y / 2;
+    Press(1, hub + Vec2(radius, 0));
+    for (float degrees = 10; degrees <= 90; degrees += 10) {
+        Move(1, hub + radius * Vec2(std::cos(Radians(degrees)), -std::sin(Radians(degrees))));
+    }
+    const float lock = At<SteeringWheel>("Controls/Car/Steer").MaxMinRotationAngle;
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), std::min(90 / lock, 1.f), 0.002) << "to the right";
+    Lift(1);
+    Play(1);
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), 0, 0.01);
+
+    SetKey("A", true);
+    SetKey("W", true);
+    Frames();
+    EXPECT_EQ(Controls::GetAxis("Horizontal"), -1);
+    EXPECT_EQ(Controls::GetAxis("Vertical"), 1);
+    SetKey("A", false);
+    SetKey("W", false);
+
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    Frames();
+    EXPECT_FALSE(ObjectAt("Controls/Car").IsActive());
+    EXPECT_TRUE(VirtualInput::HasAxisOwner("Horizontal")) << "the stick on foot";
 }
 
 TEST_F(ControlsTest, OnePanelIsOpenAtATimeAndAThumbKeepsItsHoldThroughATakeOff) {

@@ -8,9 +8,11 @@
 #include "npc/root/BaseNPC.h"
 #include "npc/root/SpecificNPCLinks.h"
 #include "npc/status/BaseStatusNPC.h"
+#include "npc/status/DriverStatus.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Inspect.h"
 #include "support/CityStageTest.h"
+#include "vehicles/DrivableVehicle.h"
 #include "weapons/MeleeWeapon.h"
 #include "weapons/RangedWeapon.h"
 
@@ -63,6 +65,15 @@ protected:
             if (holds()) return true;
         }
         return holds();
+    }
+    /// The seat of one who drives a parked car; the car has no driver of its own until it is given this one.
+    static DriverStatus& SeatIn(SceneObject& car, SceneObject& driver) {
+        const Ref<DriverStatus> seat =
+            PoolManager::Instance()->GetFromPool<DriverStatus>(Ref(&Template::Load("DriverSeat")));
+        seat->Object().SetParent(car);
+        seat->Object().SetLocalPose({{-0.4f, 0.6f, 0.2f}});
+        seat->Init(driver, /*vulnerable=*/true);
+        return *seat;
     }
     /// Hit by the foe, so that it is the fighter's first target.
     static void Provoke(BaseNPC& npc, HitEntity& foe) { npc.StatusNpc->OnHit({.Owner = foe, .Damage = 1}); }
@@ -395,6 +406,44 @@ TEST_F(SmartHumanoidControllerTest, ARobotSmashesTheGroundUnlessSomethingTallSta
         PoolManager::Instance()->GetFromPool(Ref(&Template::Load("TallRobot")), Vec3(0, 0, 1.2f))->Require<HitEntity>();
     Provoke(robot, tall);
     EXPECT_TRUE(PlayUntil([&] { return robot.NPCAnimator->IsIn("Strike", 2); }, 3)) << "a blow, not a smash";
+}
+
+TEST_F(SmartHumanoidControllerTest, ADriverIsSeenThroughHisCarAndOneWithoutAGunRunsFromHim) {
+    SceneObject& car = Spawn("TestDrivenCar", {{0, 0, 10}});
+    DriverStatus& seat = SeatIn(car, seat.Object());
+    seat.Faction = Faction::Player;
+    HitEntity& behind = Foe({0, 0, 14});
+    BaseNPC& gunman = Take("TestGangster");
+    Frames(2);
+    EXPECT_TRUE(Fighter(gunman).TargetInSightLine(seat)) << "the car hides nobody who sits in it";
+    EXPECT_FALSE(Fighter(gunman).TargetInSightLine(behind)) << "but whoever stands behind it";
+
+    BaseNPC& batsman = Take("TestGangsterBat", {2, 0, 0});
+    Provoke(batsman, seat);
+    Provoke(gunman, seat);
+    Play(1);
+    EXPECT_EQ(batsman.CurrentControllerType(), Type::Runner) << "a bat cannot reach into a car";
+    EXPECT_EQ(Fighter(gunman).EnemyTarget(), Ref<HitEntity>(&seat));
+}
+
+TEST_F(SmartHumanoidControllerTest, TheHerosSeatIsSeenAsHisCarPassesAndHeIsTheTargetAgainOnceHeGetsOut) {
+    LoadScene("Arena");
+    HitEntity& hero = *EntityManager::Instance()->Player();
+    BaseNPC& npc = Take("TestGangster", {0, 0, 60});
+    SmartHumanoidController& fighter = Fighter(npc);
+    SceneObject& car = Spawn("TestDrivenCar", {{0, 0, 70}});
+    DriverStatus& seat = SeatIn(car, hero.Object());
+    ASSERT_TRUE(seat.IsPlayer());
+    auto& vehicle = car.Require<Vehicle::DrivableVehicle>();
+    fighter.AddVehicleTargets(car.Require<Collider>());
+    EXPECT_EQ(ReadValue(fighter, "secondaryTargetInSightSensor"), Data(std::vector<Data>{})) << "an empty car is none";
+    vehicle.CurrentDriver = seat;
+    fighter.AddVehicleTargets(car.Require<Collider>());
+    EXPECT_EQ(ReadValue(fighter, "secondaryTargetInSightSensor"), Data(std::vector<Data>{seat.Object().Path()}));
+
+    fighter.AddPersonalTarget(seat);
+    PoolManager::Instance()->ReturnToPool(seat);
+    EXPECT_EQ(ReadValue(fighter, "personalTargets"), Data(std::vector<Data>{hero.Object().Name()}));
 }
 
 }  // namespace

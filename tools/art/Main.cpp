@@ -20,6 +20,7 @@ namespace {
 struct ArtSet {
     std::string Name;
     void (*Make)(const std::filesystem::path& folder);
+    bool Always = true;  ///< else only when it is named
 };
 
 const std::vector<ArtSet> Sets = {
@@ -34,6 +35,8 @@ const std::vector<ArtSet> Sets = {
     {"pickups", Art::MakePickups},
     {"voices", Art::MakeVoices},
     {"vehicles", Art::Vehicles::MakeVehicles},
+    // Four islands of the city, for measuring what a larger one costs. Beside the city, which it takes from.
+    {"large-city", Art::City::MakeLargeCity, false},
 };
 
 std::vector<std::string> SetNames() {
@@ -54,7 +57,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<std::string, std::future<void>>> jobs;
     for (const ArtSet& set : Sets) {
-        if (!wanted.empty() && std::ranges::find(wanted, set.Name) == wanted.end()) continue;
+        const bool named = std::ranges::find(wanted, set.Name) != wanted.end();
+        if (wanted.empty() ? !set.Always : !named) continue;
         jobs.emplace_back(set.Name, std::async(std::launch::async, set.Make, out / set.Name));
     }
 

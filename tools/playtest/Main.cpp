@@ -17,6 +17,7 @@ std::optional<int> ReadOptions(Options& options, int count) {
     line.AddFlag("--draw", options.Draw, "Draw every frame, off screen");
     line.AddSize("--size", options.Width, options.Height, "The screen's size in pixels (default: 1280x720)");
     line.AddFolder("--out", options.Out, "Write pictures into DIR (default: the working folder)");
+    line.AddFolder("--content", options.Content, "Also read the content in DIR, such as a city made for measuring");
     return line.Parse(count, options.Arguments);
 }
 

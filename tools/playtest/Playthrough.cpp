@@ -13,6 +13,7 @@ namespace {
 EngineSettings SettingsFor(const Options& options, const Handover& start) {
     EngineSettings settings = Game::BaseSettings();
     settings.ContentFolders.push_back(Machine::Executable().parent_path() / "test-content");
+    if (!options.Content.empty()) settings.ContentFolders.push_back(options.Content);
     settings.Seed = options.Seed;
     settings.DataFolder = start.Store;
     settings.VirtualClock = start.Clock;

@@ -42,6 +42,20 @@ void Write(const std::filesystem::path& file, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+/// Copies of a graph, each moved by one of the offsets.
+RoadGraph Repeated(const RoadGraph& graph, std::span<const Vec2> offsets) {
+    RoadGraph repeated;
+    for (const Vec2& offset : offsets) {
+        const int first = static_cast<int>(repeated.size());
+        for (GraphPoint point : graph) {
+            point.Position += At(offset, 0);
+            for (auto& link : point.Links) link.first += first;
+            repeated.push_back(std::move(point));
+        }
+    }
+    return repeated;
+}
+
 /// The island from above, its ground by kind, with the sidewalks' graph drawn over it.
 void Picture(const Island& island, const RoadGraph& sidewalks, const RoadGraph& lanes, Vec2 center, float metres,
              int pixels, const std::filesystem::path& file) {
@@ -77,22 +91,29 @@ void Picture(const Island& island, const RoadGraph& sidewalks, const RoadGraph& 
 int main(int argc, char** argv) {
     std::filesystem::path out, picture;
     std::vector<float> view{0, 0, 1000};
+    bool largeCity = false;
     CLI::App options("Bakes the road maps of the vehicle lanes and the sidewalks from the street plan.");
     options.add_option("--out", out, "The folder to write into")->required();
     options.add_option("--picture", picture, "Also draws the sidewalks over the ground, as PNG");
     options.add_option("--view", view, "The picture's centre x, z and width, in metres")->expected(3);
+    options.add_flag("--large-city", largeCity, "The maps of the city four times the area, named LargeCity…");
     CLI11_PARSE(options, argc, argv);
 
     try {
         Game::Traffic::RegisterRoadMapTypes();
         const auto started = std::chrono::steady_clock::now();
         const Island island(IslandLayout());
-        const RoadGraph lanes = LaneGraph(island.Plan), sidewalks = SidewalkGraph(island);
+        RoadGraph lanes = LaneGraph(island.Plan), sidewalks = SidewalkGraph(island);
+        if (largeCity) {
+            lanes = Repeated(lanes, LargeCityIslands);
+            sidewalks = Repeated(sidewalks, LargeCityIslands);
+        }
+        const std::string prefix = largeCity ? "LargeCity" : "";
         size_t lanePoints = 0, sidewalkPoints = 0;
         const std::string vehicles = Bake(lanes, lanePoints), pedestrians = Bake(sidewalks, sidewalkPoints);
         std::filesystem::create_directories(out);
-        Write(out / "RoadsForVehicles.txt", vehicles);
-        Write(out / "RoadsForPedestrians.txt", pedestrians);
+        Write(out / (prefix + "RoadsForVehicles.txt"), vehicles);
+        Write(out / (prefix + "RoadsForPedestrians.txt"), pedestrians);
         const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
         fmt::print("road maps: {} lane points in {} KiB, {} sidewalk points in {} KiB, {:.0f} ms\n", lanePoints,
                    vehicles.size() / 1024, sidewalkPoints, pedestrians.size() / 1024, took.count());

@@ -67,7 +67,19 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     headInView = camera.WorldToViewport(upright);
     const bool caught = ViewGuard::IsInBody(camera.Position(), targetFeet, upright);
     camera.VisibleLayers = caught ? camera.VisibleLayers & ~BodyLayers : camera.VisibleLayers | BodyLayers;
+    SetNearClip(camera);
+}
 
+void CameraCollision::KeepClearOfVehicle(const Pose& pose, const Bounds& body) {
+    Camera& camera = *CameraManager::Instance()->ViewCamera;
+    if (colliding) camera.Object().SetPosition(guard.ClearOfVehicle(*config, pose, body, camera.Position()));
+    headInView = camera.WorldToViewport(pose * body.Center());
+    // The driver is inside the body, which the camera never is.
+    camera.VisibleLayers = camera.VisibleLayers | BodyLayers;
+    SetNearClip(camera);
+}
+
+void CameraCollision::SetNearClip(Camera& camera) {
     // By the room behind alone, so that it goes back out as soon as the wall has gone. Beside a wall the guard keeps
     // the camera further from it than the corners of the usual plane reach.
     const float wanted =

@@ -21,6 +21,8 @@ public:
     Room ProcessCollision(Vec3 cameraTarget, Vec3 targetHead, Vec3 dir, float distance);
     /// Has the last word on the pose of a frame: moves the camera out of whatever it would be inside or behind.
     void KeepClear(Vec3 targetFeet, Vec3 targetHead);
+    /// The same for a vehicle, a body of the box `body` in the axes of `pose`, which the camera looks through.
+    void KeepClearOfVehicle(const Pose& pose, const Bounds& body);
     /// The camera's rotation as its mode gave it, without the tilt that KeepClear adds above a cornered body.
     Quat UntiltedRotation() const;
     /// Takes that tilt back before the mode places the camera again.
@@ -44,6 +46,7 @@ public:
 
 private:
     void OnCreated() override;
+    void SetNearClip(Camera& camera);
 
     Ref<Config> config;
     TargetCollision targetCollision;

@@ -41,6 +41,11 @@ constexpr float FromShoulderRate = 3;
 constexpr float TiltRate = 7;
 constexpr float SideSpeed = 5;  ///< of the way from one shoulder to the other, which is 2
 
+/// m out from a vehicle's sides and ends over which a camera below its roof rises onto it.
+constexpr float OntoTheRoof = 1;
+/// m over the roof, and the clearance, that it rises to: low over it, the roof would fill the picture.
+constexpr float OverTheRoof = 0.7f;
+
 constexpr float Negligible = 0.001f;
 constexpr float SteepestTilt = 4;  ///< degrees beyond the player's own pitch
 constexpr float LevelsOutAt = 25;  ///< degrees of looking up
@@ -98,6 +103,27 @@ Vec3 ViewGuard::Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Q
     const float rises = SmoothStep(1, 0, InverseLerp(BodyRadius, OutOfHead, Length(fromAxis)));
     rise = rises * std::max(eye.y + Overhead - place.y, 0.f);
     return rise > 0 ? Advance(config, place, place + Up * rise) : place;
+}
+
+Vec3 ViewGuard::ClearOfVehicle(const Config& config, const Pose& pose, const Bounds& body, Vec3 wanted) {
+    shoulder = 0;
+    side = 1;
+    rise = 0;
+    // Over the highest corner, so that a car on a slope or on its back is cleared as well, where nothing but a ceiling
+    // can be.
+    const float top = body.Transformed(ToMatrix(pose)).Max.y + Clearance + OverTheRoof;
+    const Vec3 middle = pose * body.Center();
+    const Vec3 eye = Advance(config, middle, {middle.x, top, middle.z});
+    const Vec3 behind = PullIn(config, eye, wanted);
+
+    // Rising gently as it nears the body, so that it never jumps onto the roof.
+    const Vec3 local = Inverse(pose) * behind;
+    const Vec2 out = glm::max(glm::max(Vec2(body.Min.x, body.Min.z) - Clearance - Vec2(local.x, local.z),
+                                       Vec2(local.x, local.z) - Vec2(body.Max.x, body.Max.z) - Clearance),
+                              0.f);
+    const float onto = SmoothStep(1, 0, InverseLerp(0, OntoTheRoof, Length(out)));
+    const float lift = onto * std::max(top - behind.y, 0.f);
+    return lift > 0 ? Advance(config, behind, behind + Up * lift) : behind;
 }
 
 Vec3 ViewGuard::PastShoulder(const Config& config, Vec3 eye, Vec3 right, Vec3 back, float towards, float& room) {

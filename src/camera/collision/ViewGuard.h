@@ -22,6 +22,9 @@ public:
 
     /// Where a camera that is meant for `wanted`, turned to `view`, may be.
     Vec3 Clear(const Config& config, Vec3 feet, Vec3 head, Vec3 wanted, Quat view);
+    /// The same for a vehicle, whose box `body` in the axes of `pose` the camera may look through but never enter:
+    /// where the room behind runs out it rises over the roof.
+    Vec3 ClearOfVehicle(const Config& config, const Pose& pose, const Bounds& body, Vec3 wanted);
     /// Degrees by which a camera that Clear has lifted looks down, so that more of the body stays in the picture: a
     /// few at most, since a view down on his head shows nothing of where he goes. It levels out for a player who looks
     /// up or aims.

@@ -32,6 +32,21 @@ ParamSet Following(const ParamSet& more) {
     return set;
 }
 
+/// What the modes have that turn by themselves into the direction of travel.
+ParamSet TurningAlong(const ParamSet& more) {
+    ParamSet set = Following({
+        {"WhenRotateSpeed", RangeParam{20, 0, 300}},
+        {"SpeedRollback", RangeParam{0.03f, 0.001f, 1}},
+        {"AutoResetTimeout", RangeParam{1, 0, 360}},
+        {"AutoTurnMinSpeed", RangeParam{5, 0.1f, 720}},
+        {"AutoTurnMaxSpeed", RangeParam{180, 1, 720}},
+        {"AutoTurnAcceleration", RangeParam{1.1f, 1, 10}},
+        {"AutoReset", true},
+    });
+    for (const auto& [key, param] : more) set[key] = param;
+    return set;
+}
+
 }  // namespace
 
 void ThirdPersonConfigBIG::AddDefaults() {
@@ -48,16 +63,11 @@ void ThirdPersonConfigBIG::AddDefaults() {
 }
 
 void FlyConfig::AddDefaults() {
-    AddModes(Following({
-                 {"WhenRotateSpeed", RangeParam{20, 0, 300}},
-                 {"SpeedRollback", RangeParam{0.03f, 0.001f, 1}},
-                 {"AutoResetTimeout", RangeParam{1, 0, 360}},
-                 {"AutoTurnMinSpeed", RangeParam{5, 0.1f, 720}},
-                 {"AutoTurnMaxSpeed", RangeParam{180, 1, 720}},
-                 {"AutoTurnAcceleration", RangeParam{1.1f, 1, 10}},
-                 {"AutoReset", true},
-             }),
-             {"Glide"});
+    AddModes(TurningAlong({}), {"Glide"});
+}
+
+void CarConfig::AddDefaults() {
+    AddModes(TurningAlong({{"DefaultYRotation", RangeParam{0, -80, 80}}}), {"Bike", "Tank", "Helicopter"});
 }
 
 void DeadConfig::AddDefaults() {

@@ -13,6 +13,7 @@ public:
 
     static void Describe(Fields<ControlButtonManager>& fields) {
         fields.Add("AxisName", &ControlButtonManager::AxisName);
+        fields.Watch("value", [](ControlButtonManager& self) { return self.axis.Value(); });
         fields.Method("SetAxis", &ControlButtonManager::SetAxis);
     }
 

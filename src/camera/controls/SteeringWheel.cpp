@@ -53,7 +53,7 @@ void SteeringWheel::OnPhysicsStep() {
 
 void SteeringWheel::SetAngle(float degrees) {
     currWheelAngle = Clamp(degrees, -MaxMinRotationAngle, MaxMinRotationAngle);
-    horizontalVirtualAxis.Set(MaxMinRotationAngle > 0 ? currWheelAngle / MaxMinRotationAngle : 0);
+    horizontalVirtualAxis.Set(MaxMinRotationAngle > 0 ? -currWheelAngle / MaxMinRotationAngle : 0);
     WheelImage->SetLocalEuler({0, 0, currWheelAngle});
 }
 

@@ -7,7 +7,7 @@
 namespace Game::Character {
 
 /// A wheel that a finger turns by its rim, and that centres itself when let go. It owns its axis while live, which is
-/// positive anticlockwise.
+/// positive clockwise, to the right, as the keys steer.
 class SteeringWheel final : public Component, public PressHandler, public DragHandler {
 public:
     Ref<SceneObject> WheelImage;
@@ -30,10 +30,10 @@ private:
     void SetAngle(float degrees);
 
     VirtualAxis horizontalVirtualAxis;
-    std::optional<int> id;  ///< of the pointer that steers
-    Vec3 wheelStartPos;     ///< local
-    Vec2 grip;              ///< from the hub to the finger, at the last drag
-    float currWheelAngle = 0;
+    std::optional<int> id;     ///< of the pointer that steers
+    Vec3 wheelStartPos;        ///< local
+    Vec2 grip;                 ///< from the hub to the finger, at the last drag
+    float currWheelAngle = 0;  ///< degrees anticlockwise, as the picture turns
 };
 
 }  // namespace Game::Character

@@ -54,6 +54,10 @@ void CameraMode::GameUpdate() {
     }
 }
 
+void CameraMode::KeepClear(CameraCollision& collision) {
+    collision.KeepClear(TargetPosition(), GetTargetHeadPos());
+}
+
 void CameraMode::EnableOrthoCamera(bool status) {
     if (viewCamera->Orthographic == status) return;
     viewCamera->Orthographic = status;

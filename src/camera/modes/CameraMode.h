@@ -34,6 +34,8 @@ public:
     virtual void FixedStepUpdate() {}
     /// Places the camera.
     virtual void PostUpdate() {}
+    /// Has the collision move the camera, once it is placed, out of whatever it would be inside or behind.
+    virtual void KeepClear(CameraCollision& collision);
 
     virtual void SetCameraTarget(Ref<SceneObject> target) { Target = target; }
     /// Blends into a configuration such as "Sprint". One that the mode does not have changes nothing.

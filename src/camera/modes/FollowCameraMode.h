@@ -28,6 +28,8 @@ protected:
     virtual float WantedDistance() const;
     /// The point followed, as of this frame.
     virtual Vec3 ShownTargetPos() const;
+    /// Where the point followed goes in a step.
+    virtual Vec3 FollowGoal() const;
     float ShownDistance() const;
     /// Neither a spring nor a dead zone.
     bool FollowsRigidly() const;
@@ -57,7 +59,6 @@ private:
     };
 
     void UpdateCollision();
-    Vec3 FollowGoal() const;
     Vec3 WithinLag(Vec3 point) const;
     /// How far the frame is past the last step, 0..1.
     float StepShare() const;

@@ -2,6 +2,7 @@
 
 #include "city/props/PseudoDynamicObject.h"
 #include "city/respawn/ObjectRespawnerBase.h"
+#include "city/traffic/TrafficLight.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/sectors/SectorManager.h"
 
@@ -21,6 +22,10 @@ void StashManager::OnStart() {
     // Respawners bring their objects back only when their sector is shown again.
     for (const Ref<ObjectRespawnerBase>& respawner : FindAllInScene<ObjectRespawnerBase>(Inactive::Include)) {
         ObjectsToManage.emplace_back(respawner->Object());
+    }
+    // A light that comes back takes up its colour from the clock.
+    for (const Ref<Traffic::TrafficLight>& light : FindAllInScene<Traffic::TrafficLight>(Inactive::Include)) {
+        ObjectsToManage.emplace_back(light->Object());
     }
     for (const Ref<SceneObject>& object : std::exchange(ObjectsToManage, {})) {
         if (object) AddObjectInMap(*object);

@@ -62,6 +62,10 @@ public:
     /// Counts a pedestrian that someone else brought, such as a driver who got out. Only FreePedestrianSlot uncounts.
     void TakePedestrianSlot(Ref<Enemy::BaseNPC> npc);
     void FreePedestrianSlot() { --currentPedestrianCount; }
+    /// Police cars, counted from their spawn until their officer is home or dead.
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    int CopVehicleCount() const { return currentCopsVehicleCount; }
     /// Both population limits at once; the settings screen's density.
     void ChangeTrafficDensity(float value);
     /// Sends every spawned person back to the behaviour it had before it was alarmed.
@@ -120,6 +124,7 @@ private:
     int currentSmartControllersCount = 0;
 
     int currentPedestrianCount = 0;
+    int currentCopsVehicleCount = 0;
     SlowUpdateProc slowUpdateProc{this, &TrafficManager::SlowUpdate, SlowUpdatePeriod};
     std::shared_ptr<RoadMapFile> vehicleMap, pedestrianMap;  ///< own the points
     SectorPoints sectorToRoadPoints, sectorToSidewalkPoints;

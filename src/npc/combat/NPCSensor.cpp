@@ -15,6 +15,7 @@ void NPCSensor::Describe(Fields<NPCSensor>& fields) {
 void NPCSensor::OnTriggerEnter(Collider& other) {
     if (!SmartNpcController || !SmartNpcController->IsInited()) return;
     if (const Ref<HitEntity> entity = other.GetInParents<HitEntity>()) SmartNpcController->AddTarget(entity, false);
+    SmartNpcController->AddVehicleTargets(other);
 }
 
 void NPCSensor::OnTriggerExit(Collider& other) {

@@ -62,6 +62,8 @@ void SmartHumanoidController::RunAwayFromTarget(Ref<HitEntity> target) {
 
 void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget) {
     const HitEntity& target = *enemyTarget;
+    const bool ranged = WeaponController && WeaponController->HaveWeaponWithArchetype(WeaponArchetype::Ranged);
+    if (EnemyTargetInCar(target) && !ranged) return RunAwayFromTarget(enemyTarget);
     enemyTargetPosition = ProjectionOnGround(target.Position() + Up * GroundProbeLift);
     const float heightSquared = LengthSquared(target.Position() - enemyTargetPosition);
     const bool airborne = heightSquared >= FlyingCheckHigh;
@@ -179,6 +181,7 @@ void SmartHumanoidController::SetNavMeshPath(const NavigationPath& newPath) {
 bool SmartHumanoidController::TargetInSightLine(const HitEntity& target) const {
     LayerMask blockers = groundLM;
     if (dynamic_cast<const RagdollDamageReciever*>(&target)) blockers = blockers & ~smallDynamicLM;
+    if (EnemyTargetInCar(target) || IsVehiclePart(target)) blockers = blockers & ~bigDynamicLM;
     const Vec3 from = currentStatus->AimPoint(), to = target.AimPoint();
     return !Physics::Linecast(from, to, {blockers, Triggers::Ignore}).has_value();
 }

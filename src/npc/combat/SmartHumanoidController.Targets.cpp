@@ -1,10 +1,12 @@
 // Whom a fighter may attack, and which of them it picks.
 
 #include "npc/combat/SmartHumanoidController.h"
+#include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
+#include "npc/status/DriverStatus.h"
 #include "platform/physics/Collider.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
@@ -19,6 +21,15 @@ void SmartHumanoidController::AddPersonalTarget(Ref<HitEntity> newTarget) {
     if (!IsInited() || !newTarget || IsFriend(*newTarget)) return;
     if (!std::ranges::count(personalTargets, newTarget)) personalTargets.push_back(newTarget);
     AddTarget(newTarget, false);
+    // The hero's seat goes back to its pool when he gets out, and he is the target again.
+    const Ref<DriverStatus> seat = newTarget.As<DriverStatus>();
+    if (seat && seat->IsPlayer())
+        PoolManager::Instance()->AddBeforeReturnEvent(seat, {this, &SmartHumanoidController::PlayerSeatReturned});
+}
+
+void SmartHumanoidController::PlayerSeatReturned(SceneObject& seat) {
+    std::erase(personalTargets, Ref<HitEntity>(seat.Get<DriverStatus>()));
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) AddPersonalTarget(players->PlayerAsTarget());
 }
 
 void SmartHumanoidController::AddTarget(Ref<HitEntity> newTarget, bool toSecondary) {
@@ -49,6 +60,7 @@ bool SmartHumanoidController::PassesFilter(const HitEntity& target, bool persona
 
 bool SmartHumanoidController::StandsForPlayer(const HitEntity& target) const {
     if (dynamic_cast<const Player*>(&target)) return true;
+    if (const auto* seat = dynamic_cast<const DriverStatus*>(&target)) return seat->IsPlayer();
     if (dynamic_cast<const RagdollStatus*>(&target)) {
         const Ref<PlayerManager> players = PlayerManager::Instance();
         const Ref<SceneObject> ragdoll = players ? players->PlayerRagdoll() : nullptr;
@@ -78,6 +90,7 @@ Ref<HitEntity> SmartHumanoidController::FindNearesEnemyTarget(float& minRange) {
     Ref<HitEntity> chosen = ChooseFrom(personalTargets, /*personal=*/true, /*toSecondary=*/false, minRange);
     if (!chosen) chosen = ChooseFrom(targetInSightSensor, false, false, minRange);
     if (!chosen) chosen = ChooseFrom(secondaryTargetInSightSensor, false, true, minRange);
+    chosen = ThroughArmour(chosen);
     if (DebugLog) {
         if (chosen) {
             Log::Info("Выбрал целью {}", chosen->Object().Name());

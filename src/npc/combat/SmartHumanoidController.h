@@ -84,8 +84,12 @@ public:
 
     /// Where a ray straight down from the point meets the ground; the point itself where it meets nothing.
     Vec3 ProjectionOnGround(Vec3 targetPoint, float maxDistance = Infinity) const;
-    /// Nothing on the ground's layers between their aim points.
+    /// Nothing on the ground's layers between their aim points. Vehicles hide nobody who sits in one, nor themselves.
     bool TargetInSightLine(const HitEntity& target) const;
+    /// The target sits at a vehicle's wheel.
+    static bool EnemyTargetInCar(const HitEntity& target);
+    /// What the sight sensor has found of a vehicle: its driver, or the vehicle itself when that shields him.
+    void AddVehicleTargets(Collider& other);
     /// Square metres from its root.
     float RangeToPoint(Vec3 point) const;
 
@@ -116,6 +120,10 @@ private:
     void DropFromLists(const Ref<HitEntity>& target);
     float RangeToEntity(const HitEntity& target) const;
     Vec3 ClosestPointOf(const HitEntity& target) const;
+    /// An armoured vehicle's driver cannot be hurt, so the vehicle is attacked instead.
+    static Ref<HitEntity> ThroughArmour(const Ref<HitEntity>& target);
+    static bool IsVehiclePart(const HitEntity& target);
+    void PlayerSeatReturned(SceneObject& seat);
 
     // The hits
     void ResetSearchTimer(Ref<HitEntity> disturber);

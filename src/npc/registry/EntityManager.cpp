@@ -6,6 +6,7 @@
 #include "npc/status/BaseStatusNPC.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game {
 
@@ -87,8 +88,14 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) 
     // A copy, since each return takes it out of the book's walks.
     const Entities around = enemies;
     for (const Ref<HitEntity>& entity : around) {
-        if (!entity || !entity->Object().IsActive() || !entity.As<Enemy::BaseStatusNPC>()) continue;
-        if (Distance(entity->Position(), point) <= radius) PoolManager::Instance()->ReturnToPool(entity);
+        if (!entity || !entity->Object().IsActive() || Distance(entity->Position(), point) > radius) continue;
+        if (entity.As<Enemy::BaseStatusNPC>()) {
+            PoolManager::Instance()->ReturnToPool(entity);
+        } else if (const Ref<Vehicle::VehicleStatus> vehicle = entity.As<Vehicle::VehicleStatus>()) {
+            // The health is a child of the vehicle, which goes home whole.
+            if (const Ref<SceneObject> parent = vehicle->Object().Parent())
+                PoolManager::Instance()->ReturnToPool(parent);
+        }
     }
     ReturnAllLivingRagdollsAroundPoint(point, radius);
 }

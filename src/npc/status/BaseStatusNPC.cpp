@@ -8,6 +8,7 @@
 #include "platform/physics/Contact.h"
 #include "player/body/Player.h"
 #include "player/manager/PlayerManager.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game::Enemy {
 namespace {
@@ -61,8 +62,8 @@ float BaseStatusNPC::ImpactOf(const Contact& contact) const {
 void BaseStatusNPC::OnContactEnter(const Contact& contact) {
     const float impact = ImpactOf(contact);
     if (impact < OnCollisionKnockingTreshold) return;
-    // Whoever drives what hit it answers for the crash, once vehicles say who that is; until then no one does.
     OnHit({.Type = DamageType::Collision,
+           .Owner = Vehicle::VehicleStatus::DriverOf(contact.OtherObject()),
            .Damage = impact * OnCollisionDamageCounter,
            .Position = contact.Point,
            .Vector = Normalized(contact.Normal)});

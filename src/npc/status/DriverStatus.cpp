@@ -3,6 +3,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
+#include "vehicles/driver/DummyDriver.h"
 
 namespace Game::Enemy {
 
@@ -17,8 +18,8 @@ void DriverStatus::Init(SceneObject& driver, bool vulnerable) {
     inArmoredVehicle = !vulnerable;
     Dead = false;
     playerScript = driver.Get<Character::Player>();
-    // A driver of the city copies its template's values here once the seated driver exists; the seat keeps its own.
-    if (!playerScript) return;
+    dummyDriver = nullptr;
+    if (!playerScript) return TakeFromSeatedDriver(driver);
     Health->Setup(playerScript->Health->Current, playerScript->Health->Max);
     Defence->Set(*playerScript->Defence);
     Faction = playerScript->Faction;
@@ -36,6 +37,7 @@ void DriverStatus::OnHit(const Hit& hit) {
 
 void DriverStatus::OnDie() {
     HitEntity::OnDie();
+    if (dummyDriver) dummyDriver->DriverDie();
     PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
 }
 

@@ -6,6 +6,10 @@ namespace Game::Character {
 class Player;
 }
 
+namespace Game::Vehicle {
+class DummyDriver;
+}
+
 namespace Game::Enemy {
 
 /// Stands for whoever sits at a vehicle's wheel, on the pooled seat object: the hero, whose own health takes the hits,
@@ -26,7 +30,10 @@ protected:
     void OnDie() override;
 
 private:
+    void TakeFromSeatedDriver(SceneObject& driver);
+
     Ref<Character::Player> playerScript;
+    Ref<Vehicle::DummyDriver> dummyDriver;
     bool inArmoredVehicle = false;
 };
 

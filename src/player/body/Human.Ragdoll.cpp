@@ -10,6 +10,7 @@
 #include "player/locomotion/AnimationController.h"
 #include "player/manager/PlayerManager.h"
 #include "player/sensors/SurfaceSensor.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game::Character {
 namespace {
@@ -61,7 +62,11 @@ void Human::OnContactEnter(const Contact& contact) {
         impact *= OnBackCollisionRelativeForceCouter;
     }
     if (impact < OnCollisionKnockingTreshold) return;
-    OnHit({.Type = DamageType::Collision, .Damage = impact, .Position = contact.Point, .Vector = contact.Normal});
+    OnHit({.Type = DamageType::Collision,
+           .Owner = Vehicle::VehicleStatus::DriverOf(contact.Other->Object()),
+           .Damage = impact,
+           .Position = contact.Point,
+           .Vector = Normalized(contact.Normal)});
     OnCollisionSpecific(contact);
 }
 

@@ -9,8 +9,10 @@
 #include "npc/status/HumanoidStatusNPC.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/Wheel.h"
 #include "player/locomotion/BodyParameters.h"
 #include "player/rope/Rope.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace Game::Character {
 namespace {
@@ -57,6 +59,11 @@ void AnimationController::Drag() {
     } else if (own && object.Layer() == Layers::Named("SmallDynamic")) {
         DragRagdollPart(*own);
     } else if (const Ref<RigidBody> body = object.GetInParents<RigidBody>()) {
+        // A car comes with its brakes off, rolling.
+        const auto vehicle = body->Get<Vehicle::DrivableVehicle>();
+        if (vehicle && vehicle->GetVehicleType() == Vehicle::VehicleType::Car) {
+            for (const Ref<Wheel>& wheel : body->GetAllInChildren<Wheel>()) wheel->SetBrakeTorque(0);
+        }
         PushBody(*body, LoosePull, 1, movingTargetOffset);
     }
 }

@@ -84,10 +84,18 @@ public:
     void ResetWheelsPlayerFlag();
     /// The release that waited for the door; at once when one is waiting.
     void DeferredDeInit();
+    void FinishPendingDeInit() override;
 
 protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
+
+private:
+    /// The hero's acceleration stat; 1 without a hero.
+    float AccelerationStat() const;
+    void PlayGearShift();
+
+    bool releasePending = false;
 };
 
 }  // namespace Game::Vehicle

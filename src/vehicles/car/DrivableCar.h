@@ -14,6 +14,7 @@ public:
     static constexpr float ClearanceMargin = 0.1f;    ///< m added to what the ray found
     static constexpr float DoorDetailsOtherTime = 1;  ///< s of doors on details that are not a car's
     static constexpr float StopBrakeTorque = 10;      ///< N·m on each wheel
+    static constexpr size_t DoorPointCount = 5;  ///< both front doors, both rear ones, and where a driver is pulled out
 
     /// What the ground test sees; the terrain alone, unless content says otherwise.
     static inline LayerMask terrainLayerMask = LayerMask::All();
@@ -28,6 +29,8 @@ public:
     float clearanceHeight = -1;  ///< m; not measured yet below 0
 
     static void Describe(Fields<DrivableCar>& fields);
+    /// A car that content leaves without its controller, its health or its door points cannot be driven.
+    void AfterLoad() const;
 
     /// Starts on wheels that are only shown.
     void Init() override;

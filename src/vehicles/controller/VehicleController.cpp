@@ -1,10 +1,16 @@
 #include "vehicles/controller/VehicleController.h"
 
+#include "camera/CameraManager.h"
+#include "camera/controls/Controls.h"
+#include "camera/modes/CameraMode.h"
+#include "foundation/pool/PoolManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
-#include "player/body/Player.h"
+#include "player/manager/PlayerManager.h"
+#include "player/sensors/WaterSensor.h"
 #include "vehicles/DrivableVehicle.h"
-#include "vehicles/details/VehicleSpecific.h"
+#include "vehicles/details/CarSpecific.h"
+#include "vehicles/details/VehicleSound.h"
 
 namespace Game::Vehicle {
 
@@ -19,14 +25,66 @@ void VehicleController::Describe(Fields<VehicleController>& fields) {
     fields.Watch("engineEnabled", &VehicleController::engineEnabled);
 }
 
-void VehicleController::Init(Vehicle::DrivableVehicle& /*drivableVehicle*/) {}
+void VehicleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
+    if (drivableVehicle.VehicleSpecificPrefab) {
+        VehicleSpecific = PoolManager::Instance()->GetFromPool(drivableVehicle.VehicleSpecificPrefab);
+        VehicleSpecific->Object().SetParent(Object(), Keep::LocalPose);
+        VehicleSpecific->Object().SetLocalPose({});
+    }
+    MainRigidbody = drivableVehicle.MainRigidbody();
+    primordialCenterOfMass = MainRigidbody ? MainRigidbody->CenterOfMass() : Zero;
+    DrivableVehicle = drivableVehicle;
+    Controls::SetControlsByVehicle(GetVehicleType());
+    SetCameraFollowTarget(drivableVehicle);
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) player = players->Player();
+    drivableVehicle.ApplyCenterOfMass(drivableVehicle.VehiclePoints.CenterOfMass);
 
-void VehicleController::DeInit(Callback<> /*callbackAfterDeInit*/) {}
+    // The model's own engine when its details have one, else the vehicle's.
+    const Ref<CarSpecific> details = drivableVehicle.VehicleSpecificPrefab.As<CarSpecific>();
+    const Ref<VehicleSound> sounds = drivableVehicle.SoundsPrefab;
+    const std::vector<Asset<AudioClip>>* engine = nullptr;
+    if (details && !details->EngineSounds.empty()) {
+        engine = &details->EngineSounds;
+    } else if (sounds && !sounds->EngineSounds.empty()) {
+        engine = &sounds->EngineSounds;
+    }
+    if (EngineAudioSource && engine && engine->front()) {
+        EngineAudioSource->Clip = engine->front();
+        EngineAudioSource->Play();
+    }
+    IsInitialized = true;
+}
 
-void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& /*drivableVehicle*/) {}
+void VehicleController::DeInit(Callback<> callbackAfterDeInit) {
+    IsInitialized = false;
+    if (EngineAudioSource) {
+        EngineAudioSource->Stop();
+        EngineAudioSource->Clip = {};
+    }
+    MainRigidbody = nullptr;
+    DrivableVehicle = nullptr;
+    if (const Ref<Vehicle::VehicleSpecific> details = std::exchange(VehicleSpecific, nullptr))
+        PoolManager::Instance()->ReturnToPool(details);
+    if (callbackAfterDeInit) callbackAfterDeInit();
+}
 
-void VehicleController::OnPhysicsStep() {}
+void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& drivableVehicle) {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (!camera) return;
+    camera->SetCameraTarget(drivableVehicle.Object());
+    if (const Ref<CameraMode> mode = camera->SetMode(CameraModeType)) mode->SetCameraConfigMode(ConfigName);
+}
 
-void VehicleController::ShowDrowning(bool /*drowning*/) {}
+void VehicleController::OnPhysicsStep() {
+    if (player) AdvancePlayerStats();
+    const Ref<Character::WaterSensor> sensor = DrivableVehicle ? DrivableVehicle->WaterSensor : nullptr;
+    const bool drowning = sensor && sensor->InWater() && DrivableVehicle->DeepInWater;
+    if (drowning) {
+        Drowning();
+    } else {
+        EnableEngine();
+    }
+    if (player) ShowDrowning(drowning);
+}
 
 }  // namespace Game::Vehicle

@@ -47,6 +47,8 @@ public:
     void DeInit() { DeInit(nullptr); }
     /// Lets the vehicle go; the callback runs once it has, which a kind may put off.
     virtual void DeInit(Callback<> callbackAfterDeInit);
+    /// A release that was put off happens now.
+    virtual void FinishPendingDeInit() {}
     virtual void StopVehicle(bool /*inMoment*/) {}
     /// Sparks of a crash.
     virtual void Particles(const Contact& /*contact*/) {}
@@ -63,6 +65,7 @@ protected:
 
 private:
     void ShowDrowning(bool drowning);
+    void AdvancePlayerStats();
 };
 
 }  // namespace Game::Vehicle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Game.h"
+#include "foundation/pool/IInitable.h"
 #include "vehicles/VehicleType.h"
 
 namespace Game::Character {
@@ -22,12 +23,16 @@ class DrivableVehicle;
 /// small seat object that can be shot; when he has to leave (pulled out, a police car's drop-off, dead and falling out,
 /// thrown off, sinking) the model gives way to a whole person from the pool who climbs out and then walks, runs or
 /// fights, or to a ragdoll. It rides on a pooled object under the vehicle.
-class DummyDriver final : public Component {
+class DummyDriver final : public Component, public IInitable {
 public:
     using DummyEvent = Event<>;
 
     static constexpr float CorpseFallAnimationLength = 1.7f;  ///< s for a dead driver's body to fall out
     static constexpr float DropForce = 20000;                 ///< N on the hips of a driver thrown out
+    static constexpr float SinkBelowSurface = 1.6f;           ///< m under the water's surface that a body floats
+    static constexpr int NormalExitPoint = 0;                 ///< of the vehicle's door points
+    static constexpr int ForcedExitPoint = 2;
+    static constexpr int DeadExitPoint = 4;
 
     // Template.
     Ref<SceneObject> DriverModel;               ///< the seated model
@@ -53,6 +58,10 @@ public:
 
     bool HaveDriver() const { return bool(initedDriverModel); }
     Ref<Enemy::HumanoidStatusNPC> InitedStatusNPC() const { return initedStatusNpc; }
+
+    void Init() override {}
+    /// Back to the pool: whoever listened for the last car's exit must not hear the next one's.
+    void DeInit() override;
 
     /// Seats a driver in the vehicle, with a seat object that can be shot.
     void InitDriver(DrivableVehicle& drivableVehicle);
@@ -82,7 +91,12 @@ public:
     void ProceedDummyExitEvent();
 
 private:
-    Routine GetOutRoutine(Ref<Enemy::BaseNPC> npc, bool force, bool isReplaceOnRagdoll);
+    Routine GetOutRoutine(Ref<Enemy::BaseNPC> npc, Ref<Enemy::VehicleInteractionsControllerNPC> exit, bool force,
+                          bool isReplaceOnRagdoll);
+    void ForgetSeat(SceneObject& /*seat*/);
+    void ReturnSeat(SceneObject& /*dummy*/);
+    /// The person who got out, wherever he is, goes home as he came: solid, dynamic, moved by his clips.
+    static void RestoreOnReturn(SceneObject& npc, bool tookPedestrianSlot);
 };
 
 }  // namespace Game::Vehicle

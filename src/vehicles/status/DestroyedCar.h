@@ -27,6 +27,9 @@ public:
     void Init();
     /// Puts the wheels back and goes home after so many seconds.
     void DeInitWithDelay(float delay);
+
+private:
+    Routine Reassemble(float delay);
 };
 
 }  // namespace Game::Vehicle

@@ -19,6 +19,7 @@ class DriverStatus;
 namespace Game::Vehicle {
 
 class DrivableVehicle;
+class VehicleController;
 
 /// A vehicle's health, on the child whose collider is its body. Damage shows as smoke and then fire at the engine; a
 /// wreck burns on its own; attacks on an occupied vehicle are crimes; at the end the driver dies, a wreck and an
@@ -74,6 +75,8 @@ public:
     float HealthProcent() const;
     /// Who sits at the wheel, the owner of its crashes; none when empty.
     Ref<Enemy::DriverStatus> GetVehicleDriver();
+    /// Whoever drives the vehicle of which that collider is the body: the one who answers for a crash into it.
+    static Ref<HitEntity> DriverOf(const SceneObject& collider);
     void Repair(float amount);
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
@@ -92,6 +95,11 @@ protected:
     void OnStart() override;
     void OnEnabled() override;
     void OnDie() override;
+
+private:
+    /// Loses health every second until it is repaired or goes home.
+    Routine Burn();
+    Ref<VehicleController> AttachedController() const;
 };
 
 }  // namespace Game::Vehicle

@@ -61,6 +61,8 @@ private:
     void ScaleWheel();
 
     SlowUpdateProc slowUpdate{this, &SimpleWheelController::ScaleWheel, ScalePeriod};
+    Pose modelRest;  ///< the model's own place, where a wheel that is only shown turns
+    Quat spun = NoRotation;
 };
 
 }  // namespace Game::Vehicle

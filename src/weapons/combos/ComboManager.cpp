@@ -5,7 +5,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "player/manager/PlayerManager.h"
+#include "vehicles/status/VehicleStatus.h"
 #include "weapons/WeaponController.h"
 
 namespace Game::Weapons {
@@ -72,6 +74,8 @@ void ComboManager::OnAfterFrame() {
 // The chains
 
 void ComboManager::ComboCount(HitEntity& enemy) {
+    // A wrecked vehicle is no kill.
+    if (dynamic_cast<const Vehicle::VehicleStatus*>(&enemy)) return;
     WeaponNameList weapon = WeaponNameList::None;
     if (KillingDellay() <= MaxTimeBetweenKills || previousWeapon == WeaponNameList::None) {
         weapon = WhatKilled(enemy);
@@ -83,7 +87,9 @@ void ComboManager::ComboCount(HitEntity& enemy) {
 
     textIsForThisKill = false;
     OverallComboEvent(overallComboInfo);
-    WeaponComboEvent(weaponComboInfo);
+    // At the wheel, his weapons are not in his hands.
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (!interactions || !interactions->inVehicle) WeaponComboEvent(weaponComboInfo);
     if (!DebugLog) return;
     LogKill(enemy, "overall", overallComboInfo);
     LogKill(enemy, "weapon", weaponComboInfo);

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Human.h"
+#include "vehicles/status/VehicleStatus.h"
 #include "weapons/effects/VisualEffectsManager.h"
 
 namespace Game::Effects {
@@ -60,7 +61,7 @@ Explosion::Blast Explosion::BlastOn(const Collider& collider) const {
     const Vec3 point = collider.WorldBounds().ClosestPoint(Position());
     const Vec3 direction = Normalized(point - Position());
     const float share = Clamp01(1 - Distance(point, Position()) / ExplosionRange);
-    return {point, direction, MaxDamage * share, direction * (MaxForce * share)};
+    return {point, direction, MaxDamage * share, direction * (MaxForce * share), MaxForce * share};
 }
 
 void Explosion::Strike(SceneObject& target, const Blast& blast) {
@@ -96,6 +97,8 @@ void Explosion::ExplodeEntity(HitEntity& entity, const Blast& blast) {
         npc->ReplaceOnRagdoll(/*canWakeUp=*/true, blast.Impulse * ForceMultipliers.human + Up);
     } else if (victim.As<Enemy::RagdollStatus>()) {
         ExplodeRagdoll(entity.Object(), blast);
+    } else if (const Ref<Vehicle::VehicleStatus> vehicle = victim.As<Vehicle::VehicleStatus>()) {
+        ExplodeVehicle(*vehicle, blast);
     }
 }
 

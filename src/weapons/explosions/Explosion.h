@@ -7,6 +7,10 @@ namespace Game {
 enum class TypeOfSound;
 }
 
+namespace Game::Vehicle {
+class VehicleStatus;
+}
+
 namespace Game::Effects {
 
 /// Hurts and pushes all that is in a sphere, less and less towards its edge. Take one from the pool, place it and call
@@ -44,6 +48,7 @@ private:
         Vec3 Direction;  ///< zero for a collider around the centre
         float Damage;
         Vec3 Impulse;
+        float Force;  ///< N·s, before any multiplier
     };
 
     /// For scripts.
@@ -54,6 +59,8 @@ private:
     void Strike(SceneObject& target, const Blast& blast);
     void ExplodeEntity(HitEntity& entity, const Blast& blast);
     void ExplodeRagdoll(SceneObject& part, const Blast& blast);
+    /// Lifts and tips the whole vehicle.
+    void ExplodeVehicle(Vehicle::VehicleStatus& status, const Blast& blast);
     bool TargetIsBlocked(const Blast& blast) const;
 
     Ref<HitEntity> explosionInitiator;

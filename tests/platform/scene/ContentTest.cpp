@@ -131,6 +131,16 @@ TEST_F(ContentTest, TemplatesExtendAndNest) {
     EXPECT_EQ(own[1]->Melody->Speed, 2);
 }
 
+TEST_F(ContentTest, ASceneIsAnotherWithChanges) {
+    WriteContent(
+        {{"Town.scene.json", R"({"/Tower": {"extends": "Tower"}, "/Well": {}})"},
+         {"Fair.scene.json", R"({"extends": "Town", "/Tower": {"Bell": {"Size": 3}}, "/Well": null, "/Stall": {}})"}});
+    LoadScene("Fair");
+    EXPECT_EQ(FindObject("Tower")->Require<Bell>().Size, 3);
+    EXPECT_TRUE(FindObject("Stall"));
+    EXPECT_FALSE(FindObject("Well"));
+}
+
 TEST_F(ContentTest, ValuesAreReadAndWrittenByPath) {
     Bell& bell = Spawn("Tower").Require<Bell>();
     WriteValue(bell, "Condition.Shown.position.y", 3);

@@ -33,9 +33,11 @@ Vec3 RingPoint(float clock);
 /// The seat, the ring and the frame of the front doors, to watch the clips against.
 Model Mockup();
 
-constexpr float HandleTime = 0.25f;   ///< the hand is on the door handle
-constexpr float SeatedTime = 1.1f;    ///< in the seat, from the start of a get-in
-constexpr float StepOutTime = 1.65f;  ///< from the seat to standing on the door point, facing the car
+constexpr float HandleTime = 0.25f;  ///< the hand is on the door handle
+constexpr float SeatedTime = 1.1f;   ///< in the seat, from the start of a get-in
+/// Where a get-out ends, from the door point: behind it and out of the way of the door as it swings shut.
+constexpr Vec3 ClearOfTheDoor{0.5f, 0, -0.3f};
+constexpr float StepOutTime = 1.65f;  ///< from the seat to standing there, facing the car
 constexpr float YankTime = 0.35f;     ///< that it takes to haul a driver out of his seat
 constexpr float JumpOutTime = 1.05f;
 constexpr float PulledOutTime = 3;  ///< until a driver pulled out stands again

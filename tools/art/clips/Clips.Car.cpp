@@ -179,8 +179,8 @@ Clip GetIn(std::string name, float reach, bool pullsOut) {
     return Rooted(KeyPoses{.Name = std::move(name), .Lag = .06f, .Keys = keys, .Events = {{sat, "StartTweak"}}});
 }
 
-/// Out of the seat, the left foot first, and up beside the left door; a step back and a turn leave the body on the door
-/// point, facing the car as the door closes.
+/// Out of the seat, the left foot first, and up beside the left door; a step back and a turn leave the body behind the
+/// door point and clear of the door, facing the car as the door closes.
 Clip GetOut(std::string name, float reach) {
     const Vec3 seat{0, Car::SeatHeight, reach};
     const float across = reach - Car::SeatReach;
@@ -200,7 +200,7 @@ Clip GetOut(std::string name, float reach) {
         body.LeftFoot = {1, {-.05f, 0, .15f}, -150, 0};
         body.RightFoot = {1, {.1f, Car::FloorHeight, .75f}, -120, 0};
     });
-    const Posture steppingBack = StandingAt({.3f, 0, -.05f}, -70).With([](Posture& body) {
+    const Posture steppingBack = StandingAt({.35f, 0, -.15f}, -70).With([](Posture& body) {
         body.RightFoot.Place.y = .06f;
         body.Gaze = {0, 40, 0};
     });
@@ -210,7 +210,7 @@ Clip GetOut(std::string name, float reach) {
     keys.push_back({start + .4f, turned, Ease::Smooth});
     keys.push_back({start + .85f, rising});
     keys.push_back({start + 1.25f, steppingBack});
-    keys.push_back({start + Car::StepOutTime, StandingAt({.15f, 0, -.05f}, 0), Ease::Smooth});
+    keys.push_back({start + Car::StepOutTime, StandingAt(Car::ClearOfTheDoor, 0), Ease::Smooth});
     return Rooted(KeyPoses{.Name = std::move(name), .Lag = .08f, .Keys = keys});
 }
 
@@ -237,10 +237,14 @@ Clip JumpOut() {
         body.Pelvis.z = -280;
     });
     // clang-format on
-    return Rooted(KeyPoses{
-        .Name = "JumpOutOfCar",
-        .Lag = .04f,
-        .Keys = {{0, tucked}, {.25f, diving, Ease::Out}, {.55f, landing, Ease::In}, {Car::JumpOutTime, rolled}}});
+    // The door is pushed open first, and is open by the time that the shoulder goes through it.
+    return Rooted(KeyPoses{.Name = "JumpOutOfCar",
+                           .Lag = .04f,
+                           .Keys = {{0, tucked},
+                                    {.2f, tucked},
+                                    {.4f, diving, Ease::Out},
+                                    {.7f, landing, Ease::In},
+                                    {Car::JumpOutTime, rolled}}});
 }
 
 /// The hero's death at the wheel: the hands slip off and the body folds over it.
@@ -279,7 +283,7 @@ std::vector<Clip> Drivers() {
                          .RightArm = {70, 50, 50},
                          .LeftLeg = {70, 10, 50, 20},
                          .RightLeg = {60, 10, 40, 20}};
-    const Posture sprawled{.Travel = {-.1f, 0, -.1f},
+    const Posture sprawled{.Travel = {-.1f, 0, -.25f},
                            .Heading = -20,
                            .Shift = {0, -.85f, -.5f},
                            .Pelvis = {-88, 0, 0},
@@ -313,7 +317,7 @@ std::vector<Clip> Drivers() {
         body.LeftLeg = {70, 10, 80, 20};
         body.RightLeg = {60, 10, 70, 20};
     });
-    const Posture lying{.Travel = {0, 0, .05f},
+    const Posture lying{.Travel = {.1f, 0, -.45f},
                         .Heading = -180,
                         .Shift = {0, -.84f, .3f},
                         .Pelvis = {88, 0, 0},

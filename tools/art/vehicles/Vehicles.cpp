@@ -3,10 +3,11 @@
 namespace Art::Vehicles {
 namespace {
 
-constexpr float HeadLampInset = 0.1f;  ///< m from a lamp's outer edge to the side
-constexpr float DoorStandOff = 0.35f;  ///< m outside a door where someone stands to open it
-constexpr float JumpOffset = 0.8f;     ///< m outside the driver's door where he lands
-constexpr float MassHeight = 0.35f;    ///< m: a low centre of mass keeps a car on its wheels
+constexpr float HeadLampInset = 0.1f;   ///< m from a lamp's outer edge to the side
+constexpr float DoorStandOff = 0.35f;   ///< m outside a door where someone stands to open it
+constexpr float JumpAside = 0.5f;       ///< m to the left of the seat from which the jump out is played
+constexpr float RearDoorBehind = 0.9f;  ///< m from the front door's standing point back to the rear one's
+constexpr float MassHeight = 0.35f;     ///< m: a low centre of mass keeps a car on its wheels
 constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0xe0352f);
 
 const char* const WheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
@@ -206,17 +207,18 @@ Model BuildCar(const CarDesign& design) {
     model.AddNode(Point("DriverPosition", Model::None, hip));
     model.AddNode(Point("TrafficDriverPosition", Model::None, hip));
     model.AddNode(Point("CenterOfMass", Model::None, {0, MassHeight, 0}));
-    const float doorMiddle = (shell.DoorFront + shell.DoorRear) / 2;
-    const float rearDoor = design.RearDoors ? shell.DoorRear - 0.45f : doorMiddle;
-    const float doorSide = shell.At(doorMiddle).HalfWidth + DoorStandOff;
-    const float rearSide = shell.At(rearDoor).HalfWidth + DoorStandOff;
+    // The clips of getting in and out begin and end level with the seat, and a driver who is pulled out lands by the
+    // rear door, behind it; one who is dead falls out of his own door.
+    const float doorSide = shell.At(hip.z).HalfWidth + DoorStandOff;
+    const float rearDoor = hip.z - RearDoorBehind, rearSide = shell.At(rearDoor).HalfWidth + DoorStandOff;
     const int enter = model.AddNode({.Name = "EnterFromPositions"});
-    model.AddNode(Point("0", enter, {-doorSide, 0, doorMiddle}, 90));
-    model.AddNode(Point("1", enter, {doorSide, 0, doorMiddle}, -90));
+    model.AddNode(Point("0", enter, {-doorSide, 0, hip.z}, 90));
+    model.AddNode(Point("1", enter, {doorSide, 0, hip.z}, -90));
     model.AddNode(Point("2", enter, {-rearSide, 0, rearDoor}, 90));
-    model.AddNode(Point("3", enter, {-doorSide, 0, doorMiddle}, 90));
-    model.AddNode(Point("4", enter, {rearSide, 0, rearDoor}, -90));
-    model.AddNode(Point("JumpOutPosition", Model::None, {-(shell.At(hip.z).HalfWidth + JumpOffset), 0, hip.z}, -90));
+    model.AddNode(Point("3", enter, {-doorSide, 0, hip.z}, 90));
+    model.AddNode(Point("4", enter, {-doorSide, 0, hip.z}, 90));
+    // The jump out begins in the seat, beside which it stands, and dives out of the door from there.
+    model.AddNode(Point("JumpOutPosition", Model::None, {hip.x - JumpAside, 0, hip.z}));
 
     for (const auto& [grade, harm] : Grades) {
         model.AddMesh(std::string("Body") + grade, Damaged(body, harm, shell));

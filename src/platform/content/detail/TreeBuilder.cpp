@@ -1,5 +1,6 @@
 #include "platform/content/detail/TreeBuilder.h"
 
+#include "platform/content/Scenes.h"
 #include "platform/content/Template.h"
 #include "platform/content/Types.h"
 #include "platform/core/Text.h"
@@ -36,13 +37,16 @@ bool NamesComponent(std::string_view key) {
 }  // namespace
 
 TreeBuilder::TreeBuilder(const AssetFile& file, Tree tree)
-    : path(file.RelativePath), root(&World::Current().CreateDormant(tree == Tree::Template ? file.Name : "")) {
+    : path(file.RelativePath),
+      isScene(tree == Tree::Scene),
+      root(&World::Current().CreateDormant(tree == Tree::Template ? file.Name : "")) {
     try {
         const Data& text = Parse(file);
         if (tree == Tree::Scene && text.IsMap()) {
             for (const auto& [key, value] : text.AsMap()) {
-                if (!key.starts_with('/'))
-                    throw Error("{}: field {}: a scene holds only objects, as \"/Name\"", path, key);
+                if (!key.starts_with('/') && key != "extends")
+                    throw Error("{}: field {}: a scene holds only objects, as \"/Name\", and what it extends", path,
+                                key);
             }
         }
         Build(*root, {{&text, {}, {&file}}});
@@ -78,7 +82,9 @@ void TreeBuilder::AddWithBases(const SceneObject& object, const Source& source, 
     if (baseName) {
         Source base{nullptr, {}, source.Through};
         Blame(object, "extends", *baseName, [&] {
-            const AssetFile& file = Content::Current().Require(baseName->AsText(), Template::Endings);
+            // A scene may be another one with changes.
+            const AssetFile& file = Content::Current().Require(
+                baseName->AsText(), isScene && &object == root ? Endings(Scenes::Endings) : Endings(Template::Endings));
             if (std::ranges::count(base.Through, &file)) throw Error("{} extends or nests itself", file.RelativePath);
             base.Through.push_back(&file);
             base.Text = &Parse(file);

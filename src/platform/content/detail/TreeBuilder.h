@@ -56,6 +56,7 @@ private:
     void Blame(const SceneObject& object, std::string_view field, const Data& data, FunctionRef<void()> read) const;
 
     std::string path;
+    bool isScene;
     SceneObject* root;
     std::map<const AssetFile*, Data> parsedFiles;
     std::map<std::string, Data> describedModels;

@@ -14,6 +14,13 @@ void BuildRoadside(Works& works, const Block& block);
 /// Lane lines, crossings, arrows and planted medians.
 void MarkStreets(Works& works, const StreetPlan& plan);
 
+/// Traffic lights at the busy junctions: a pole at each approach with a head over its lanes, and the boxes at its stop
+/// line that the lights switch. Before the sidewalks are furnished, which keeps their corners clear.
+void PutUpTrafficLights(Works& works, const StreetPlan& plan);
+
+/// m from a junction's mouth along each street to the far edge of the line where its traffic stops.
+inline constexpr float StopLine = CrossingStart + CrossingLength + 1.2f;
+
 /// Lamps, trees and furniture along a block's kerbs, wherever the ground was not claimed, and clear of the crossings.
 void FurnishSidewalks(Works& works, const Block& block, const StreetPlan& plan);
 

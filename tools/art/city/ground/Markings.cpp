@@ -6,7 +6,6 @@ namespace {
 
 constexpr Color WhitePaint = Color::Hex(0xeeeeea), YellowPaint = Color::Hex(0xf5c84e);
 constexpr float LineWidth = 0.16f;
-constexpr float StopLine = CrossingStart + CrossingLength + 1.2f;
 
 Mesh Stripe(const Edge& line, float from, float to, float out, float width, Color color) {
     return PaintedLine({line.Point(from, out), line.Point(to, out)}, width, color, RoadLevel);

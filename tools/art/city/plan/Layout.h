@@ -52,4 +52,8 @@ struct Layout {
 
 Layout IslandLayout();
 
+/// Where the islands of the city four times the area lie, each as the island is laid out: the first is the city itself,
+/// and the others lie to its east and north. Only for measuring what a larger city costs.
+inline constexpr std::array<Vec2, 4> LargeCityIslands{{{0, 0}, {1000, 0}, {0, 1000}, {1000, 1000}}};
+
 }  // namespace Art::City

@@ -8,16 +8,17 @@ namespace {
 /// there, one sees the back of a face.
 class Enclosures {
 public:
-    explicit Enclosures(std::span<const Vec3> triangles) {
+    Enclosures(std::span<const Vec3> triangles, Vec2 middle, float reach)
+        : corner(middle - reach), points(static_cast<int>(2 * reach / Spacing)) {
         for (size_t i = 0; i < triangles.size(); i += 3) Cover(triangles[i], triangles[i + 1], triangles[i + 2]);
     }
 
     /// One for each run of squares whose four corners are all shut in.
     std::vector<NavigationVolume> Volumes() const {
         std::vector<NavigationVolume> volumes;
-        for (int z = 0; z + 1 < Points; ++z) {
-            for (int x = 0, first = 0; x < Points; ++x) {
-                if (ceilings[z * Points + x].IsBack && ceilings[(z + 1) * Points + x].IsBack) continue;
+        for (int z = 0; z + 1 < points; ++z) {
+            for (int x = 0, first = 0; x < points; ++x) {
+                if (ceilings[z * points + x].IsBack && ceilings[(z + 1) * points + x].IsBack) continue;
                 const Rect run = Rect::Between(PointAt(first, z), PointAt(x - 1, z + 1));
                 if (run.Size.x > 0) volumes.push_back({At(run.Center(), GroundLevel), At(run.Size, Headroom)});
                 first = x + 1;
@@ -28,28 +29,29 @@ public:
 
 private:
     static constexpr float Spacing = 1, Headroom = 1;  // m
-    static constexpr int Points = 2 * WorldReach / Spacing;
+    Vec2 corner;
+    int points;
 
     struct Ceiling {
         float Height = Infinity;
         bool IsBack = false;
     };
-    std::vector<Ceiling> ceilings = std::vector<Ceiling>(Points * Points);
+    std::vector<Ceiling> ceilings = std::vector<Ceiling>(points * points);
 
-    static Vec2 PointAt(int x, int z) { return Vec2(x, z) * Spacing - WorldReach; }
+    Vec2 PointAt(int x, int z) const { return Vec2(x, z) * Spacing + corner; }
 
     void Cover(Vec3 a, Vec3 b, Vec3 c) {
         const Vec3 normal = Cross(b - a, c - a), high = glm::max(a, glm::max(b, c));
         if (high.y < Headroom || std::abs(normal.y) < 1e-3f) return;
         const Polygon plan{OnMap(a), OnMap(b), OnMap(c)};
-        const auto index = [](Vec3 point) {
-            return glm::clamp(glm::ivec2((OnMap(point) + WorldReach) / Spacing), 0, Points - 1);
+        const auto index = [&](Vec3 point) {
+            return glm::clamp(glm::ivec2((OnMap(point) - corner) / Spacing), 0, points - 1);
         };
         const glm::ivec2 from = index(glm::min(a, glm::min(b, c))), to = index(high);
         for (int z = from.y; z <= to.y; ++z) {
             for (int x = from.x; x <= to.x; ++x) {
                 const float height = a.y - Dot(OnMap(normal), PointAt(x, z) - OnMap(a)) / normal.y;
-                Ceiling& ceiling = ceilings[z * Points + x];
+                Ceiling& ceiling = ceilings[z * points + x];
                 if (height >= Headroom && height < ceiling.Height && Contains(plan, PointAt(x, z)))
                     ceiling = {height, normal.y > 0};
             }
@@ -70,7 +72,7 @@ NavigationSource NavigationOf(const Works& works) {
             }
         }
     }
-    source.Blocked = Enclosures(source.Triangles).Volumes();
+    source.Blocked = Enclosures(source.Triangles, works.Middle, works.Reach).Volumes();
 
     constexpr float Lowered = 0.4f;  // m, so that the floor in a box goes and its top stays
     for (const BoxSolid& box : works.Boxes) {
@@ -79,7 +81,8 @@ NavigationSource NavigationOf(const Works& works) {
     }
 
     constexpr float Depth = WaterLevel - SeabedLevel + 1;
-    source.Areas.push_back({"Water", {{0, WaterLevel - Depth / 2, 0}, {1000, Depth, 1000}}});
+    const float span = 2 * (works.Reach + 10);
+    source.Areas.push_back({"Water", {At(works.Middle, WaterLevel - Depth / 2), {span, Depth, span}}});
     return source;
 }
 

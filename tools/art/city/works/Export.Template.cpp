@@ -21,10 +21,10 @@ Data BoxCollider(Vec3 center, Vec3 size) {
     return collider;
 }
 
-Data MeshObject(const char* layer, const char* mesh) {
+Data MeshObject(const char* layer, std::string_view name, const char* mesh) {
     Data object;
     object["layer"] = layer;
-    object["MeshCollider"]["Mesh"] = fmt::format("CityColliders#{}", mesh);
+    object["MeshCollider"]["Mesh"] = fmt::format("{}Colliders#{}", name, mesh);
     return object;
 }
 
@@ -59,26 +59,28 @@ Data BoxObjects(const std::vector<BoxSolid>& boxes, const char* layer, bool areI
     return objects;
 }
 
-Data Water() {
+Data Water(const Works& works) {
     constexpr float Depth = WaterLevel - SeabedLevel + 10;
+    const float span = 2 * (works.Reach + 10);
     Data water;
     water["layer"] = "Water";
-    water["position"] = Rounded({0, WaterLevel, 0});
-    water["BoxCollider"] = BoxCollider({0, -Depth / 2, 0}, {1000, Depth, 1000});
+    water["position"] = Rounded(At(works.Middle, WaterLevel));
+    water["BoxCollider"] = BoxCollider({0, -Depth / 2, 0}, {span, Depth, span});
     water["BoxCollider"]["IsTrigger"] = true;
     return water;
 }
 
-Data Boundary() {
-    constexpr float Middle = WorldReach + BoundaryThickness / 2, Span = 2 * (WorldReach + BoundaryThickness);
+Data Boundary(const Works& works) {
+    const float out = works.Reach + BoundaryThickness / 2, span = 2 * (works.Reach + BoundaryThickness);
     constexpr float Height = BoundaryHeight + 2 * BoundaryThickness, Y = BoundaryHeight / 2;
     Data walls;
     walls["layer"] = "Default";
-    walls["BoxCollider#west"] = BoxCollider({-Middle, Y, 0}, {BoundaryThickness, Height, Span});
-    walls["BoxCollider#east"] = BoxCollider({Middle, Y, 0}, {BoundaryThickness, Height, Span});
-    walls["BoxCollider#south"] = BoxCollider({0, Y, -Middle}, {Span, Height, BoundaryThickness});
-    walls["BoxCollider#north"] = BoxCollider({0, Y, Middle}, {Span, Height, BoundaryThickness});
-    walls["BoxCollider#top"] = BoxCollider({0, BoundaryHeight, 0}, {Span, BoundaryThickness, Span});
+    if (works.Middle != Vec2(0)) walls["position"] = Rounded(At(works.Middle, 0));
+    walls["BoxCollider#west"] = BoxCollider({-out, Y, 0}, {BoundaryThickness, Height, span});
+    walls["BoxCollider#east"] = BoxCollider({out, Y, 0}, {BoundaryThickness, Height, span});
+    walls["BoxCollider#south"] = BoxCollider({0, Y, -out}, {span, Height, BoundaryThickness});
+    walls["BoxCollider#north"] = BoxCollider({0, Y, out}, {span, Height, BoundaryThickness});
+    walls["BoxCollider#top"] = BoxCollider({0, BoundaryHeight, 0}, {span, BoundaryThickness, span});
     return walls;
 }
 
@@ -124,7 +126,7 @@ Data PropsTemplate(const Works& works) {
     return objects;
 }
 
-Data SeeThroughTemplate(const Works& works) {
+Data SeeThroughTemplate(const Works& works, std::string_view name) {
     constexpr float Thinnest = 0.05f;  // m, for a box round a flat sign
     Data objects;
     for (size_t i = 0; i < works.SeeThroughs.size(); ++i) {
@@ -132,7 +134,7 @@ Data SeeThroughTemplate(const Works& works) {
         Data& object = objects[fmt::format("/SeeThrough{}", i)];
         object["extends"] = "SeeThroughProp";
         object["position"] = Rounded(extent.Center());
-        object["MeshRenderer"]["Mesh"] = fmt::format("CitySeeThroughs#SeeThrough{}", i);
+        object["MeshRenderer"]["Mesh"] = fmt::format("{}SeeThroughs#SeeThrough{}", name, i);
         object["BoxCollider"] = BoxCollider(Zero, glm::max(extent.Size(), Vec3(Thinnest)));
     }
     return objects;
@@ -150,15 +152,15 @@ Data InteriorsTemplate(const Works& works) {
     return BoxObjects(rooms, "Interior", /*areInteriors=*/true);
 }
 
-Data CityTemplate(const Works& works) {
+Data CityTemplate(const Works& works, std::string_view name) {
     Data city;
-    city["Scenery"]["Model"] = "City";
-    city["NavigationSurface"]["Mesh"] = "City";
-    city["/Terrain"] = MeshObject("Terrain", "Terrain");
-    city["/Structures"] = MeshObject("ComplexStaticObject", "Structures");
+    city["Scenery"]["Model"] = name;
+    city["NavigationSurface"]["Mesh"] = name;
+    city["/Terrain"] = MeshObject("Terrain", name, "Terrain");
+    city["/Structures"] = MeshObject("ComplexStaticObject", name, "Structures");
     city["/Boxes"] = BoxObjects(works.Boxes, "SimpleStaticObject");
-    city["/Water"] = Water();
-    city["/Boundary"] = Boundary();
+    city["/Water"] = Water(works);
+    city["/Boundary"] = Boundary(works);
     city["/Sites"] = SiteObjects(works.Sites);
     return city;
 }

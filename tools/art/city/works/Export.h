@@ -18,16 +18,21 @@ Data PropsTemplate(const Works& works);
 /// The awnings and signs, each a mesh round its own middle.
 Model SeeThroughModel(const Works& works);
 /// An object for each of them, with a box round it for the camera.
-Data SeeThroughTemplate(const Works& works);
+Data SeeThroughTemplate(const Works& works, std::string_view name);
 /// Triggers inside the buildings, which put a hero who has ended up in one back on the street.
 Data InteriorsTemplate(const Works& works);
+
+/// The lit lamps of the traffic lights, by junction, phase and colour.
+Model LightsModel(const Works& works);
+/// The traffic lights: at each junction a light for each phase, which switches its lamps and its stop boxes.
+Data LightsTemplate(const Works& works, std::string_view name);
 
 /// The meshes that the template's mesh colliders name.
 Model ColliderModel(const Works& works);
 
 NavigationSource NavigationOf(const Works& works);
 
-/// The object that a scene nests to get all of the city that never moves.
-Data CityTemplate(const Works& works);
+/// The object that a scene nests to get all of the city that never moves. `name` is that of the city's files.
+Data CityTemplate(const Works& works, std::string_view name);
 
 }  // namespace Art::City

@@ -37,6 +37,21 @@ void Works::Darken(const Polygon& outline, float height, float reach) {
     Draw(std::move(shade), Level::Decal);
 }
 
+void Works::Add(Works other, Vec2 offset, std::string_view prefix) {
+    const Vec3 shift = At(offset, 0);
+    for (Piece& piece : other.Pieces) Pieces.push_back({piece.Shape.Moved(shift), piece.Part});
+    for (const Mesh& mesh : other.SeeThroughs) SeeThroughs.push_back(mesh.Moved(shift));
+    Terrain += other.Terrain.Moved(shift);
+    Structures += other.Structures.Moved(shift);
+    for (BoxSolid& box : other.Boxes) Boxes.push_back({box.Center + shift, box.Size, box.Heading, box.Topples});
+    for (Placement& prop : other.Props) Props.push_back({prop.Kind, prop.Position + shift, prop.Heading, prop.Scale});
+    for (Signals& junction : other.Junctions) {
+        junction.Name = fmt::format("{}{}", prefix, junction.Name);
+        junction.Position += shift;
+        Junctions.push_back(std::move(junction));
+    }
+}
+
 void Works::Place(Prop kind, Vec3 position, float heading, float scale) {
     Props.push_back({kind, position, heading, scale});
     const Vec3 size = TypeOf(kind).Solid * scale;

@@ -39,6 +39,19 @@ struct Site {
     float Heading = 0;
 };
 
+/// What one of the two phases of a junction's traffic lights switches, in the junction's frame.
+struct SignalPhase {
+    std::array<Mesh, 3> Lamps;    ///< lit: red, yellow and green, for every approach of the phase
+    std::vector<BoxSolid> Stops;  ///< across the lanes that arrive, at their stop lines
+};
+
+/// The traffic lights of a junction. Its phases alternate: while one lets its streets go, the other holds its own.
+struct Signals {
+    std::string Name;
+    Vec3 Position;
+    std::array<SignalPhase, 2> Phases;
+};
+
 /// The city under construction: all that is drawn, all that is solid, and what stands about.
 class Works {
 public:
@@ -55,6 +68,10 @@ public:
     std::vector<BoxSolid> Boxes;
     std::vector<Placement> Props;
     std::vector<Site> Sites;
+    std::vector<Signals> Junctions;  ///< those with traffic lights
+    /// The square that the city fills, out to its boundary.
+    Vec2 Middle{0};
+    float Reach = WorldReach;
     int ShopCount = 0;  ///< so far; the kinds of shop take turns
 
     /// The mesh appears and disappears as a whole.
@@ -71,6 +88,9 @@ public:
 
     /// Darkens the level ground round something that stands on it.
     void Darken(const Polygon& outline, float height = GroundLevel, float reach = 1.6f);
+
+    /// Takes in another city moved by `offset`, all but its sites; its junctions' names begin with `prefix`.
+    void Add(Works other, Vec2 offset, std::string_view prefix);
 
     void Place(Prop kind, Vec3 position, float heading = 0, float scale = 1);
     void Place(Prop kind, Vec2 point, float heading = 0, float scale = 1) {

@@ -1,0 +1,136 @@
+#include "camera/modes/VehicleCameraMode.h"
+
+#include "camera/collision/CameraCollision.h"
+#include "camera/config/Config.h"
+#include "camera/controls/Controls.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace Game::Character {
+
+namespace {
+
+constexpr float KilometresAnHour = 3.6f;  // in 1 m/s
+constexpr float KeepsTurningAt = 0.1f;    // of the speed at which it starts to
+constexpr float Aligned = 0.15f;          // degrees
+
+}  // namespace
+
+void VehicleCameraMode::Describe(Fields<VehicleCameraMode>& fields) {
+    fields.Extends<FollowCameraMode>();
+    fields.Watch("targetVelocity", &VehicleCameraMode::targetVelocity);
+    fields.Watch("rollbackDistance", &VehicleCameraMode::rollbackDistance);
+    fields.Watch("autoRotSpeed", &VehicleCameraMode::autoRotSpeed);
+    fields.Watch("autoCameraVelocityTurn", &VehicleCameraMode::autoCameraVelocityTurn);
+    fields.Watch("bodySize", [](VehicleCameraMode& self) { return self.body.Size(); });
+}
+
+void VehicleCameraMode::Init() {
+    FollowCameraMode::Init();
+    targetVelocity = Zero;
+    velocityFilter.Reset(Zero);
+    velocityFilter.AddSample(Zero);
+    rollbackDistance = 0;
+    autoCameraVelocityTurn = false;
+    MeasureBody();
+}
+
+void VehicleCameraMode::OnActivate() {
+    // The parameters are loaded once the mode's object is first active, which is after Init.
+    FollowCameraMode::OnActivate();
+    targetVelocity = Zero;
+    autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+}
+
+void VehicleCameraMode::SetCameraTarget(Ref<SceneObject> target) {
+    FollowCameraMode::SetCameraTarget(target);
+    MeasureBody();
+}
+
+void VehicleCameraMode::MeasureBody() {
+    body = {};
+    if (!Target) return;
+    // Only the vehicle's own body: the driver sits in it with colliders of his own.
+    const Ref<RigidBody> own = Target->Get<RigidBody>();
+    const Mat4 toTarget = glm::inverse(Target->Matrix());
+    for (const Ref<Collider>& collider : Target->GetAllInChildren<Collider>()) {
+        if (collider->IsTrigger() || (own && collider->Body() != own)) continue;
+        const Ref<BoxCollider> box = collider.As<BoxCollider>();
+        // A box keeps its shape in the vehicle's axes; anything else is taken by the box round it in the world's.
+        body.Include(box ? Bounds::Around(box->Center(), box->Size()).Transformed(toTarget * box->Object().Matrix())
+                         : collider->WorldBounds().Transformed(toTarget));
+    }
+}
+
+bool VehicleCameraMode::HasDeadZone() const {
+    return config->GetVector2("DeadZone") != Vec2();
+}
+
+Vec3 VehicleCameraMode::FollowGoal() const {
+    // A spring follows the vehicle itself, not the average of its last places, which trails it at speed.
+    return HasDeadZone() ? FollowCameraMode::FollowGoal() : TargetPosition();
+}
+
+float VehicleCameraMode::WantedDistance() const {
+    return FollowCameraMode::WantedDistance() + rollbackDistance;
+}
+
+void VehicleCameraMode::FixedStepUpdate() {
+    FollowCameraMode::FixedStepUpdate();
+    if (Time::Delta() <= 0) return;
+    targetVelocity = (TargetPosition() - lastTargetPos) / Time::Delta();
+    velocityFilter.AddSample(targetVelocity);
+    // Within a dead zone the point followed stands still while the vehicle moves, so the speed is measured on the
+    // vehicle itself.
+    lastTargetPos = HasDeadZone() ? TargetPosition() : targetPos;
+}
+
+void VehicleCameraMode::PostUpdate() {
+    TakeInput(Controls::GetLook());
+    if (rotationInput) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    AimAt(ShownTargetPos());
+    if (IsHeldBehind()) view = Behind(TargetYaw());
+    if (config->GetBool("AutoReset")) AutoReturn();
+
+    const float speed = Length(velocityFilter.GetValue());
+    rollbackDistance = config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * speed);
+    PlaceCamera(ToCartesian(view), ShownDistance());
+}
+
+void VehicleCameraMode::KeepClear(CameraCollision& collision) {
+    if (body.IsEmpty()) return FollowCameraMode::KeepClear(collision);
+    collision.KeepClearOfVehicle(Target->WorldPose(), body);
+}
+
+Spherical VehicleCameraMode::Behind(float yaw) const {
+    Spherical angles{yaw, -Radians(config->GetFloat("DefaultYRotation"))};
+    LimitPitch(angles);
+    return angles;
+}
+
+void VehicleCameraMode::AutoReturn() {
+    if (!HasRested(config->GetFloat("AutoResetTimeout"))) {
+        autoCameraVelocityTurn = false;
+        return;
+    }
+    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepsTurningAt : 1);
+    autoCameraVelocityTurn = Length(targetVelocity) * KilometresAnHour > threshold;
+    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+
+    // Standing, only the pitch comes back; moving, the camera goes behind the way it moves, which is in front of a
+    // vehicle that reverses.
+    const bool hasHeading = autoCameraVelocityTurn && VectorXZ(targetVelocity) != Zero;
+    const Vec3 wanted = ToCartesian(Behind(hasHeading ? ToSpherical(targetVelocity).Yaw : view.Yaw));
+    const Vec3 current = ToCartesian(view);
+    const float remaining = Angle(current, wanted);
+    if (remaining < Aligned) {
+        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+        return;
+    }
+    const float fastest =
+        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
+    view = ToSpherical(RotateTowards(current, wanted, autoRotSpeed * Time::Delta()));
+}
+
+}  // namespace Game::Character

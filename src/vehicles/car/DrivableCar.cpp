@@ -1,0 +1,125 @@
+#include "vehicles/car/DrivableCar.h"
+
+#include "foundation/pool/PoolManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "vehicles/controller/VehicleController.h"
+#include "vehicles/status/VehicleStatus.h"
+#include "vehicles/wheels/SimpleWheelController.h"
+
+namespace Game::Vehicle {
+
+void DrivableCar::Describe(Fields<DrivableCar>& fields) {
+    fields.Extends<DrivableVehicle>();
+    fields.Add("HasEnterAnim", &DrivableCar::HasEnterAnim);
+    fields.Add("HasExitAnim", &DrivableCar::HasExitAnim);
+    fields.Watch("whileDoorOpenLock", &DrivableCar::whileDoorOpenLock);
+    fields.Watch("clearanceHeight", &DrivableCar::clearanceHeight);
+    fields.Watch("wheels", &DrivableCar::wheels);
+}
+
+void DrivableCar::AfterLoad() const {
+    if (!VehicleControllerPrefab) throw Error("a car needs a VehicleControllerPrefab");
+    if (!GetInChildren<VehicleStatus>(Inactive::Include)) throw Error("a car needs a VehicleStatus on a child");
+    const auto& doors = VehiclePoints.EnterFromPositions;
+    const bool allDoors = doors.size() >= DoorPointCount &&
+                          std::ranges::all_of(doors, [](const Ref<SceneObject>& point) { return bool(point); });
+    if (!allDoors) throw Error("a car needs {} EnterFromPositions", DoorPointCount);
+}
+
+void DrivableCar::OnCreated() {
+    DrivableVehicle::OnCreated();
+    if (terrainLayerMask == LayerMask::All()) terrainLayerMask = LayerMask::Only(terrainLayerNumber);
+    wheels = GetAllInChildren<SimpleWheelController>(Inactive::Include);
+    if (wheels.empty()) Log::Error("Drivable car without wheels");
+}
+
+void DrivableCar::Init() {
+    DrivableVehicle::Init();
+    SwitchWheelState(false);
+}
+
+void DrivableCar::DeInit() {
+    ReturnDoorDetails();
+    for (const Ref<SimpleWheelController>& wheel : wheels) wheel->DeInit();
+    DrivableVehicle::DeInit();
+}
+
+void DrivableCar::Drive(Player& driver) {
+    ReturnDoorDetails();
+    SwitchWheelState(true);
+    DrivableVehicle::Drive(driver);
+}
+
+bool DrivableCar::IsAbleToEnter() {
+    return !whileDoorOpenLock && DrivableVehicle::IsAbleToEnter() && !DeepInWater;
+}
+
+void DrivableCar::StopVehicle() {
+    for (const Ref<SimpleWheelController>& wheel : wheels) wheel->SetBrakeTorque(StopBrakeTorque);
+}
+
+void DrivableCar::SwitchWheelState(bool useWheelCollider) {
+    const Ref<VehicleStatus> status = GetVehicleStatus();
+    if (status && status->CoverWheelsHeightFactor == 1) return;
+    if (wheels.empty() || wheels.front()->IsSimulateWheel() != useWheelCollider) return;
+    for (const Ref<SimpleWheelController>& wheel : wheels) wheel->SwitchWheelType(useWheelCollider);
+    if (status) status->ChangeColliderSize(!useWheelCollider);
+}
+
+void DrivableCar::OnContactEnter(const Contact& contact) {
+    DrivableVehicle::OnContactEnter(contact);
+    // Someone who walks into a parked car must meet its wheels, not the box that stands in for them.
+    if (!wheels.empty() && wheels.front()->IsSimulateWheel() && contact.Other->Object().Layer() == chatacterLayerNumber)
+        SwitchWheelState(true);
+}
+
+void DrivableCar::OnCollisionSpecific(const Contact& contact) {
+    if (contact.Other->Object().Layer() != terrainLayerNumber) SwitchWheelState(true);
+}
+
+void DrivableCar::CheckLocationOnGround() {
+    if (wheels.empty()) return;
+    if (!wheels.front()->IsSimulateWheel()) {
+        OnGround =
+            std::ranges::any_of(wheels, [](const Ref<SimpleWheelController>& wheel) { return wheel->IsGrounded(); });
+        return;
+    }
+    if (!DummyDriver) {
+        OnGround = true;
+        return;
+    }
+    const Vec3 down = -Object().Up();
+    const QueryFilter filter{terrainLayerMask, Triggers::Ignore};
+    if (clearanceHeight < 0) {
+        const std::optional<RayHit> hit = Physics::Raycast(Position(), down, GroundRayLength, filter);
+        OnGround = hit.has_value();
+        if (hit) clearanceHeight = hit->Distance + ClearanceMargin;
+    } else {
+        OnGround = Physics::Raycast(Position(), down, clearanceHeight, filter).has_value();
+    }
+}
+
+void DrivableCar::ApplyStabilization(float force) {
+    if (!OnGround) return;
+    const Ref<RigidBody> body = MainRigidbody();
+    if (!body) return;
+    const Vec3 center = VehiclePoints.CenterOfMass ? VehiclePoints.CenterOfMass->Position() : body->Position();
+    const Vec3 right = Object().Right();
+    float sum = 0;
+    for (const Ref<SimpleWheelController>& wheel : wheels) {
+        const float travel = wheel->SuspensionDistance();
+        if (travel <= 0) continue;
+        Vec3 hub;
+        Quat turn;
+        wheel->GetWorldPose(hub, turn);
+        const Vec3 mount = wheel->Position();
+        // The more a wheel hangs down, the further its side of the body is lifted: pull that side back down.
+        sum += Distance(hub, mount) / travel * Dot(center - mount, right);
+    }
+    body->AddLocalTorque(Platform::Forward * (sum * force));
+}
+
+}  // namespace Game::Vehicle

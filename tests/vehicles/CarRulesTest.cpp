@@ -1,0 +1,208 @@
+#include "CarTest.h"
+#include "npc/status/DriverStatus.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Contact.h"
+#include "player/interactions/PlayerInteractionsManager.h"
+#include "support/Matchers.h"
+#include "vehicles/details/CarSpecific.h"
+#include "vehicles/driver/DummyDriver.h"
+
+namespace Game {
+namespace {
+
+using CarRulesTest = CarTest;
+
+TEST_F(CarRulesTest, ShiftsUpAboveEachStepAndBackToNeutralWhenItStops) {
+    DrivableCar& car = Car({0, 0, 0});
+    Play(0.5);
+    CarController& controller = Drive(car);
+    const float n = controller.speedToNextGear;
+    ASSERT_NEAR(n, 14, 0.01f) << "a tenth of 70 % of 100 km/h for each of five steps";
+    struct Case {
+        int gear;
+        float speed;
+        float throttle;
+        int after;
+    };
+    const Case cases[]{
+        {0, n + 1, 1, 1},     {1, n + 1, 1, 2},                        // the first two gears share their threshold
+        {2, 2 * n - 1, 1, 2}, {2, 2 * n + 1, 1, 3}, {6, 7 * n, 1, 6},  // none above the last
+        {3, n, 1, 2},         {3, -1, -1, 0},                          // slowing down, and stopping
+        {0, n + 1, 0.1f, 0},  {4, 4 * n + 1, 1, 5},                    // no shift without the throttle
+    };
+    for (const Case& test : cases) {
+        controller.currGear = test.gear;
+        controller.speed = test.speed;
+        controller.shiftGearTimer = 0;
+        controller.ShiftGears(test.throttle);
+        EXPECT_EQ(controller.currGear, test.after) << test.gear << " at " << test.speed;
+    }
+    controller.ShiftGears(1);
+    EXPECT_EQ(controller.currGear, 5) << "each shift waits for the one before";
+}
+
+TEST_F(CarRulesTest, ACrashHurtsByItsSpeedFromSevenMetresASecondWhicheverWayItIsSigned) {
+    DrivableCar& car = Car({0, 0, 0});
+    // Ground that stands up: it hurts as a wall does, and makes no sound.
+    SceneObject& wall = Build(R"({"layer": "Terrain", "BoxCollider": {"Size": [4, 2, 0.5]}})", "Wall");
+    wall.SetPosition({0, 1, 5});
+    Play(0.5);
+    Vehicle::VehicleStatus& status = *car.GetVehicleStatus();
+    for (const auto& [speed, damage] : {std::pair{6.9f, 0.f}, {7.f, 70.f}, {-8.f, 80.f}}) {
+        status.Initialization(true);
+        const ContactPoint point{{0, 1, 4.75f}, {0, 0, -1}};
+        const Contact crash{.Own = status.MainCollider,
+                            .Other = wall.Get<BoxCollider>(),
+                            .Points = std::span(&point, 1),
+                            .Point = point.Position,
+                            .Normal = point.Normal,
+                            .RelativeVelocity = {0, 0, -speed}};
+        car.Object().SendContact(Hook::ContactEnter, crash);
+        EXPECT_FLOAT_EQ(status.Health->Max - status.Health->Current, damage) << speed;
+    }
+}
+
+TEST_F(CarRulesTest, OnlyTheFreeSideLetsHimOutAndTheRightSideCountsAsTheLeftDoor) {
+    DrivableCar& car = Car({0, 0, 0});
+    Play(0.5);
+    EXPECT_TRUE(car.PointOnTheLeft({3, 0, 0})) << "the side of +right";
+    EXPECT_FALSE(car.PointOnTheLeft({-3, 0, 0}));
+    EXPECT_FALSE(car.PointOnTheLeft({0, 0, 3})) << "a tie";
+    EXPECT_EQ(car.GetExitPosition(true), car.VehiclePoints.EnterFromPositions[1]->Position());
+
+    const LayerMask walls = LayerMask::Of("SimpleStaticObject");
+    Vec3 offset;
+    EXPECT_FALSE(car.IsDoorBlockedOffset(walls, nullptr, offset, false));
+    EXPECT_EQ(offset, -car.Object().Right() * car.ExitLeftMinDistance);
+
+    Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Center": [-1.5, 1, 0], "Size": [0.3, 2, 6]}})");
+    EXPECT_TRUE(car.IsDoorBlockedOffset(walls, nullptr, offset, false));
+    EXPECT_EQ(offset, car.Object().Right() * car.ExitRightMinDistance);
+
+    Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Center": [1.5, 1, 0], "Size": [0.3, 2, 6]}})");
+    EXPECT_TRUE(car.IsDoorBlockedOffset(walls, nullptr, offset, false));
+    EXPECT_EQ(offset, car.Object().Up() * car.ExitUpMinDistance);
+}
+
+TEST_F(CarRulesTest, AParkedCarRestsOnItsBodyUntilSomeoneTouchesItOrDrivesIt) {
+    DrivableCar& car = Car({-20, 0, -20});
+    Play(1);
+    EXPECT_TRUE(car.wheels.front()->IsSimulateWheel());
+    EXPECT_NEAR(car.Position().y, 0, 0.1f) << "the stretched body stands in for the wheels";
+
+    SceneObject& passerBy = Build(R"({"layer": "Character", "BoxCollider": {"Size": [0.5, 1.8, 0.5]}})");
+    const ContactPoint point{car.Position() + Vec3{-0.85f, 0.9f, 0}, {1, 0, 0}};
+    car.Object().SendContact(Hook::ContactEnter, {.Own = car.GetVehicleStatus()->MainCollider,
+                                                  .Other = passerBy.Get<BoxCollider>(),
+                                                  .Points = std::span(&point, 1),
+                                                  .Point = point.Position,
+                                                  .Normal = point.Normal,
+                                                  .RelativeVelocity = {0.5f, 0, 0}});
+    EXPECT_FALSE(car.wheels.front()->IsSimulateWheel()) << "he must meet its wheels, not a box";
+    passerBy.Destroy();
+    Play(0.5);
+    EXPECT_NEAR(car.Position().y, 0, 0.1f);
+
+    // Content that keeps the factor at 1 keeps the wheels as they are.
+    DrivableCar& fixed = Car({-30, 0, -20});
+    Play(0.5);
+    fixed.GetVehicleStatus()->CoverWheelsHeightFactor = 1;
+    fixed.SwitchWheelState(true);
+    EXPECT_TRUE(fixed.wheels.front()->IsSimulateWheel());
+}
+
+TEST_F(CarRulesTest, AQuickReturnToTheWheelFinishesTheReleaseFirst) {
+    // A car with a cheap far model and a plain collider to stand on, both of which the release puts back.
+    WriteContent({{"vehicles/Parked.template.json", R"({
+        "extends": "Hatchback",
+        "DrivableCar": {"SimpleModel": "Far", "VehicleSubstrateColider": "Substrate", "Wheels": "Wheels"},
+        "/Far": {},
+        "/Substrate": {"BoxCollider": {"Center": [0, 0.3, 0], "Size": [1.7, 0.6, 3.6]}}
+    })"}});
+    LoadScene("Arena");
+    DrivableCar& car = Car({-20, 0, -20}, 0, "Parked");
+    Play(0.5);
+    Drive(car);
+    Play(0.5);
+    car.GetOut();
+    Play(0.3);
+    CarController& again = Drive(car);
+    Play(2);
+    EXPECT_TRUE(again.IsInitialized);
+    EXPECT_EQ(car.controller, &again);
+    EXPECT_TRUE(car.Wheels->IsActiveSelf()) << "the late release left his car on its wheels";
+    EXPECT_FALSE(car.SimpleModel->IsActiveSelf());
+
+    // And a car that goes back to its pool while a release waits takes it home with it.
+    car.GetOut();
+    Play(0.2);
+    PoolManager::Instance()->ReturnToPool(car);
+    EXPECT_FALSE(car.oldController);
+    EXPECT_FALSE(again.IsInitialized);
+}
+
+TEST_F(CarRulesTest, ASeatThatGoesBackToItsPoolLeavesTheCarEmptyUnlessTheHeroHasTakenIt) {
+    PoolManager& pool = *PoolManager::Instance();
+    const auto seatDriver = [&](DrivableCar& car) -> Vehicle::DummyDriver& {
+        Vehicle::DummyDriver& driver = *pool.GetFromPool<Vehicle::DummyDriver>(Template::Load("CityDriver"));
+        driver.Object().SetParent(car.Object(), Keep::LocalPose);
+        driver.InitDriver(car);
+        return driver;
+    };
+    DrivableCar& car = Car({-20, 0, -20});
+    Play(0.5);
+    const Vehicle::DummyDriver& driver = seatDriver(car);
+    ASSERT_TRUE(car.CurrentDriver);
+    EXPECT_EQ(car.CurrentDriver, driver.DriverStatus);
+
+    // A dead driver's seat goes home before his body does: this car must not keep it as another car's driver.
+    pool.ReturnToPool(driver.driverStatusGO);
+    EXPECT_FALSE(car.CurrentDriver);
+
+    // The hero who has taken a car over keeps his seat when its driver of the city goes home.
+    DrivableCar& taken = Car({-30, 0, -20});
+    Play(0.5);
+    Vehicle::DummyDriver& pulledOut = seatDriver(taken);
+    const Ref<Enemy::DriverStatus> heroSeat = Build(R"({"DriverStatus": {}})", "HeroSeat").Get<Enemy::DriverStatus>();
+    taken.CurrentDriver = heroSeat;
+    PlayerInteractionsManager::Instance()->LastDrivableVehicle = taken;
+    pool.ReturnToPool(pulledOut);
+    EXPECT_EQ(taken.CurrentDriver, heroSeat);
+    EXPECT_FALSE(taken.DummyDriver);
+}
+
+TEST_F(CarRulesTest, ACarWithoutSoundsDetailsOrTopSpeedStillDrives) {
+    WriteContent({{"vehicles/Plain.template.json", R"({
+        "extends": "Hatchback",
+        "DrivableCar": {"VehicleSpecificPrefab": null, "SoundsPrefab": null, "MaxSpeed": 0, "WaterSensor": null},
+        "/Water": null
+    })"}});
+    LoadScene("Arena");
+    DrivableCar& car = Car({0, 0, 0}, 0, "Plain");
+    Play(0.5);
+    CarController& controller = Drive(car);
+    Key("W", true);
+    Play(1);
+    Key("W", false);
+    EXPECT_EQ(controller.currGear, 0);
+    EXPECT_FALSE(car.DeepInWater);
+    car.GetOut();
+    Play(1);
+}
+
+TEST_F(CarRulesTest, ACarTemplateWithoutItsControllerHealthOrDoorsIsAMistake) {
+    const std::pair<const char*, const char*> mistakes[]{
+        {R"({"extends": "Hatchback", "DrivableCar": {"VehicleControllerPrefab": null}})", "VehicleControllerPrefab"},
+        {R"({"extends": "Hatchback", "/Body": {"VehicleStatus": null}})", "VehicleStatus"},
+        {R"({"extends": "Hatchback", "DrivableCar": {"VehiclePoints": {"EnterFromPositions": []}}})",
+         "EnterFromPositions"},
+    };
+    for (const auto& [json, problem] : mistakes) {
+        WriteContent({{"vehicles/Broken.template.json", json}});
+        EXPECT_THAT([] { Template::Load("Broken"); }, Raises("Broken")) << json;
+        EXPECT_THAT([] { Template::Load("Broken"); }, Raises(problem)) << json;
+    }
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,183 @@
+#include "vehicles/status/VehicleStatus.h"
+
+#include "foundation/pool/PoolManager.h"
+#include "npc/factions/FactionsManager.h"
+#include "npc/registry/EntityManager.h"
+#include "npc/status/DriverStatus.h"
+#include "platform/physics/RigidBody.h"
+#include "player/PlayerTest.h"
+#include "player/interactions/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/status/DestroyedCar.h"
+#include "weapons/combos/ComboManager.h"
+#include "weapons/explosions/Explosion.h"
+
+namespace Game {
+namespace {
+
+using Vehicle::DrivableVehicle;
+using Vehicle::VehicleStatus;
+
+/// A car of 100 health (BurningCar) whose wreck has a wheel on each side, parked far from the hero.
+class VehicleStatusTest : public PlayerTest {
+protected:
+    static constexpr Vec3 Parking{40, 0.8f, 40};
+
+    DrivableVehicle& TakeCar() {
+        DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            Template::Load("BurningCar").Require<DrivableVehicle>(), Parking);
+        Frames();
+        return car;
+    }
+
+    /// A driver of the city's at the wheel.
+    static Enemy::DriverStatus& Seat(DrivableVehicle& car) {
+        Enemy::DriverStatus& seat = *car.Object().GetInChildren<Enemy::DriverStatus>();
+        seat.Faction = Faction::Civilian;
+        seat.Initialization();
+        car.CurrentDriver = seat;
+        return seat;
+    }
+
+    static void Shoot(VehicleStatus& status, float damage, Ref<HitEntity> owner = nullptr) {
+        status.OnHit({.Type = DamageType::Bullet, .Owner = owner, .Damage = damage, .Position = status.Position()});
+    }
+
+    static FactionsManager& Factions() { return *FactionsManager::Instance(); }
+};
+
+TEST_F(VehicleStatusTest, HealthShowsInGradesThatHoldAtTheEnd) {
+    VehicleStatus& status = *TakeCar().Object().GetInChildren<VehicleStatus>();
+    // Health left, the share in tenths (a tie to the even one), and the grade.
+    const std::tuple<float, float, std::string_view> cases[] = {
+        {100, 1.0f, "None"},          {75, 0.8f, "None"},          {74, 0.7f, "Damage/Low"},
+        {65, 0.6f, "Damage/Low"},     {50, 0.5f, "Damage/Medium"}, {21, 0.2f, "Damage/Critical"},
+        {4, 0.0f, "Damage/Critical"},
+    };
+    for (const auto& [health, share, grade] : cases) {
+        status.Health->Current = health;
+        status.UpdateSmokeState();
+        EXPECT_FLOAT_EQ(status.HealthProcent(), share) << health;
+        EXPECT_EQ(status.currentDamageGrade, grade) << health;
+    }
+    EXPECT_EQ(status.CalculateSmokeState(0), "Damage/Critical") << "nothing left keeps the last grade";
+}
+
+TEST_F(VehicleStatusTest, ACriticalCarBurnsEverySecondUntilRepaired) {
+    VehicleStatus& status = *TakeCar().Object().GetInChildren<VehicleStatus>();
+    Shoot(status, 70);
+    EXPECT_FALSE(status.burned);
+    Shoot(status, 9);
+    EXPECT_TRUE(status.burned);
+    EXPECT_FLOAT_EQ(status.Health->Current, 11) << "the fire takes its first 10 at once";
+    Play(1.05f);
+    EXPECT_FLOAT_EQ(status.Health->Current, 1) << "and 10 a second";
+    const SceneObject& car = *status.rootObject;
+    Play(1);
+    EXPECT_FALSE(car.IsActive()) << "burnt out";
+}
+
+TEST_F(VehicleStatusTest, RepairPutsTheFireOut) {
+    VehicleStatus& status = *TakeCar().Object().GetInChildren<VehicleStatus>();
+    status.Health->Max = 1000;
+    status.Repair(1000);
+    Shoot(status, 850);
+    ASSERT_TRUE(status.burned);
+    status.Repair(500);
+    EXPECT_FALSE(status.burned);
+    EXPECT_EQ(status.currentDamageGrade, "Damage/Low");
+    const float health = status.Health->Current;
+    Play(3);
+    EXPECT_FLOAT_EQ(status.Health->Current, health);
+}
+
+TEST_F(VehicleStatusTest, OnlyShootingAnOccupiedCarOfAnotherIsAnAttack) {
+    Slider& stars = SceneObject::Create("Stars").Add<Slider>();
+    stars.SetRange(0, 5);
+    Factions().CopRelationSlider = stars;
+    DrivableVehicle& car = TakeCar();
+    VehicleStatus& status = *car.Object().GetInChildren<VehicleStatus>();
+    Shoot(status, 1, Ref<HitEntity>(Hero()));
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Faction::Civilian), 0) << "an empty car";
+
+    Seat(car);
+    Shoot(status, 1);
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Faction::Civilian), 0) << "nobody's shot";
+    Shoot(status, 1, Ref<HitEntity>(Hero()));
+    EXPECT_LT(Factions().GetPlayerRelationsValue(Faction::Civilian), 0) << "the hero's, at its driver";
+
+    const float civilians = Factions().GetPlayerRelationsValue(Faction::Civilian);
+    auto& interactions = *Character::PlayerInteractionsManager::Instance();
+    interactions.LastDrivableVehicle = car;
+    interactions.inVehicle = true;
+    Shoot(status, 1, Ref<HitEntity>(Hero()));
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Faction::Civilian), civilians) << "his own car";
+    interactions.inVehicle = false;
+}
+
+TEST_F(VehicleStatusTest, DeathKillsTheDriverLeavesAWreckAndSendsTheCarHome) {
+    DrivableVehicle& car = TakeCar();
+    VehicleStatus& status = *car.Object().GetInChildren<VehicleStatus>();
+    Enemy::DriverStatus& driver = Seat(car);
+    const float police = Factions().GetPlayerRelationsValue(Faction::Police);
+
+    Shoot(status, 200, Ref<HitEntity>(Hero()));
+    EXPECT_TRUE(driver.Dead);
+    EXPECT_EQ(driver.LastHitOwner, Ref<HitEntity>(Hero()));
+    EXPECT_LT(Factions().GetPlayerRelationsValue(Faction::Police), police) << "a crime";
+    EXPECT_FALSE(car.Object().IsActive()) << "home in its pool";
+    EXPECT_FALSE(status.Dead) << "and whole again";
+    EXPECT_EQ(status.Health->Current, status.Health->Max);
+
+    const Ref<SceneObject> wreck = status.destroyedObject;
+    ASSERT_TRUE(wreck);
+    EXPECT_LT(Distance(wreck->Position(), Parking), 0.5f);
+    Play(1);
+    const auto& pieces = wreck->Require<Vehicle::DestroyedCar>();
+    const SceneObject &left = pieces.LeftWheels[0]->Object(), &right = pieces.RightWheels[0]->Object();
+    EXPECT_FALSE(left.Parent());
+    EXPECT_LT(Dot(left.Position() - wreck->Position(), wreck->Right()), -1.2f) << "flung off to its side";
+    EXPECT_GT(Dot(right.Position() - wreck->Position(), wreck->Right()), 1.2f);
+
+    Play(status.ReplacementDestroyTime);
+    EXPECT_FALSE(wreck->IsActive());
+    EXPECT_EQ(left.Parent(), wreck);
+    EXPECT_EQ(left.LocalPosition(), Vec3(-1, -0.3f, 1.3f)) << "put together for its next use";
+}
+
+TEST_F(VehicleStatusTest, ABlastHurtsACarAndThrowsItUpAndOver) {
+    DrivableVehicle& car = TakeCar();
+    Play(1);
+    const Vec3 before = car.Position();
+    const auto blast = PoolManager::Instance()->GetFromPool<Effects::Explosion>(
+        Template::Load("Explosion").Require<Effects::Explosion>(), before + Vec3(-3, -0.5f, 0));
+    blast->Init(nullptr, 30, 10, 4000);
+    EXPECT_LT(car.Object().GetInChildren<VehicleStatus>()->Health->Current, 100);
+    Frames(10);
+    EXPECT_GT(car.Position().y, before.y + 0.2f) << "lifted";
+    EXPECT_GT(car.Position().x, before.x) << "away from the blast";
+    EXPECT_LT(Dot(car.MainRigidbody()->AngularVelocity(), Forward), -1) << "rolled over, away from it";
+}
+
+TEST_F(VehicleStatusTest, ACarThatHitsTheHeroMakesItsDriverAnswerForIt) {
+    DrivableVehicle& car = TakeCar();
+    Enemy::DriverStatus& driver = Seat(car);
+    car.Object().SetPosition(Hero().Position() + Vec3(0, 0.8f, -6));
+    car.MainRigidbody()->SetVelocity(Forward * 15.f);
+    ASSERT_TRUE(Within(1, [&] { return bool(Hero().LastHitOwner); }));
+    EXPECT_EQ(Hero().LastHitOwner, Ref<HitEntity>(driver));
+    EXPECT_EQ(Hero().LastDamageType, DamageType::Collision);
+}
+
+TEST_F(VehicleStatusTest, ClearingAnAreaSendsItsCarsHomeAndAWreckIsNoKillInAChain) {
+    DrivableVehicle& car = TakeCar();
+    Shoot(*car.Object().GetInChildren<VehicleStatus>(), 200, Ref<HitEntity>(Hero()));
+    EXPECT_EQ(ComboManager::Instance()->OverallComboInfo().ComboMultiplier, 0);
+
+    DrivableVehicle& next = TakeCar();
+    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Parking, 5);
+    EXPECT_FALSE(next.Object().IsActive());
+}
+
+}  // namespace
+}  // namespace Game
