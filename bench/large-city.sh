@@ -16,23 +16,33 @@ crowd_script() {
     printf 'place Hero -340 0.12 -30 90\nkey W down\nkey "Left Shift" down\nwait 15\nstats\n'
 }
 
-# crowd SCENE QUALITY RUNS [OPTION...]: the reports on the calm plaza and on the sprint of each run.
+# crowd SCENE QUALITY [OPTION...]: the reports on the calm plaza and on the sprint.
 crowd() {
-    crowd_script "$1" "$2" >build/large-city.play
-    for ((run = 0; run < $3; run++)); do
-        build/playtest build/large-city.play --content $large_city "${@:4}" 2>/dev/null | tail -n +2
-    done
+    crowd_script "$1" "$2" >build/large-city-$1.play
+    build/playtest build/large-city-$1.play --content $large_city "${@:3}" 2>/dev/null | tail -n +2
 }
 
-# compare TITLE STAT UNIT CITY LARGE: the median of a stat of both cities' reports, and what the larger one costs
-# against the city: for a speed the cost is its reciprocal; memory is only shown.
+# both QUALITY RUNS [OPTION...]: the reports of the city, then those of the larger one. The runs take turns, so that
+# what else the machine does meanwhile weighs on both alike.
+both() {
+    local city="" large="" run
+    for ((run = 0; run < $2; run++)); do
+        city+=$(crowd Game "$1" "${@:3}")$'\n'
+        large+=$(crowd LargeCity "$1" "${@:3}")$'\n'
+    done
+    printf '%s%s' "$city" "$large"
+}
+
+# compare TITLE STAT UNIT CITY LARGE BUDGET [LARGE_BUDGET]: the median of a stat of both cities' reports, and what
+# the larger one costs against the city: for a speed the cost is its reciprocal. Memory grows with what is built, so
+# the larger one's may grow with its area.
 compare() {
     local city large
     city=$(stat_of "$2" <<<"$4" | median)
     large=$(stat_of "$2" <<<"$5" | median)
     if [ "$2" = rss_mib ]; then
         figure "$1, the city" "$city" MiB '<=' "$6"
-        figure "$1, four times the area" "$large" MiB '<=' "$6"
+        figure "$1, four times the area" "$large" MiB '<=' "$7"
     else
         figure "$1, the city" "$city" "$3" '>=' "$6"
         figure "$1, four times the area" "$large" "$3" '>=' "$6"
@@ -43,20 +53,23 @@ compare() {
 calm() { sed -n '1~2p'; }
 sprint() { sed -n '2~2p'; }
 
-city=$(crowd Game 8 5)
-large=$(crowd LargeCity 8 5)
-compare "ten people on the plaza, no drawing, speed" speed '×' "$(calm <<<"$city")" "$(calm <<<"$large")" 60
-compare "ten people and a sprint down Grand Avenue, no drawing, speed" speed '×' "$(sprint <<<"$city")" \
-    "$(sprint <<<"$large")" 60
-compare "ten people and a sprint, no drawing, memory" rss_mib '' "$city" "$large" 100
+# Half of the reports are the city's, the rest the larger one's.
+cities() { head -n "$(($(wc -l <<<"$1") / 2))" <<<"$1"; }
+larger() { tail -n "$(($(wc -l <<<"$1") / 2))" <<<"$1"; }
+
+runs=$(both 8 5)
+compare "ten people on the plaza, no drawing, speed" speed '×' "$(cities "$runs" | calm)" "$(larger "$runs" | calm)" 60
+compare "ten people and a sprint down Grand Avenue, no drawing, speed" speed '×' "$(cities "$runs" | sprint)" \
+    "$(larger "$runs" | sprint)" 60
+compare "ten people and a sprint, no drawing, memory" rss_mib '' "$(cities "$runs")" "$(larger "$runs")" 100 400
 
 # drawn LEVEL QUALITY: the frame rates of both, drawn at one quality level, and the memory.
 drawn() {
-    local city large
-    city=$(crowd Game "$2" 3 --draw)
-    large=$(crowd LargeCity "$2" 3 --draw)
-    compare "ten people and a sprint at $1, drawn, speed" speed '×' "$(sprint <<<"$city")" "$(sprint <<<"$large")" 1
-    compare "ten people and a sprint at $1, drawn, memory" rss_mib '' "$city" "$large" 300
+    local runs
+    runs=$(both "$2" 3 --draw)
+    compare "ten people and a sprint at $1, drawn, speed" speed '×' "$(cities "$runs" | sprint)" \
+        "$(larger "$runs" | sprint)" 1
+    compare "ten people and a sprint at $1, drawn, memory" rss_mib '' "$(cities "$runs")" "$(larger "$runs")" 300 1200
 }
 
 drawn low 6

@@ -34,8 +34,9 @@ protected:
 
 // The vehicles ask for their effects by name: a misspelt one plays nothing, and says nothing either.
 TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
-    SceneObject& car = Build(R"({"DrivableVehicle": {}})");
-    const std::string splash = car.Require<Vehicle::DrivableVehicle>().WaterEffect;
+    // The vehicle stops its splash whenever it is out of the water, so the splash plays here on a place of its own.
+    const std::string splash = Build(R"({"DrivableVehicle": {}})").Require<Vehicle::DrivableVehicle>().WaterEffect;
+    SceneObject& car = SceneObject::Create("Car");
     SceneObject& engine = SceneObject::Create("Engine");
     VisualEffectsManager& effects = *VisualEffectsManager::Instance();
 
@@ -52,20 +53,30 @@ TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
     Play(4);
     EXPECT_EQ(Particles(Systems(EngineFire, &engine)), 0);
 
-    // A car's blast reaches wider than a grenade's.
+    // A car's blast reaches wider than a grenade's, over the second in which each spreads: the first moments depend on
+    // the draws of a few particles.
     const auto reach = [&](std::string_view blast) {
         effects.EmitExplosionEffect(blast, Zero, Up);
-        Play(0.3);
         float widest = 0;
-        for (const Ref<ParticleSystem>& system : Systems(blast))
-            if (system->ParticleCount() > 0) widest = std::max(widest, system->WorldBounds().Size().x);
+        for (const float end = Time::Now() + 1; Time::Now() < end;) {
+            Frames();
+            for (const Ref<ParticleSystem>& system : Systems(blast))
+                if (system->ParticleCount() > 0) widest = std::max(widest, system->WorldBounds().Size().x);
+        }
         return widest;
     };
     EXPECT_GT(reach(CarBlast), 1.3f * reach(GrenadeBlast));
 
-    effects.PlayEffect(splash, car);
-    Play(0.2);
-    EXPECT_GT(Particles(Systems(splash, &car)), 50);
+    // It splashes once as the car falls in, and not again while the car asks for it in every step in the water.
+    const auto inTheWater = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 0.1) {
+            effects.PlayEffect(splash, car, {0, -0.5f, 0}, Forward);
+            Play(0.1);
+        }
+        return Particles(Systems(splash, &car));
+    };
+    EXPECT_GT(inTheWater(0.2), 50);
+    EXPECT_EQ(inTheWater(4), 0);
 }
 
 }  // namespace

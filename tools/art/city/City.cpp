@@ -59,7 +59,7 @@ Data LargeCityScene(const Works& works) {
 
 Works BuildCity(const Island& island, int variant) {
     Works works;
-    PutUpTrafficLights(works, island.Plan);
+    PutUpTrafficLights(works, island);
     for (const Block& block : island.Blocks) {
         // Seeded by its place, so that changing one block leaves the others as they are.
         const std::string place = fmt::format("{:.0f}", Centroid(block.Outline));

@@ -16,7 +16,7 @@ void MarkStreets(Works& works, const StreetPlan& plan);
 
 /// Traffic lights at the busy junctions: a pole at each approach with a head over its lanes, and the boxes at its stop
 /// line that the lights switch. Before the sidewalks are furnished, which keeps their corners clear.
-void PutUpTrafficLights(Works& works, const StreetPlan& plan);
+void PutUpTrafficLights(Works& works, const Island& island);
 
 /// m from a junction's mouth along each street to the far edge of the line where its traffic stops.
 inline constexpr float StopLine = CrossingStart + CrossingLength + 1.2f;

@@ -1,4 +1,5 @@
 #include "art/city/ground/Ground.h"
+#include "art/city/roads/RoadGraph.h"
 
 namespace Art::City {
 
@@ -9,7 +10,11 @@ constexpr Color Housing = Color::Hex(0x2b3930), Pole = Color::Hex(0x3c4a52);
 constexpr std::array Lit{Color::Hex(0xff3a24), Color::Hex(0xffb000), Color::Hex(0x27f07a)};
 constexpr std::array Unlit{Color::Hex(0x4a1612), Color::Hex(0x4a3a0c), Color::Hex(0x0f3a24)};
 
-constexpr float PoleFromKerb = 0.5f;                                ///< m into the sidewalk
+constexpr float PoleFromKerb = 0.5f;
+/// m from a pole's middle to the middle of a sidewalk's walking strip, whose lanes reach 1.1 m either side and whose
+/// walkers are 0.3 m round. Where a sharp corner brings them nearer, the pole moves back along the kerb, but no
+/// further than a stopped driver can see its head; failing that it stands on the far kerb, its arm over the road.
+constexpr float PoleClearance = 1.8f, PoleStep = 0.5f, FarthestPole = 1.5f;  ///< m into the sidewalk
 constexpr float PoleAlong = CrossingStart + CrossingLength + 0.6f;  ///< m from the mouth: just past the crossing
 constexpr float ArmHeight = 5.6f, HeadHeight = 4.75f;               ///< m above the sidewalk; the head's middle
 constexpr float HeadHalfHeight = 0.58f;
@@ -48,12 +53,43 @@ struct Approach {
     Vec2 OverLanes(float along) const {
         return Line.Point(along, -(Section->Median + static_cast<float>(Section->Lanes) * LaneWidth / 2));
     }
-    Vec2 PolePoint() const { return Line.Point(PoleAlong, -(Section->HalfWidth() + PoleFromKerb)); }
+    /// On the kerb of the arriving lanes (side -1) or on the far one (+1).
+    Vec2 PolePoint(float along, float side) const {
+        return Line.Point(along, side * (Section->HalfWidth() + PoleFromKerb));
+    }
 };
 
-void PutUp(Works& works, const Approach& approach, Signals& signals) {
+/// m from a spot to the nearest middle of a walking strip.
+float ClearanceOf(Vec2 spot, const RoadGraph& sidewalks) {
+    constexpr float Near = 60;  // m; no link of the graph is longer
+    float nearest = Infinity;
+    for (const GraphPoint& point : sidewalks) {
+        if (Distance(OnMap(point.Position), spot) > Near) continue;
+        for (const auto& [to, spacer] : point.Links)
+            nearest = std::min(nearest, Edge{OnMap(point.Position), OnMap(sidewalks[to].Position)}.DistanceTo(spot));
+    }
+    return nearest;
+}
+
+/// Where a pole stands clear of the people on the sidewalk, or the clearest place there is.
+Vec2 PoleOf(const Approach& approach, const RoadGraph& sidewalks, float& along) {
+    Vec2 best{0};
+    float clearest = -1;
+    for (const float side : {-1.f, 1.f}) {
+        for (float offset = 0; offset <= FarthestPole; offset += PoleStep) {
+            const Vec2 spot = approach.PolePoint(PoleAlong + offset, side);
+            const float clearance = ClearanceOf(spot, sidewalks);
+            if (clearance > clearest) std::tie(best, clearest, along) = std::tuple(spot, clearance, PoleAlong + offset);
+            if (clearance >= PoleClearance) return spot;
+        }
+    }
+    return best;
+}
+
+void PutUp(Works& works, const Approach& approach, const RoadGraph& sidewalks, Signals& signals) {
     const float heading = Heading(approach.Line.Direction());
-    const Vec2 pole = approach.PolePoint(), over = approach.OverLanes(PoleAlong);
+    float along = PoleAlong;
+    const Vec2 pole = PoleOf(approach, sidewalks, along), over = approach.OverLanes(along);
     const Pose head = Standing(over, GroundLevel + HeadHeight, heading);
     const float armY = GroundLevel + ArmHeight, headTop = GroundLevel + HeadHeight + HeadHalfHeight;
 
@@ -87,7 +123,9 @@ bool IsBusy(const StreetPlan& plan, const Node& node) {
 
 }  // namespace
 
-void PutUpTrafficLights(Works& works, const StreetPlan& plan) {
+void PutUpTrafficLights(Works& works, const Island& island) {
+    const StreetPlan& plan = island.Plan;
+    const RoadGraph sidewalks = SidewalkGraph(island);
     for (int index = 0; index < std::ssize(plan.Nodes); ++index) {
         const Node& node = plan.Nodes[index];
         if (!node.IsJunction() || !IsBusy(plan, node)) continue;
@@ -98,7 +136,8 @@ void PutUpTrafficLights(Works& works, const StreetPlan& plan) {
             const Edge leaving = plan.Leaving(index, road);
             if (first == Vec2(0)) first = leaving.Direction();
             const int phase = std::abs(Dot(leaving.Direction(), first)) >= AlongSine ? 0 : 1;
-            PutUp(works, {{leaving.Point(plan.Mouth(index, road)), leaving.To}, &road.Section, phase}, signals);
+            PutUp(works, {{leaving.Point(plan.Mouth(index, road)), leaving.To}, &road.Section, phase}, sidewalks,
+                  signals);
         }
         works.Junctions.push_back(std::move(signals));
     }
