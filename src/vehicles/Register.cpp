@@ -4,6 +4,7 @@
 #include "vehicles/OnCollisionEnterRerouting.h"
 #include "vehicles/VehicleSource.h"
 #include "vehicles/VehiclesColorList.h"
+#include "vehicles/autopilot/Autopilot.h"
 #include "vehicles/bicycle/DrivableBike.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/DrivableCarForTransformer.h"
@@ -25,7 +26,7 @@ void RegisterVehiclesTypes() {
     Types::Register<VehicleController, CarController, SimpleWheelController>();
     Types::Register<VehicleSpecific, CarSpecific, VehicleSound>();
     Types::RegisterAssets<VehiclesColorList>();
-    Types::Register<DummyDriver, PoliceSiren>();
+    Types::Register<DummyDriver, PoliceSiren, Autopilot, CollisionTrigger>();
 }
 
 }  // namespace Game

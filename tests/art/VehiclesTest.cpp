@@ -101,7 +101,8 @@ TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
         const Model model = BuildCar(design);
         const Bounds body = model.Meshes[model.Nodes[Find(model, "Middle")].MeshIndex].Shape.Extent();
         for (const char* wheel : {"Wheels/WheelFL", "Wheels/WheelFR", "Wheels/WheelRL", "Wheels/WheelRR"}) {
-            const int node = Find(model, wheel);
+            const int node = Find(model, wheel + std::string("/Look"));
+            ASSERT_NE(node, Model::None) << design.Name << ", " << wheel;
             const Bounds tyre = model.Meshes[model.Nodes[node].MeshIndex].Shape.Extent();
             const Vec3 hub(model.WorldMatrix(node)[3]);
             // Round its hub, touching the ground, and inside the body's sides.
@@ -123,6 +124,14 @@ TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
         const Vec3 hip = model.Nodes[Find(model, "DriverPosition")].Position;
         const Vec3 ring = model.Nodes[Find(model, "SteeringWheel")].Position;
         EXPECT_LT(hip.x, -0.2f) << design.Name;
+        // He gets in from a point on the ground outside each door, level with the seat, facing the car.
+        for (const char* point : {"EnterFromPositions/0", "EnterFromPositions/1"}) {
+            const Model::Node& door = model.Nodes[Find(model, point)];
+            EXPECT_NEAR(std::abs(door.Position.x), -hip.x + 0.85f, 0.1f) << design.Name << ", " << point;
+            EXPECT_GT(std::abs(door.Position.x), body.Max.x + 0.25f) << design.Name << ", " << point;
+            EXPECT_NEAR(door.Position.z, hip.z, 0.01f) << design.Name << ", " << point;
+            EXPECT_NEAR(Dot(door.Rotation * Forward, Vec3(-Sign(door.Position.x), 0, 0)), 1, 1e-4f) << design.Name;
+        }
         EXPECT_NEAR(Distance(ring, hip + Vec3(0, 0.3f, 0.4f)), 0, 1e-4f) << design.Name;
         EXPECT_LT(hip.y + 0.86f, design.Body.At(hip.z).Roof) << design.Name << ": his head is in the roof";
         EXPECT_NEAR(body.Min.y, design.Body.Sill, 0.01f) << design.Name;

@@ -1,6 +1,4 @@
 #include "camera/CameraTest.h"
-#include "camera/collision/CameraCollision.h"
-#include "platform/physics/Physics.h"
 #include "platform/scene/Inspect.h"
 
 namespace Game::Character {

@@ -10,9 +10,9 @@ using VehicleDriversWeightTest = GameTest;
 
 TEST_F(VehicleDriversWeightTest, ACarGetsADriverFromItsOwnListAndAnyOtherTheDefault) {
     WriteContent({
-        {"Van.template.json", R"({"DrivableVehicle": {}})"},
-        {"Taxi.template.json", R"({"DrivableVehicle": {}})"},
-        {"Bus.template.json", R"({"DrivableVehicle": {}})"},
+        {"TestVan.template.json", R"({"DrivableVehicle": {}})"},
+        {"TestTaxi.template.json", R"({"DrivableVehicle": {}})"},
+        {"TestBus.template.json", R"({"DrivableVehicle": {}})"},
         {"Cabbie.template.json", R"({"DummyDriver": {}})"},
         {"Anyone.template.json", R"({"DummyDriver": {}})"},
         {"Statue.template.json", "{}"},
@@ -20,11 +20,11 @@ TEST_F(VehicleDriversWeightTest, ACarGetsADriverFromItsOwnListAndAnyOtherTheDefa
     const auto& weights = Build(R"({"VehicleDriversWeight": {
         "DefaultDriver": "template:Anyone",
         "VehicleDistributions": [
-          {"Vehicle": "template:Taxi", "Distribution": {"Chances": [{"Prefab": "template:Cabbie", "Percent": 1}]}},
-          {"Vehicle": "template:Bus", "Distribution": {"Chances": [{"Prefab": "template:Statue", "Percent": 1}]}}
+          {"Vehicle": "template:TestTaxi", "Distribution": {"Chances": [{"Prefab": "template:Cabbie", "Percent": 1}]}},
+          {"Vehicle": "template:TestBus", "Distribution": {"Chances": [{"Prefab": "template:Statue", "Percent": 1}]}}
         ]}})")
                               .Require<VehicleDriversWeight>();
-    for (const auto& [car, driver] : {std::pair{"Taxi", "Cabbie"}, {"Van", "Anyone"}, {"Bus", "Anyone"}}) {
+    for (const auto& [car, driver] : {std::pair{"TestTaxi", "Cabbie"}, {"TestVan", "Anyone"}, {"TestBus", "Anyone"}}) {
         const auto& vehicle = Template::Load(car).Require<Vehicle::DrivableVehicle>();
         EXPECT_EQ(weights.GetVehicleDriver(vehicle)->Object().Name(), driver) << car;
     }

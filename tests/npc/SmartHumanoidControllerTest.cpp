@@ -13,6 +13,7 @@
 #include "platform/scene/Inspect.h"
 #include "support/CityStageTest.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/status/VehicleStatus.h"
 #include "weapons/MeleeWeapon.h"
 #include "weapons/RangedWeapon.h"
 
@@ -410,7 +411,7 @@ TEST_F(SmartHumanoidControllerTest, ARobotSmashesTheGroundUnlessSomethingTallSta
 
 TEST_F(SmartHumanoidControllerTest, ADriverIsSeenThroughHisCarAndOneWithoutAGunRunsFromHim) {
     SceneObject& car = Spawn("TestDrivenCar", {{0, 0, 10}});
-    DriverStatus& seat = SeatIn(car, seat.Object());
+    DriverStatus& seat = SeatIn(car, Build("{}"));
     seat.Faction = Faction::Player;
     HitEntity& behind = Foe({0, 0, 14});
     BaseNPC& gunman = Take("TestGangster");
@@ -444,6 +445,33 @@ TEST_F(SmartHumanoidControllerTest, TheHerosSeatIsSeenAsHisCarPassesAndHeIsTheTa
     fighter.AddPersonalTarget(seat);
     PoolManager::Instance()->ReturnToPool(seat);
     EXPECT_EQ(ReadValue(fighter, "personalTargets"), Data(std::vector<Data>{hero.Object().Name()}));
+}
+
+TEST_F(SmartHumanoidControllerTest, AnArmouredCarIsAttackedInPlaceOfItsDriverAndAnyCarWhereCarsAreTargets) {
+    BaseNPC& npc = Take("TestGangster");
+    SmartHumanoidController& fighter = Fighter(npc);
+    SceneObject& car = *PoolManager::Instance()->GetFromPool(Ref(&Template::Load("Hatchback")), {0, 0, 10});
+    auto& vehicle = car.Require<Vehicle::DrivableVehicle>();
+    const Ref<HitEntity> hull = vehicle.GetVehicleStatus();
+    ASSERT_TRUE(hull);
+    vehicle.GetVehicleStatus()->IsArmored = true;
+    HitEntity& foe = Foe({0, 0, 30});
+    DriverStatus& seat = SeatIn(car, foe.Object());
+    seat.Init(foe.Object(), /*vulnerable=*/false);
+    seat.Faction = Faction::Player;
+    vehicle.CurrentDriver = seat;
+    Collider& body = *car.GetInChildren<Collider>();
+
+    fighter.AddVehicleTargets(body);
+    EXPECT_EQ(ReadValue(fighter, "targetInSightSensor"), Data(std::vector<Data>{hull->Object().Path()}));
+    fighter.AddPersonalTarget(seat);
+    float range = 0;
+    EXPECT_EQ(fighter.FindNearesEnemyTarget(range), hull) << "his seat is out of reach";
+
+    vehicle.CurrentDriver = nullptr;
+    fighter.VehiclesAsTargets = true;
+    fighter.AddVehicleTargets(body);
+    EXPECT_EQ(ReadValue(fighter, "secondaryTargetInSightSensor"), Data(std::vector<Data>{hull->Object().Path()}));
 }
 
 }  // namespace

@@ -145,10 +145,10 @@ TEST_F(DummyDriverTest, OneSentHomeHalfWayOutComesBackSolidAndMovedByHisClipsAnd
 }
 
 TEST_F(DummyDriverTest, AKnockedOffDriverIsARagdollAtOnceAndNobodyHearsAnExit) {
+    const size_t ragdolls = Ragdolls().size();  // the seated model has a bone tree of the same shape
     DummyDriver& driver = Seat(car);
     int heard = 0;
     driver.DummyExitEvent.Add(Callback<>(&car, [&heard] { ++heard; }));
-    const size_t ragdolls = Ragdolls().size();
     driver.DropRagdoll(&Hero(), Up, /*canWakeUp=*/false, false, 0);
     EXPECT_EQ(Ragdolls().size(), ragdolls + 1);
     EXPECT_FALSE(driver.Object().IsActive());

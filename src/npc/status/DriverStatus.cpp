@@ -3,6 +3,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "player/body/Player.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/driver/DummyDriver.h"
 
 namespace Game::Enemy {
@@ -32,11 +33,20 @@ void DriverStatus::OnHit(const Hit& hit) {
     if (!playerScript) return HitEntity::OnHit(hit);
     Hit passed = hit;
     passed.IsCritical = false;
+    const bool wasDead = playerScript->Dead;
     playerScript->OnHit(passed);
+    // The hero's own health takes the hit, and the vehicle hears of it as of any hit on its driver.
+    if (!wasDead) DamageEvent(playerScript->LastDamage, hit.Owner);
 }
 
 void DriverStatus::OnDie() {
     HitEntity::OnDie();
+    if (IsPlayer()) {
+        if (const Ref<Character::PlayerInteractionsManager> interactions =
+                Character::PlayerInteractionsManager::Instance()) {
+            interactions->DieInCar();
+        }
+    }
     if (dummyDriver) dummyDriver->DriverDie();
     PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(Object()));
 }

@@ -149,7 +149,8 @@ void Player::SetSprintShake(bool on) {
 void Player::MoveBody() {
     attackState.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     if (MoveToCar || IsSwiming) UpdateAttackState(/*attack=*/false);
-    animController->Move({.camMove = MovementVector(),
+    const Vec3 move = MoveToCar ? MoveToCarFunction(MovementVector()) : MovementVector();
+    animController->Move({.camMove = move,
                           .inputMove = Vec3(inputs.moveInput, 0),
                           .lookPos = Position() + LookVector() * LookDistance,
                           .crouch = state == MoveState::Crouch,

@@ -12,12 +12,15 @@
 #include "items/progress/StatsManager.h"
 #include "npc/ragdoll/RagdollStatus.h"
 #include "npc/registry/EntityManager.h"
+#include "npc/status/DriverStatus.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "player/locomotion/AnimationController.h"
 #include "player/rope/Rope.h"
 #include "player/sensors/SurfaceSensor.h"
@@ -62,6 +65,13 @@ void Player::Describe(Fields<Player>& fields) {
     fields.Add("LandingExplosionOffset", &Player::LandingExplosionOffset);
     fields.Add("FlySounds", &Player::FlySounds);
     fields.Add("LevelUpVisualEffect", &Player::LevelUpVisualEffect);
+    fields.Add("BlockedLayerMask", &Player::BlockedLayerMask);
+    fields.Add("DriverStatusPrefab", &Player::DriverStatusPrefab);
+    fields.Add("agent", &Player::agent);
+    fields.Watch("MoveToCar", &Player::MoveToCar);
+    fields.Watch("MoveToCarTimer", &Player::MoveToCarTimer);
+    fields.Watch("enableNavMeshAgentOnEnterInVehicle", &Player::enableNavMeshAgentOnEnterInVehicle);
+    fields.Watch("InitiatedDriverStatus", &Player::InitiatedDriverStatus);
     fields.Watch("state", &Player::state);
     fields.Watch("defMoveState", &Player::defMoveState);
     fields.Method("AddHealth", &Player::AddHealth);
@@ -226,6 +236,9 @@ Ref<SceneObject> Player::BecomeRagdoll(bool canWakeUp, bool isDrowning) {
 // Dead is set first, which leaves out what the death of any other entity raises.
 void Player::OnDie() {
     if (std::exchange(Dead, true)) return;
+    // At the wheel the body is thrown out first, and the death goes on from there.
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle) return interactions->DieInCar();
     Human::OnDie();
     PlayerDieManager::Instance()->OnPlayerDie();
 }
@@ -271,6 +284,7 @@ void Player::RestoreBody() {
     Require<Collider>().SetEnabled(true);
     MainRigidbody()->SetKinematic(false);
     MainRigidbody()->SetVelocity(Zero);
+    SetSensorsActive(true);
     SetEnabled(true);
 }
 

@@ -1,9 +1,22 @@
 #pragma once
 
+#include "camera/input/InputFilter.h"
 #include "player/body/Human.h"
+
+namespace Platform {
+class NavigationAgent;
+}
 
 namespace Game {
 class StatsManager;
+}
+
+namespace Game::Enemy {
+class DriverStatus;
+}
+
+namespace Game::Vehicle {
+class DrivableVehicle;
 }
 
 namespace Game::Character {
@@ -34,7 +47,23 @@ public:
     std::vector<Asset<AudioClip>> FlySounds;
     std::string LevelUpVisualEffect = "Object_Based/Character_Based/Level_Up/Small";
 
-    bool MoveToCar = false;  ///< he is walking to a vehicle by himself
+    // Vehicles
+    static constexpr float MoveToCarTimeout = 10;      ///< s of walking to a vehicle, after which he is put in it
+    static constexpr float BlocketMoveToCarSpeed = 7;  ///< km/h forward above which the walk's clock stands still
+    static constexpr float RangeToStop = 15;           ///< m from the vehicle at which he gives up the walk
+    static constexpr float DistanceForDoor = 0.5f;     ///< m², of the squared distance at which the door is reached
+
+    bool MoveToCar = false;      ///< he is walking to a vehicle by himself
+    Ref<SceneObject> CarToMove;  ///< the door point that he walks to
+    float MoveToCarTimer = 0;    ///< s
+    Ref<NavigationAgent> agent;  ///< optional: the walk finds its way round the vehicle with it
+    bool enableNavMeshAgentOnEnterInVehicle = false;
+    LayerMask BlockedLayerMask;           ///< what keeps a door from opening
+    Ref<SceneObject> DriverStatusPrefab;  ///< the seat that stands for him while he drives
+    Ref<Enemy::DriverStatus> InitiatedDriverStatus;
+    Ref<SceneObject> initiatedDriverStatusGO;
+    /// True as he gets in, false as he gets out.
+    Event<bool> PlayerGetInOutVehicleEvent;
     Event<> PlayerEnableEvent;
     Event<> PlayerDisableEvent;
 
@@ -67,6 +96,26 @@ public:
     void BakeRootModelOnPose(const SceneObject& newPose);
     /// Hurts him for one step, if he is drowning.
     bool CheckDrowning();
+
+    // Into vehicles and out of them, as the interactions manager asks.
+    /// Whether the walk to the door may find its way: both he and the vehicle must stand on the navigation mesh, or he
+    /// inside the vehicle's outline.
+    void NeedEnableNavMeshAgent(Vehicle::DrivableVehicle& vehicle);
+    void GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash);
+    void EnterToVehicleInstantly(Vehicle::DrivableVehicle& vehicle);
+    /// Out at once, `offset` from the vehicle's position, with no clip.
+    void ForcedOutOfTheVehicle(Vec3 offset, Vehicle::DrivableVehicle& vehicle);
+    /// The jump out of a moving vehicle, which may end as a ragdoll. `lookOnVehicleFirst` changes nothing.
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, Ref<Vehicle::DrivableVehicle> vehicle);
+    /// The seat that takes the hits aimed at the driver, while he is in.
+    void ProceedDriverStatus(Vehicle::DrivableVehicle& vehicle, bool isGettingIn, float delayedActivateTime);
+    /// Keeps only his heading.
+    void ResetRotation();
+    /// Moves him by `offset` once this frame is over.
+    void ApplyOffset(Vec3 offset);
+    /// The smoothed heading of a walk over the ground; zero when there is none.
+    Vec3 SmoothVelocityVector(Vec3 v);
 
     /// Chooses between the two below. Call it after switching superhero landings.
     void UpdateOnFallImpact();
@@ -108,6 +157,18 @@ private:
     void LandingExplosion();
     void RestoreBody();
 
+    // Vehicles
+    /// The walk to a vehicle's door, in place of the stick's movement.
+    Vec3 MoveToCarFunction(Vec3 move);
+    void EndWalkToCar();
+    /// The body's own parts that are off while he sits.
+    void SetOnFootParts(bool on);
+    void SetSensorsActive(bool on);
+    Routine JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                           bool revertYRotateOnFinish, Ref<Vehicle::DrivableVehicle> vehicle);
+    Routine ApplyOffsetRoutine(Vec3 offset);
+    void DelayedDriverStatusActivator();
+
     // The surroundings
     void FaceDangers();
     bool CheckSwiming();
@@ -147,6 +208,7 @@ private:
     bool flyingSound = false;
     RandomStream soundChance;
     float staminaRefillDelay = StaminaRefillDelayTimeout;
+    SampleFilter<Vec3> velocityFilter{10, 1};
 };
 
 }  // namespace Game::Character

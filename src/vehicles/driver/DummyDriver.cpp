@@ -4,11 +4,18 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/status/DriverStatus.h"
 #include "npc/status/HumanoidStatusNPC.h"
+#include "platform/animation/Animator.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/autopilot/Autopilot.h"
 #include "vehicles/details/VehicleSpecific.h"
 #include "vehicles/status/VehicleStatus.h"
 
 namespace Game::Vehicle {
+namespace {
+
+constexpr AnimatorParameter DeadParameter = "Dead";  ///< of a seated model's graph: slumped over the wheel
+
+}  // namespace
 
 void DummyDriver::Describe(Fields<DummyDriver>& fields) {
     fields.Add("DriverModel", &DummyDriver::DriverModel);
@@ -23,6 +30,7 @@ void DummyDriver::Describe(Fields<DummyDriver>& fields) {
     fields.Watch("initedDriverModel", &DummyDriver::initedDriverModel);
     fields.Watch("driverStatusGO", &DummyDriver::driverStatusGO);
     fields.Watch("initedStatusNpc", &DummyDriver::initedStatusNpc);
+    fields.Method("InitDriver", &DummyDriver::InitDriver);
     fields.Method("DriverDie", &DummyDriver::DriverDie);
 }
 
@@ -59,6 +67,11 @@ void DummyDriver::InitDriver(DrivableVehicle& drivableVehicle) {
     DriverDead = false;
     driverIdeal = details ? details->Skeleton : nullptr;
     CopyTransformRecurse(driverIdeal, initedDriverModel);
+    // Without a pose of the car's own, he sits on its seat's hip point, and his clips hold the wheel.
+    if (!driverIdeal && drivableVehicle.VehiclePoints.DriverPosition) {
+        initedDriverModel->SetWorldPose(drivableVehicle.VehiclePoints.DriverPosition->WorldPose());
+    }
+    if (const Ref<Animator> animator = initedDriverModel->Get<Animator>()) animator->SetBool(DeadParameter, false);
 }
 
 void DummyDriver::CopyTransformRecurse(Ref<SceneObject> idealModelTransform, Ref<SceneObject> newModel) {
@@ -70,9 +83,13 @@ void DummyDriver::DriverDie() {
     const Ref<VehicleSpecific> details = vehicle ? vehicle->VehicleSpecificPrefab : nullptr;
     driverIdeal = details ? details->SkeletonDead : nullptr;
     CopyTransformRecurse(driverIdeal, initedDriverModel);
+    const Ref<Animator> animator = initedDriverModel ? initedDriverModel->Get<Animator>() : nullptr;
+    if (animator) animator->SetBool(DeadParameter, true);
     DriverDead = true;
     DeInitTrafficDriver();
     if (!vehicle) return;
+    // A police car lets its body fall out at once.
+    if (const Ref<Autopilot> autopilot = vehicle->Object().GetInChildren<Autopilot>()) autopilot->DropPassangers();
     vehicle->StopVehicle();
 }
 

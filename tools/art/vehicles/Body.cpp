@@ -13,6 +13,7 @@ constexpr float SillHeight = 0.07f;             ///< m from the underside to the
 constexpr float DoorThickness = 0.06f;          ///< m
 constexpr float FootShadow = 0.72f;             ///< the brightness of paint at the sill, against 1 at the waist
 constexpr Color Tinted = Color::Hex(0x23303d);  ///< glass, before its material's own tint
+constexpr Color Window = Color::Hex(0x4f5f73);  ///< glass as it looks from afar, with the sky in it
 
 /// A cross-section as it is drawn: the station with the height of the underside there.
 struct Section {
@@ -20,7 +21,7 @@ struct Section {
     Pane Side, Top;
 };
 
-enum class Band { Under, Sill, Side, Shoulder, Greenhouse, Top };
+enum class Band { Under, Sill, Side, Shoulder, Greenhouse, Header, Top };
 
 bool IsBonnet(const Station& station) {
     return station.Roof <= station.Belt + HoodRise / 2 + Flat;
@@ -104,7 +105,8 @@ std::vector<Section> Sections(const Shell& shell, Detail detail) {
 
 /// The right half of a section, from the middle of the underside round to the middle of the roof, with the band that
 /// each point begins.
-std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, float sill, Detail detail) {
+std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, const Shell& shell, Detail detail) {
+    const float sill = shell.Sill;
     const float w = cut.Width;
     const Vec3 a(0, sill, cut.Z);
     const Vec3 b(w - SillRound, cut.Bottom, cut.Z);
@@ -113,14 +115,23 @@ std::vector<std::pair<Vec3, Band>> HalfRing(const Section& cut, float sill, Deta
     const Vec3 e(w - Tumblehome, cut.Belt, cut.Z);
     const Vec3 f(cut.RoofWidth, cut.Roof, cut.Z);
     const Vec3 g(0, cut.Roof + cut.Crown, cut.Z);
+    std::vector<std::pair<Vec3, Band>> ring;
     switch (detail) {
         case Detail::Near:
-            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side}, {d, Band::Shoulder},
-                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
-        case Detail::Middle:
-            return {{a, Band::Under},      {b, Band::Sill}, {c, Band::Side},
-                    {e, Band::Greenhouse}, {f, Band::Top},  {g, Band::Top}};
+            ring = {{a, Band::Under}, {b, Band::Sill}, {c, Band::Side}, {d, Band::Shoulder}, {e, Band::Greenhouse}};
+            break;
+        case Detail::Middle: ring = {{a, Band::Under}, {b, Band::Sill}, {c, Band::Side}, {e, Band::Greenhouse}}; break;
         case Detail::Far: break;
+    }
+    if (!ring.empty()) {
+        // Paint above the windows, as deep as asked where the roof is high and halfway across a bonnet.
+        if (shell.WindowHeader > 0) {
+            const float share = Clamp((cut.Roof - shell.WindowHeader - cut.Belt) / (cut.Roof - cut.Belt), 0.5f, 1.f);
+            ring.push_back({e + (f - e) * share, Band::Header});
+        }
+        ring.push_back({f, Band::Top});
+        ring.push_back({g, Band::Top});
+        return ring;
     }
     return {
         {{w - SillRound / 2, cut.Bottom, cut.Z}, Band::Side}, {e, Band::Greenhouse}, {f, Band::Top}, {g, Band::Top}};
@@ -150,7 +161,7 @@ std::optional<Look> LookOf(const Shell& shell, Band band, Pane side, Pane top, f
 
 bool InDoor(const Shell& shell, Band band, float z) {
     return z > shell.DoorRear && z < shell.DoorFront &&
-           (band == Band::Side || band == Band::Shoulder || band == Band::Greenhouse);
+           (band == Band::Side || band == Band::Shoulder || band == Band::Greenhouse || band == Band::Header);
 }
 
 Vec3 Normal(const std::vector<Vertex>& corners) {
@@ -274,7 +285,7 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
     Mesh paint, glass, door;
     for (size_t i = 1; i < sections.size(); ++i) {
         const Section &from = sections[i - 1], &to = sections[i];
-        const auto ringFrom = HalfRing(from, shell.Sill, detail), ringTo = HalfRing(to, shell.Sill, detail);
+        const auto ringFrom = HalfRing(from, shell, detail), ringTo = HalfRing(to, shell, detail);
         const float middle = (from.Bottom + from.Roof + to.Bottom + to.Roof) / 4;
         const bool step = to.Z - from.Z <= Flat;
         for (size_t k = 1; k < ringFrom.size(); ++k) {
@@ -295,13 +306,16 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
             Mesh& into = detail == Detail::Near && InDoor(shell, band, center.z)     ? door
                          : look->Material == GlassMaterial && detail == Detail::Near ? glass
                                                                                      : paint;
-            AddFacing(into, corners, outward, look->Material);
+            const bool seeThrough = look->Material != GlassMaterial || detail == Detail::Near;
+            if (!seeThrough)
+                for (Vertex& corner : corners) corner.Tint = Window;
+            AddFacing(into, corners, outward, seeThrough ? look->Material : WindowMaterial);
         }
     }
     // The ends, painted but for the underside.
     for (const Section* end : {&sections.front(), &sections.back()}) {
         std::vector<Vec3> outline;
-        for (const auto& [point, band] : HalfRing(*end, shell.Sill, detail)) outline.push_back(point);
+        for (const auto& [point, band] : HalfRing(*end, shell, detail)) outline.push_back(point);
         const size_t half = outline.size();
         for (size_t k = half; k-- > 0;) {
             const Vec3 point = outline[k];
@@ -314,7 +328,12 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
     }
     BodyMeshes meshes{.Paint = Mirror(paint), .Glass = Mirror(glass)};
     if (!door.IsEmpty()) {
-        meshes.RightDoor = DoorLining(door, shell);
+        // A shut line round the door, through which the dark of the cabin shows.
+        constexpr float Gap = 0.008f;  // m at each edge
+        const float middle = (shell.DoorFront + shell.DoorRear) / 2, half = (shell.DoorFront - shell.DoorRear) / 2;
+        meshes.RightDoor = DoorLining(door, shell).Changed([&](Vertex& corner) {
+            corner.Position.z = middle + (corner.Position.z - middle) * (half - Gap) / half;
+        });
         meshes.LeftDoor = meshes.RightDoor.Mirrored();
     }
     return meshes;
@@ -354,7 +373,7 @@ Mesh Burnt(const Mesh& mesh, const Shell& shell) {
     const float reach = std::max(shell.Nose(), -shell.Tail());
     Mesh burnt;
     for (const Mesh::Surface& surface : mesh.Surfaces) {
-        const bool glass = surface.Material == GlassMaterial;
+        const bool glass = surface.Material == GlassMaterial || surface.Material == WindowMaterial;
         for (size_t i = 0; i < surface.Corners.size(); i += 3) {
             std::array<Vertex, 3> corners{surface.Corners[i], surface.Corners[i + 1], surface.Corners[i + 2]};
             for (Vertex& corner : corners) {

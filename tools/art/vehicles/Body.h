@@ -11,6 +11,8 @@ using namespace Palette;
 /// Takes the colour of the car's list; its corners are white where the paint shows as it is.
 inline constexpr const char* PaintMaterial = "CarPaint";
 inline constexpr const char* GlassMaterial = "CarGlass";
+/// Opaque, for windows seen from too far to see through: blending costs every pixel it covers.
+inline constexpr const char* WindowMaterial = "CarWindow";
 /// Lit from within: head and tail lamps, beacons, a taxi's sign.
 inline constexpr const char* LampMaterial = "CarLamp";
 inline constexpr const char* ChromeMaterial = "CarChrome";
@@ -46,6 +48,7 @@ struct Shell {
     float Wheelbase;
     float DoorFront, DoorRear;  ///< m along z: the front doors' edges; they hang from the front one
     float Crown = 0.04f;        ///< m that the roof rises in its middle
+    float WindowHeader = 0;     ///< m of paint between the side windows and a high roof
     std::vector<Livery> Panels;
 
     float FrontAxle() const { return Wheelbase / 2; }

@@ -117,18 +117,18 @@ void Bed(const CarDesign& design, Dressing& dressing) {
     dressing.Middle += bed;
 }
 
-/// Two windows in the back doors, and the seam between them.
+/// Two windows in the back doors, and the seam between them; the cargo behind them is not to be seen.
 void VanBack(const CarDesign& design, Dressing& dressing) {
     const float z = design.Body.Tail() - 0.004f;
     Mesh back;
     for (float side : {-1.f, 1.f}) {
         const float inner = side * 0.08f, outer = side * 0.78f;
         AddFacing(back,
-                  {{.Position = {inner, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {outer, 1.35f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {outer, 1.82f, z}, .Tint = Color::Hex(0x23303d)},
-                   {.Position = {inner, 1.82f, z}, .Tint = Color::Hex(0x23303d)}},
-                  Back, GlassMaterial);
+                  {{.Position = {inner, 1.35f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {outer, 1.35f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {outer, 1.82f, z}, .Tint = Color::Hex(0x4f5f73)},
+                   {.Position = {inner, 1.82f, z}, .Tint = Color::Hex(0x4f5f73)}},
+                  Back, WindowMaterial);
     }
     AddFacing(back,
               {{.Position = {-0.012f, 0.4f, z}, .Tint = Ink},
@@ -196,7 +196,7 @@ std::vector<CarDesign> MakeDesigns() {
                            .Body = saloonShell,
                            .Wheels = {.Radius = 0.32f, .Width = 0.2f, .Rim = Steel},
                            .Track = 0.77f,
-                           .Driver = {-0.38f, 0.48f, -0.3f},
+                           .Driver = {-0.38f, 0.48f, 0.05f},
                            .Seats = Shaded(Leather, 1.2f),
                            .HeadLamp = {0.3f, 0.12f},
                            .HeadLampHeight = 0.6f,
@@ -222,7 +222,7 @@ std::vector<CarDesign> MakeDesigns() {
     police.Body.ArchRadius = 0.4f;
     police.Body.Panels = {{-0.95f, 0.72f, 0, 0.9f, Navy}, {-2.4f, 2.4f, 0.9f, 1.05f, Gold}};
     police.Wheels.Rim = Shaded(Slate, 1.2f);
-    police.Driver = {-0.38f, 0.6f, -0.3f};
+    police.Driver = {-0.38f, 0.6f, 0.05f};
     police.Seats = Charcoal;
     police.HeadLampHeight = 0.64f;
     police.TailLampHeight = 0.84f;
@@ -244,7 +244,8 @@ std::vector<CarDesign> MakeDesigns() {
                                  .Wheelbase = 3.1f,
                                  .DoorFront = 1.10f,
                                  .DoorRear = 0.30f,
-                                 .Crown = 0.03f},
+                                 .Crown = 0.03f,
+                                 .WindowHeader = 0.3f},
                         .Wheels = {.Radius = 0.34f, .Width = 0.22f, .Rim = Concrete, .Spokes = 0},
                         .Track = 0.86f,
                         .Driver = {-0.45f, 0.72f, 0.55f},

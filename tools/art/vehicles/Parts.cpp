@@ -29,7 +29,9 @@ Mesh Spin(const std::vector<Turn>& profile, int sides, int spokes = 0, Color spo
             const Vec3 outward = radial * (to.X - from.X) - Right * (to.Radius - from.Radius);
             // A hub's dish is a fan; every other slice of it is a spoke.
             const bool gap = spokes > 0 && to.Radius == 0 && side % (sides / spokes) != 0;
-            const Color near = gap ? spokeShade : from.Tint, far = gap ? spokeShade : to.Tint;
+            // A hub's fan is its centre's colour throughout, so that a plain rim does not fade into the tyre.
+            const Color rim = to.Radius == 0 ? to.Tint : from.Tint;
+            const Color near = gap ? spokeShade : rim, far = gap ? spokeShade : to.Tint;
             std::vector<Vertex> corners{{.Position = at(from, side), .Tint = near},
                                         {.Position = at(from, side + 1), .Tint = near},
                                         {.Position = at(to, side + 1), .Tint = far},

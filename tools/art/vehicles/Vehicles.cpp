@@ -10,6 +10,9 @@ constexpr float RearDoorBehind = 0.9f;  ///< m from the front door's standing po
 constexpr float MassHeight = 0.35f;     ///< m: a low centre of mass keeps a car on its wheels
 constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0xe0352f);
 
+/// m: where the traffic's driver looks ahead from, at the front bumper.
+constexpr float TrafficEyeHeight = 0.5f;
+
 const char* const WheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
 
 /// The grades of harm that the body shows, by the name its meshes end in, and how hard each is hit.
@@ -82,6 +85,7 @@ std::vector<Model::Material> Materials() {
              .Metallic = 0.5f,
              .Roughness = 0.1f,
              .AlphaMode = Model::Material::Alpha::Blend},
+            {.Name = WindowMaterial, .Metallic = 0.5f, .Roughness = 0.15f},
             {.Name = LampMaterial, .Unlit = true},
             {.Name = ChromeMaterial, .Metallic = 0.8f, .Roughness = 0.3f},
             {.Name = PlainMaterial, .Roughness = 0.8f}};
@@ -140,7 +144,13 @@ Model BuildCar(const CarDesign& design) {
                    .MeshIndex = model.AddMesh("SteeringWheel", SteeringWheel()),
                    .Extras = near25});
 
-    const Mesh doors[] = {near.LeftDoor + dressing.Door.Mirrored(), near.RightDoor + dressing.Door};
+    // A handle at the back of each door, below the window.
+    const float handleZ = shell.DoorRear + 0.16f;
+    const Station atHandle = shell.At(handleZ);
+    const Mesh handle = Box({atHandle.HalfWidth + 0.008f, atHandle.Belt - 0.15f, handleZ}, {0.025f, 0.04f, 0.2f},
+                            {Shaded(Steel, 0.9f), ChromeMaterial});
+    const Mesh rightDoor = near.RightDoor + dressing.Door + handle;
+    const Mesh doors[] = {rightDoor.Mirrored(), rightDoor};
     for (int side = 0; side < 2; ++side) {
         const std::string name = side ? "DoorRight" : "DoorLeft";
         const Vec3 hinge = Hinge(shell, side ? 1.f : -1.f);
@@ -168,13 +178,12 @@ Model BuildCar(const CarDesign& design) {
     for (int wheel = 0; wheel < 4; ++wheel) {
         const bool right = wheel % 2;
         const Vec3 hub = HubOf(design, wheel);
-        const int node = model.AddNode({.Name = WheelNames[wheel],
-                                        .Parent = wheels,
-                                        .Position = hub,
-                                        .MeshIndex = right ? nearRight : nearLeft,
-                                        .Extras = near25});
+        // The wheel's own object stands at the hub; what turns and is drawn is its `Look`.
+        const int node = model.AddNode({.Name = WheelNames[wheel], .Parent = wheels, .Position = hub});
+        const int look = model.AddNode(
+            {.Name = "Look", .Parent = node, .MeshIndex = right ? nearRight : nearLeft, .Extras = near25});
         model.AddNode({.Name = "Middle",
-                       .Parent = node,
+                       .Parent = look,
                        .MeshIndex = right ? middleRight : middleLeft,
                        .Extras = Range(NearDetail, MiddleDetail)});
         // Far off the wheels stand a little proud of a side that has no arches.
@@ -205,7 +214,8 @@ Model BuildCar(const CarDesign& design) {
 
     // The seat, the doors' standing points and where he lands when he jumps out.
     model.AddNode(Point("DriverPosition", Model::None, hip));
-    model.AddNode(Point("TrafficDriverPosition", Model::None, hip));
+    // The traffic's driver rides, and looks ahead, from the front bumper.
+    model.AddNode(Point("TrafficDriverPosition", Model::None, {0, TrafficEyeHeight, shell.Nose()}));
     model.AddNode(Point("CenterOfMass", Model::None, {0, MassHeight, 0}));
     // The clips of getting in and out begin and end level with the seat, and a driver who is pulled out lands by the
     // rear door, behind it; one who is dead falls out of his own door.
