@@ -13,6 +13,7 @@
 #include "player/manager/PlayerManager.h"
 #include "player/sensors/WaterSensor.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/autopilot/Autopilot.h"
 
 namespace Game::Traffic {
 
@@ -96,8 +97,10 @@ void TrafficManager::PreInitPrefabs() {
     CollectVehiclePrefabs(collect);
     const Ref<PoolManager> pools = PoolManager::Instance();
     if (TrafficDriverPrefab) pools->InitPoolingPrefab(TrafficDriverPrefab, TrafficPoolSize);
-    for (const Ref<Vehicle::DrivableVehicle>& vehicle : VehiclesPrefab)
-        if (vehicle) pools->InitPoolingPrefab(vehicle, TrafficPoolSize);
+    if (AutopilotPrefab) pools->InitPoolingPrefab(AutopilotPrefab, TrafficPoolSize);
+    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab})
+        for (const Ref<Vehicle::DrivableVehicle>& vehicle : *list)
+            if (vehicle) pools->InitPoolingPrefab(vehicle, TrafficPoolSize);
     for (const Ref<SceneObject>& prefab : prefabs) pools->InitPoolingPrefab(prefab, TrafficPoolSize);
 }
 

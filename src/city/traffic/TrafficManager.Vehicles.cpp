@@ -4,10 +4,12 @@
 #include "city/traffic/roads/RoadPoint.h"
 #include "foundation/pool/PoolManager.h"
 #include "foundation/sectors/SectorManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/autopilot/Autopilot.h"
 #include "vehicles/controller/VehicleController.h"
 #include "vehicles/details/VehicleSpecific.h"
 #include "vehicles/driver/DummyDriver.h"
@@ -31,24 +33,30 @@ void TrafficManager::CollectVehiclePrefabs(const std::function<void(const Ref<Sc
         for (const VehicleDriversWeight::VehicleDistribution& entry : VehicleDriversWeight->VehicleDistributions)
             for (const PrefabDistribution::Chance& chance : entry.Distribution.Chances) driver(chance.Prefab);
     }
-    for (const Ref<DrivableVehicle>& vehicle : VehiclesPrefab) {
-        if (!vehicle) continue;
-        if (vehicle->VehicleSpecificPrefab) collect(vehicle->VehicleSpecificPrefab->Object());
-        if (vehicle->VehicleControllerPrefab) collect(vehicle->VehicleControllerPrefab->Object());
-        const auto status = vehicle->Object().GetInChildren<Vehicle::VehicleStatus>(Inactive::Include);
-        if (status && status->DestroyReplace) collect(status->DestroyReplace);
+    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab}) {
+        for (const Ref<DrivableVehicle>& vehicle : *list) {
+            if (!vehicle) continue;
+            if (vehicle->VehicleSpecificPrefab) collect(vehicle->VehicleSpecificPrefab->Object());
+            if (vehicle->VehicleControllerPrefab) collect(vehicle->VehicleControllerPrefab->Object());
+            const auto status = vehicle->Object().GetInChildren<Vehicle::VehicleStatus>(Inactive::Include);
+            if (status && status->DestroyReplace) collect(status->DestroyReplace);
+        }
     }
 }
 
 bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
-    if (point->RoadLinks.empty() || point->NotForStandartTraffic) return false;
-    // A city without cars of its own has nothing to put on its lanes.
-    if (VehiclesPrefab.empty() || !TrafficDriverPrefab) return false;
+    if (point->RoadLinks.empty()) return false;
     RoadPoint* to = BestDestinationPoint(point, vehicleChance);
+    // The police come first, also where civil cars never start.
+    const bool police = !CopVehiclesPrefab.empty() && AutopilotPrefab && CheckCopsSpawn();
+    if (!police && point->NotForStandartTraffic) return false;
+    const std::vector<Ref<DrivableVehicle>>& templates = police ? CopVehiclesPrefab : VehiclesPrefab;
+    // A city without cars of its own has nothing to put on its lanes.
+    if (templates.empty() || (!police && !TrafficDriverPrefab)) return false;
     const int lineCount = point->LineCount;
     if (lineCount <= 0) return false;
 
-    const Ref<DrivableVehicle> prefab = vehicleChance.Pick(VehiclesPrefab);
+    const Ref<DrivableVehicle> prefab = vehicleChance.Pick(templates);
     if (!prefab) return false;
     const float clearance =
         prefab->VehicleSpecificPrefab ? prefab->VehicleSpecificPrefab->MaxLength : Vehicle::VehicleSpecific().MaxLength;
@@ -71,9 +79,18 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
 
     const Ref<SceneObject> seat =
         vehicle->VehiclePoints.TrafficDriverPosition ? vehicle->VehiclePoints.TrafficDriverPosition : vehicle->Object();
-    const Ref<TrafficDriver> driver = pools->GetFromPool(TrafficDriverPrefab, seat->Position(), seat->Rotation());
-    driver->Object().SetParent(vehicle->Object());
-    pools->AddBeforeReturnEvent(driver, {this, &TrafficManager::DriverReturned});
+    Ref<TrafficDriver> driver;
+    Ref<Vehicle::Autopilot> autopilot;
+    if (police) {
+        autopilot = pools->GetFromPool(AutopilotPrefab, seat->Position(), seat->Rotation());
+        autopilot->Object().SetParent(vehicle->Object());
+        pools->AddBeforeReturnEvent(autopilot, {this, &TrafficManager::AutopilotReturned});
+        TakeCopVehicleSlot();
+    } else {
+        driver = pools->GetFromPool(TrafficDriverPrefab, seat->Position(), seat->Rotation());
+        driver->Object().SetParent(vehicle->Object());
+        pools->AddBeforeReturnEvent(driver, {this, &TrafficManager::DriverReturned});
+    }
     SeatDriver(*vehicle, *prefab);
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::LetDriverGo});
 
@@ -84,8 +101,41 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
         pools->ReturnToPool(vehicle);
         return false;
     }
-    driver->Init(body, seat, point, to, freeLane);
+    if (police) {
+        autopilot->InitChase(body);
+        if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
+    } else {
+        driver->Init(body, seat, point, to, freeLane);
+    }
     return true;
+}
+
+bool TrafficManager::CheckCopsSpawn() {
+    const Ref<FactionsManager> factions = FactionsManager::IfAny();
+    if (!factions) return false;
+    const float relation = factions->GetPlayerRelationsValue(Faction::Police);
+    constexpr float StarsPerRelation = 0.5f;
+    const int stars = TruncateToInt(std::abs(relation) * StarsPerRelation);
+    maxCopsVehicle = CopsPerStar * stars;
+    currStarsCount = stars;
+    // Below two points of ill will the police are not after him yet.
+    constexpr float WantedRelation = -2;
+    if (relation > WantedRelation) return false;
+    return Time::Now() - lastCopsSpawnTime >= CopsSpawnCooldown && currentCopsVehicleCount < maxCopsVehicle;
+}
+
+void TrafficManager::AutopilotReturned(SceneObject& object) {
+    const Ref<Vehicle::Autopilot> autopilot = object.Get<Vehicle::Autopilot>();
+    if (!autopilot) return;
+    // A killed driver freed the place himself, and an officer who got out answers for it until he is home.
+    if (!autopilot->DriverWasKilled) {
+        if (autopilot->DriverExit) {
+            autopilot->ChangeDropedCopKillEvent();
+        } else {
+            FreeCopVehicleSlot();
+        }
+    }
+    autopilot->DeInit();
 }
 
 void TrafficManager::TrafficVehicleOutOfRange(Ref<DrivableVehicle> vehicle, Ref<TrafficDriver> /*trafficDriver*/) {
@@ -127,6 +177,10 @@ void TrafficManager::LetDriverGo(SceneObject& vehicleObject) {
     }
     // The hero may have taken the car, and sent its driver home already.
     for (const Ref<TrafficDriver>& driver : vehicleObject.GetAllInChildren<TrafficDriver>(Inactive::Include)) {
+        if (driver->Object().Parent() == &vehicleObject) PoolManager::Instance()->ReturnToPool(driver);
+    }
+    for (const Ref<Vehicle::Autopilot>& driver :
+         vehicleObject.GetAllInChildren<Vehicle::Autopilot>(Inactive::Include)) {
         if (driver->Object().Parent() == &vehicleObject) PoolManager::Instance()->ReturnToPool(driver);
     }
 }

@@ -1,6 +1,7 @@
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/TrafficDriver.h"
 #include "city/traffic/density/VehicleDriversWeight.h"
+#include "vehicles/autopilot/Autopilot.h"
 
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/roads/RoadMapFile.h"
@@ -31,6 +32,10 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Add("TrafficDriverPrefab", &TrafficManager::TrafficDriverPrefab);
     fields.Add("VehiclesPrefab", &TrafficManager::VehiclesPrefab);
     fields.Add("VehicleDriversWeight", &TrafficManager::VehicleDriversWeight);
+    fields.Add("CopVehiclesPrefab", &TrafficManager::CopVehiclesPrefab);
+    fields.Add("AutopilotPrefab", &TrafficManager::AutopilotPrefab);
+    fields.Add("CopsSpawnCooldown", &TrafficManager::CopsSpawnCooldown, AtLeast(0));
+    fields.Add("CopsPerStar", &TrafficManager::CopsPerStar, AtLeast(0));
     fields.Method("CalmDownTraffic", &TrafficManager::CalmDownTraffic);
     fields.Method("ChangeTrafficDensity", &TrafficManager::ChangeTrafficDensity);
     fields.Watch("smartSlotQueue", &TrafficManager::smartSlotQueue);
@@ -38,6 +43,9 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("currentPedestrianCount", &TrafficManager::currentPedestrianCount);
     fields.Watch("spawnedNpcs", &TrafficManager::spawnedNpcs);
     fields.Watch("currentVehicleCount", &TrafficManager::currentVehicleCount);
+    fields.Watch("currentCopsVehicleCount", &TrafficManager::currentCopsVehicleCount);
+    fields.Watch("maxCopsVehicle", &TrafficManager::maxCopsVehicle);
+    fields.Watch("currStarsCount", &TrafficManager::currStarsCount);
     fields.Watch("spawnedVehicle", &TrafficManager::spawnedVehicle);
     fields.Watch("waitingVehicles", &TrafficManager::WaitingVehicles);
     fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });

@@ -11,8 +11,9 @@ class BaseNPC;
 }
 
 namespace Game::Vehicle {
+class Autopilot;
 class DrivableVehicle;
-}
+}  // namespace Game::Vehicle
 
 namespace Game::Traffic {
 
@@ -51,10 +52,14 @@ public:
     bool DebugShowLines = false;  ///< also logs the distribution of each sector that has no marker near
     Asset<TextAsset> SerializedMapForVehicle;
     Asset<TextAsset> SerializedMapForPedestrian;
-    Ref<SceneObject> CiviliansWeightPoints;                     ///< the parent of the crowd's markers
-    Ref<TrafficDriver> TrafficDriverPrefab;                     ///< drives the civil cars
-    std::vector<Ref<Vehicle::DrivableVehicle>> VehiclesPrefab;  ///< the civil cars, drawn at random
-    Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;    ///< who is seen at the wheel; nobody without it
+    Ref<SceneObject> CiviliansWeightPoints;                        ///< the parent of the crowd's markers
+    Ref<TrafficDriver> TrafficDriverPrefab;                        ///< drives the civil cars
+    std::vector<Ref<Vehicle::DrivableVehicle>> VehiclesPrefab;     ///< the civil cars, drawn at random
+    Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;       ///< who is seen at the wheel; nobody without it
+    std::vector<Ref<Vehicle::DrivableVehicle>> CopVehiclesPrefab;  ///< the police cars, which come for the wanted
+    Ref<Vehicle::Autopilot> AutopilotPrefab;                       ///< drives a police car after the hero
+    float CopsSpawnCooldown = 1;  ///< s between police cars once the fleet for the stars was full
+    int CopsPerStar = 1;
 
     static void Describe(Fields<TrafficManager>& fields);
 
@@ -148,6 +153,9 @@ private:
     void LetDriverGo(SceneObject& vehicle);
     void DriverReturned(SceneObject& driver);
     void SeatDriver(Vehicle::DrivableVehicle& vehicle, const Vehicle::DrivableVehicle& prefab);
+    /// The police come one car a tick up to a fleet for the wanted stars.
+    bool CheckCopsSpawn();
+    void AutopilotReturned(SceneObject& autopilot);
     void LetSeatedDriverGo(SceneObject& vehicle);
     void SeatedDriverReturned(SceneObject& seated);
 
@@ -166,6 +174,9 @@ private:
     std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
     int currentVehicleCount = 0;
     RandomStream vehicleChance{0x7aff1c};
+    int maxCopsVehicle = 0;
+    int currStarsCount = 0;
+    float lastCopsSpawnTime = -Infinity;
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
 };
 
