@@ -20,8 +20,9 @@ struct Plan {
     bool OneWay = false;  ///< left uncured, so that each link runs one way only
 };
 
-/// Flat ground with a small lane map on it, and the city's cars and drivers to fill it. The camera looks north from
-/// the middle of the 100 m sector at the centre; the lanes lie beyond the 100 m round it in which nothing spawns.
+/// Flat ground with a small lane map on it, and the city's cars, their driving and their drivers to fill it. The camera
+/// looks north from the middle of the 100 m sector at the centre; the lanes lie beyond the 100 m round it in which
+/// nothing spawns.
 class TrafficDriverTest : public CityStageTest {
 protected:
     void Stage(const Plan& plan, int cars, std::string_view vehicles = R"(["template:Hatchback"])") {
@@ -38,7 +39,8 @@ protected:
         traffic = Build(fmt::format(R"({{"TrafficManager": {{
             "SerializedMapForVehicle": "Lanes", "SerializedMapForPedestrian": "Lanes",
             "CollisionDetectionLayes": ["Character", "SmallDynamic", "BigDynamic"],
-            "TrafficDriverPrefab": "template:TrafficDriver", "VehiclesPrefab": {}}}}})",
+            "TrafficDriverPrefab": "template:TrafficDriver", "VehiclesPrefab": {}, "VehicleDriversWeight": "Drivers"}},
+            "/Drivers": {{"VehicleDriversWeight": {{"DefaultDriver": "template:CityDriver"}}}}}})",
                                     vehicles),
                         "Traffic")
                       .Get<TrafficManager>();

@@ -151,6 +151,16 @@ int TrafficManager::WaitingVehicles() const {
     return waiting;
 }
 
+int TrafficManager::MovingVehicles() const {
+    constexpr float WalkingSpeed = 1.5f;  // m/s
+    int moving = 0;
+    for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle) {
+        const Ref<RigidBody> body = vehicle ? vehicle->MainRigidbody() : nullptr;
+        if (body && Length(body->Velocity()) > WalkingSpeed) ++moving;
+    }
+    return moving;
+}
+
 float TrafficManager::VehicleDistance(bool farthest) const {
     const Vec3 camera = SectorManager::Instance()->DynamicWorldCenter();
     float found = farthest ? 0 : Infinity;

@@ -98,6 +98,8 @@ public:
     RandomStream& VehicleChance() { return vehicleChance; }
     /// Of the cars it spawned, those whose drivers wait for something in front of them.
     int WaitingVehicles() const;
+    /// Of the cars it spawned, those that go faster than a walk.
+    int MovingVehicles() const;
     /// m from the camera to the farthest, or the nearest, car it spawned; 0 with none.
     float VehicleDistance(bool farthest) const;
     std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
