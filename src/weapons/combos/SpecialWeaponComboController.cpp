@@ -1,6 +1,8 @@
 #include "weapons/combos/SpecialWeaponComboController.h"
 
+#include "player/body/Player.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/manager/PlayerManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/combos/ComboManager.h"
 
@@ -32,6 +34,9 @@ void SpecialWeaponComboController::OnStart() {
     }
     if (const auto deaths = PlayerDieManager::Instance()) {
         deaths->PlayerDiedEvent.Add(this, &SpecialWeaponComboController::OnPlayerDie);
+    }
+    if (const Ref<Character::Player> hero = PlayerManager::Instance()->Player()) {
+        hero->PlayerGetInOutVehicleEvent.Add(this, &SpecialWeaponComboController::OnPlayerEnterVehicle);
     }
 }
 
