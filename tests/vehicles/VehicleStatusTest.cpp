@@ -6,11 +6,13 @@
 #include "npc/root/BaseNPC.h"
 #include "npc/status/DriverStatus.h"
 #include "npc/status/HumanoidStatusNPC.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "player/PlayerTest.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/status/DestroyedCar.h"
+#include "weapons/WholeBody.h"
 #include "weapons/combos/ComboManager.h"
 #include "weapons/explosions/Explosion.h"
 
@@ -175,6 +177,13 @@ TEST_F(VehicleStatusTest, EveryCarSurvivesACrashSmokesFromItsBonnetAndBlowsUpInt
         EXPECT_NEAR(status.Health->Max, 1000, 200) << names[i];
         ASSERT_TRUE(status.DestroyReplace && status.Explosion) << names[i];
         EXPECT_EQ(status.Explosion->ExlosionVisualType, "Explosion/Simple_Explosion/Explosion_Big") << names[i];
+
+        // A shot through the side window, above the hull, strikes the car.
+        const Vec3 window = car.Position() + Vec3(3, 1.2f, -0.3f);
+        const std::optional<RayHit> shot =
+            Physics::Raycast(window, Vec3(-1, 0, 0), 3, {LayerMask::Of("BigDynamic"), Triggers::Ignore});
+        ASSERT_TRUE(shot) << names[i];
+        EXPECT_EQ(Weapons::WholeBodyOf(shot->Collider->Get<HitEntity>()), Ref<HitEntity>(status)) << names[i];
 
         // The engine is in front, under the bonnet, not down at the middle of the car.
         ASSERT_TRUE(status.EngineFirePoint);
