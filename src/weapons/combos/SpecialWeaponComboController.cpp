@@ -35,7 +35,8 @@ void SpecialWeaponComboController::OnStart() {
     if (const auto deaths = PlayerDieManager::Instance()) {
         deaths->PlayerDiedEvent.Add(this, &SpecialWeaponComboController::OnPlayerDie);
     }
-    if (const Ref<Character::Player> hero = PlayerManager::Instance()->Player()) {
+    const Ref<PlayerManager> players = PlayerManager::IfAny();
+    if (const Ref<Character::Player> hero = players ? players->Player() : nullptr) {
         hero->PlayerGetInOutVehicleEvent.Add(this, &SpecialWeaponComboController::OnPlayerEnterVehicle);
     }
 }
