@@ -1,5 +1,6 @@
 #include "vehicles/status/VehicleStatus.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/registry/EntityManager.h"
@@ -19,6 +20,7 @@
 namespace Game {
 namespace {
 
+using Character::IgnoreCollision;
 using Vehicle::DrivableVehicle;
 using Vehicle::VehicleStatus;
 
@@ -198,6 +200,27 @@ TEST_F(VehicleStatusTest, EveryCarSurvivesACrashSmokesFromItsBonnetAndBlowsUpInt
         EXPECT_EQ(status.currentDamageGrade, "None") << names[i] << " at " << status.Health->Current;
         wall.Destroy();
     }
+}
+
+TEST_F(VehicleStatusTest, TheCameraSeesThroughTheBodyOfTheCarHeDrivesAndOfNoOther) {
+    DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Template::Load("Hatchback").Require<DrivableVehicle>(), Parking);
+    Frames();
+    const auto seenThrough = [&] {
+        int count = 0;
+        for (const char* part : {"Hull", "Cabin"}) count += bool(car.Object().FindChild(part)->Get<IgnoreCollision>());
+        return count;
+    };
+    car.Drive(Hero());
+    EXPECT_EQ(seenThrough(), 2) << "the hull and the cabin";
+    car.GetOut();
+    Frames();
+    EXPECT_EQ(seenThrough(), 0);
+
+    car.Drive(Hero());
+    PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(car.Object()));
+    Frames();
+    EXPECT_EQ(seenThrough(), 0) << "nor when it comes out of its pool again";
 }
 
 TEST_F(VehicleStatusTest, ABlastHurtsACarAndThrowsItUpAndOver) {
