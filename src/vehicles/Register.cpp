@@ -14,6 +14,7 @@
 #include "vehicles/motorcycle/DrivableMotorcycle.h"
 #include "vehicles/police/PoliceSiren.h"
 #include "vehicles/status/DestroyedCar.h"
+#include "vehicles/status/VehicleDamageModels.h"
 #include "vehicles/status/VehicleStatus.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
@@ -22,7 +23,7 @@ namespace Game {
 void RegisterVehiclesTypes() {
     using namespace Vehicle;
     Types::Register<DrivableVehicle, DrivableMotorcycle, DrivableBike, DrivableCar, DrivableCarForTransformer,
-                    VehicleSource, OnCollisionEnterRerouting, VehicleStatus, DestroyedCar>();
+                    VehicleSource, OnCollisionEnterRerouting, VehicleStatus, DestroyedCar, VehicleDamageModels>();
     Types::Register<VehicleController, CarController, SimpleWheelController>();
     Types::Register<VehicleSpecific, CarSpecific, VehicleSound>();
     Types::RegisterAssets<VehiclesColorList>();

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "CarTest.h"
+#include "platform/audio/AudioSource.h"
 
 namespace Game {
 namespace {
@@ -26,6 +29,36 @@ TEST_F(CarDrivingTest, PullsAwayGripsAndBrakesHardInAStraightLine) {
     EXPECT_LT(Distance(car.Position(), braking), 12) << "from 50 km/h";
     EXPECT_NEAR(car.Position().x, OpenGround.x, 0.5f) << "it keeps its line";
     EXPECT_GT(Upright(car), 0.99f);
+}
+
+TEST_F(CarDrivingTest, TheEngineRisesThroughEachGearAndDropsAtTheShiftToTheNextLoop) {
+    DrivableCar& car = Car(OpenGround);
+    Play(1);
+    CarController& controller = Drive(car);
+    AudioSource& engine = *controller.EngineAudioSource;
+    Key("W", true);
+    int gear = controller.currGear;
+    float pitch = engine.Pitch;
+    int rises = 0, drops = 0;
+    std::set<std::string> loops;
+    Until(
+        8, [&] { return car.Speed() > 80; },
+        [&] {
+            if (controller.currGear == gear) {
+                rises += engine.Pitch > pitch;
+            } else {
+                drops += engine.Pitch < pitch;
+                gear = controller.currGear;
+            }
+            pitch = engine.Pitch;
+            loops.emplace(engine.Clip.Name());
+            EXPECT_TRUE(engine.IsPlaying());
+        });
+    Key("W", false);
+    EXPECT_GE(gear, 4);
+    EXPECT_GT(rises, 100);
+    EXPECT_GE(drops, 2) << "a shift up lowers the pitch";
+    EXPECT_EQ(loops, (std::set<std::string>{"EngineLow", "EngineMiddle", "EngineHigh"}));
 }
 
 TEST_F(CarDrivingTest, SteersRoundAndSlidesALittleWhenPushedSideways) {

@@ -9,6 +9,7 @@
 #include "npc/status/HumanoidStatusNPC.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/PlayerTest.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
@@ -265,6 +266,31 @@ TEST_F(VehicleStatusTest, ClearingAnAreaSendsItsCarsHomeAndAWreckIsNoKillInAChai
     DrivableVehicle& next = TakeCar();
     EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Parking, 5);
     EXPECT_FALSE(next.Object().IsActive());
+}
+
+TEST_F(VehicleStatusTest, ACarsBodyShowsEachGradeOfHarmAndIsWholeAgainWhenRepaired) {
+    DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Template::Load("Saloon").Require<DrivableVehicle>(), Parking);
+    Frames();
+    VehicleStatus& status = *car.Object().GetInChildren<VehicleStatus>();
+    const MeshRenderer &body = car.Object().FindChild("Body")->Require<MeshRenderer>(),
+                       &door = car.Object().FindChild("Doors/DoorLeft")->Require<MeshRenderer>();
+    const Asset<Mesh> whole = body.SharedMesh();
+    // Health left, and the meshes of the body and of the left door.
+    const std::tuple<float, std::string_view, std::string_view> cases[] = {
+        {900, "Body", "DoorLeft"},
+        {650, "BodyDamageLow", "DoorLeftDamageLow"},
+        {400, "BodyDamageMedium", "DoorLeftDamageMedium"},
+        {150, "BodyDamageCritical", "DoorLeftDamageCritical"},
+    };
+    for (const auto& [health, bodyMesh, doorMesh] : cases) {
+        status.Health->Current = health;
+        status.UpdateSmokeState();
+        EXPECT_EQ(body.SharedMesh().Name(), fmt::format("Saloon#{}", bodyMesh)) << health;
+        EXPECT_EQ(door.SharedMesh().Name(), fmt::format("Saloon#{}", doorMesh)) << health;
+    }
+    status.Repair(status.Health->Max);
+    EXPECT_EQ(body.SharedMesh(), whole);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/manager/PlayerManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/controller/VehicleController.h"
+#include "vehicles/status/VehicleDamageModels.h"
 #include "weapons/effects/VisualEffectsManager.h"
 #include "weapons/explosions/Explosion.h"
 
@@ -96,6 +97,8 @@ void VehicleStatus::UpdateSmokeState() {
     const Ref<Effects::VisualEffectsManager> effects = Effects::VisualEffectsManager::Instance();
     if (effects && EngineFirePoint)
         effects->PlayPhasedEffect(EngineFireVisualEffect, *EngineFirePoint, currentDamageGrade);
+    if (const Ref<VehicleDamageModels> body = rootObject ? rootObject->Get<VehicleDamageModels>() : nullptr)
+        body->ShowGrade(currentDamageGrade);
 }
 
 Ref<Enemy::DriverStatus> VehicleStatus::GetVehicleDriver() {
