@@ -112,11 +112,46 @@ TEST_F(VehicleInteractionsTest, AfterAnExitEveryButtonSwitchWaitsFiveSeconds) {
     interactions.GetInVehicleButton = getIn;
 }
 
+// Bone by bone where the names match, depth first; a bone that the seat lacks keeps its pose, and so do its children.
+TEST_F(VehicleInteractionsTest, TheSeatBlendTurnsEachBoneTowardItsNamesakeInTheSeat) {
+    SceneObject& own = Build(R"({"/hips": {"/spine": {"/chest": {}}, "/tail": {"/tip": {}}}})", "Own");
+    SceneObject& seat = Build(R"({
+      "position": [1, 0.5, 2],
+      "/hips": {
+        "rotation": [0, 90, 0],
+        "/spine": {"rotation": [30, 0, 0], "/chest": {"rotation": [0, 0, 40]}},
+        "/tip": {"rotation": [0, 0, 90]}
+      }
+    })",
+                              "Seat");
+    SceneObject& hips = *own.FindChild("hips");
+    SceneObject& seatHips = *seat.FindChild("hips");
+    PlayerInteractionsManager& interactions = Interactions();
+
+    interactions.MoveCharacterToSitPosition(hips, seatHips, 0.5f);
+    EXPECT_EQ(hips.Parent().Get(), &seat);
+    EXPECT_THAT(hips.Position(), IsNear((seatHips.Position() + own.Position()) * 0.5f, 1e-4f));
+    interactions.TweakingSkeleton(hips, seatHips, 1);
+    const auto angle = [&](std::string_view bone) {
+        const SceneObject& mine = bone.empty() ? hips : *hips.FindChild(bone);
+        const SceneObject& sample = bone.empty() ? seatHips : *seatHips.FindChild(bone);
+        return Angle(mine.Rotation(), sample.Rotation());
+    };
+    EXPECT_LT(angle(""), 0.01f);
+    EXPECT_LT(angle("spine"), 0.01f);
+    EXPECT_LT(angle("spine/chest"), 0.01f);
+    // The tail has no namesake under the seat's hips: it keeps its own pose, and so does its tip, though the seat has a
+    // tip one level up.
+    EXPECT_LT(Angle(hips.FindChild("tail")->LocalRotation(), NoRotation), 0.01f);
+    EXPECT_LT(Angle(hips.FindChild("tail/tip")->LocalRotation(), NoRotation), 0.01f);
+}
+
 TEST_F(VehicleInteractionsTest, GettingInIsRefusedToAMovingCarAndInTheAir) {
     PlayerInteractionsManager& interactions = Interactions();
     DrivableVehicle& car = Car(Hero().Position() + Vec3(3, 0, 0));
     interactions.GetIntoVehicle();
     EXPECT_FALSE(Hero().MoveToCar) << "nothing offered";
+    EXPECT_FALSE(interactions.IsAbleToInteractWithVehicle());
 
     interactions.LastDrivableVehicle = car;
     car.MainRigidbody()->SetVelocity({0, 0, DrivableVehicle::MaxSpeedToEnter});
@@ -187,6 +222,20 @@ TEST_F(VehicleInteractionsTest, AtFifteenMetresASecondHeJumpsOutAndBelowItHeGets
         }
         car.Object().Destroy();
     }
+}
+
+// With the driver's side against a wall he is put out at once on the other side, since no clip climbs across.
+TEST_F(VehicleInteractionsTest, ACarParkedAgainstAWallLetsHimOutOnTheOtherSide) {
+    DrivableVehicle& car = Spawn("Hatchback", {Plaza + Vec3(3, 0, 0)}).Require<DrivableVehicle>();
+    SceneObject& wall = Build(R"({"layer": "SimpleStaticObject", "BoxCollider": {"Size": [0.4, 3, 6]}})", "Wall");
+    wall.SetPosition(car.Position() - car.Object().Right() * 1.3f + Up * 1.5f);
+    Play(0.5);
+    SitIn(car);
+    ASSERT_TRUE(Within(4, [] { return !Body().tweakStart; }));
+    Interactions().GetOutFromVehicle(false);
+    EXPECT_FALSE(Interactions().inVehicle);
+    EXPECT_TRUE(Hero().IsEnabled());
+    EXPECT_THAT(Hero().Position(), IsNear(car.Position() + car.Object().Right() * car.ExitRightMinDistance, 1e-3f));
 }
 
 TEST_F(VehicleInteractionsTest, TheSeatStandsForHimAndPassesHitsToTheCar) {

@@ -171,6 +171,9 @@ Ref<SceneObject> PlayerInteractionsManager::GetDriverHips(Vehicle::DrivableVehic
     skeletonInVehicle = nullptr;
     if (vehicle.controller && vehicle.controller->VehicleSpecific) {
         if (const Ref<SceneObject> pose = vehicle.controller->VehicleSpecific->PlayerSkeleton()) {
+            // One pose serves every model of car, whose seats stand at heights and places of their own.
+            if (const Ref<SceneObject> seat = vehicle.VehiclePoints.DriverPosition)
+                pose->SetWorldPose(seat->WorldPose());
             skeletonInVehicle = pose->FindChild("metarig");
         }
     }
