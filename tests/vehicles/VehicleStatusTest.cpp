@@ -72,9 +72,9 @@ TEST_F(VehicleStatusTest, HealthShowsInGradesThatHoldAtTheEnd) {
 
 TEST_F(VehicleStatusTest, ACriticalCarBurnsEverySecondUntilRepaired) {
     VehicleStatus& status = *TakeCar().Object().GetInChildren<VehicleStatus>();
-    Shoot(status, 70);
+    Shoot(status, 70, Ref<HitEntity>(Hero()));
     EXPECT_FALSE(status.burned);
-    Shoot(status, 9);
+    Shoot(status, 9, Ref<HitEntity>(Hero()));
     EXPECT_TRUE(status.burned);
     EXPECT_FLOAT_EQ(status.Health->Current, 11) << "the fire takes its first 10 at once";
     Play(1.05f);
@@ -82,6 +82,7 @@ TEST_F(VehicleStatusTest, ACriticalCarBurnsEverySecondUntilRepaired) {
     const SceneObject& car = *status.rootObject;
     Play(1);
     EXPECT_FALSE(car.IsActive()) << "burnt out";
+    EXPECT_FALSE(status.LastHitOwner) << "by no one's hand, though the hero set it on fire";
 }
 
 TEST_F(VehicleStatusTest, RepairPutsTheFireOut) {
