@@ -161,6 +161,15 @@ int TrafficManager::MovingVehicles() const {
     return moving;
 }
 
+int TrafficManager::NearbyVehicles() const {
+    constexpr float StreetLength = 80;  // m
+    const Vec3 camera = SectorManager::Instance()->DynamicWorldCenter();
+    int nearby = 0;
+    for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle)
+        if (vehicle && Distance(vehicle->Position(), camera) < StreetLength) ++nearby;
+    return nearby;
+}
+
 float TrafficManager::VehicleDistance(bool farthest) const {
     const Vec3 camera = SectorManager::Instance()->DynamicWorldCenter();
     float found = farthest ? 0 : Infinity;

@@ -50,6 +50,7 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("waitingVehicles", &TrafficManager::WaitingVehicles);
     fields.Watch("movingVehicles", &TrafficManager::MovingVehicles);
     fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });
+    fields.Watch("nearbyVehicles", &TrafficManager::NearbyVehicles);
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
     fields.Watch("listPointsSidewalk",

@@ -102,6 +102,8 @@ public:
     int MovingVehicles() const;
     /// m from the camera to the farthest, or the nearest, car it spawned; 0 with none.
     float VehicleDistance(bool farthest) const;
+    /// The cars within a street's length of the camera: those a player on foot sees drive by.
+    int NearbyVehicles() const;
     std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
 
     // The lanes. None of these allocates.
