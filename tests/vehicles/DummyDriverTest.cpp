@@ -45,6 +45,7 @@ TEST_F(DummyDriverTest, ASeatedDriverCanBeShotAndTakesTheHealthAndSideOfWhoWould
     ASSERT_TRUE(driver.HaveDriver());
     Enemy::DriverStatus& seat = *driver.DriverStatus;
     EXPECT_EQ(seat.Object().Parent().Get(), &car.Object()) << "the seat rides on the car";
+    EXPECT_EQ(seat.Position(), car.VehiclePoints.DriverPosition->Position()) << "where he sits, not on the ground";
     EXPECT_EQ(seat.Health->Current, 150);
     EXPECT_EQ(seat.Faction, Faction::Civilian);
     EXPECT_FALSE(seat.IsPlayer());

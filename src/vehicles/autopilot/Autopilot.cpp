@@ -39,6 +39,7 @@ void Autopilot::Describe(Fields<Autopilot>& fields) {
     fields.Add("Triggers", &Autopilot::Triggers);
     fields.Add("NavMeshAgent", &Autopilot::NavMeshAgent);
     fields.Add("DropPassengersBlockingLayer", &Autopilot::DropPassengersBlockingLayer);
+    fields.Method("InitChase", &Autopilot::InitChase);
     fields.Watch("isWorking", &Autopilot::isWorking);
     fields.Watch("tactic", &Autopilot::tactic);
     fields.Watch("speed", &Autopilot::speed);

@@ -52,8 +52,11 @@ void DummyDriver::InitDriver(DrivableVehicle& drivableVehicle) {
     if (!driverStatusGO && DriverVehStatusPrefab) {
         driverStatusGO = pool.GetFromPool(DriverVehStatusPrefab);
         driverStatusGO->SetParent(Object().Parent(), Keep::LocalPose);
-        if (details) {
+        if (details && details->DriverStatusPosition != Zero) {
             driverStatusGO->SetLocalPose({details->DriverStatusPosition, FromEuler(details->DriverStatusRotation)});
+        } else if (const Ref<SceneObject> hips = drivableVehicle.VehiclePoints.DriverPosition) {
+            // No car seats its driver on the ground at its middle: without a place of its own, the seat is his.
+            driverStatusGO->SetWorldPose(hips->WorldPose());
         }
         pool.AddBeforeReturnEvent(driverStatusGO, {this, &DummyDriver::ForgetSeat});
     }
