@@ -44,9 +44,18 @@ TEST_F(CarSignsTest, EveryCarLightsItsTailLampsAndSquealsWhileItBrakesByTheKey) 
         EXPECT_TRUE(unlit());
         EXPECT_FALSE(brakes.IsPlaying());
 
+        // Left while it brakes, it does not show them lit when a door opens for someone later.
+        Key("S", true);
+        Frames(2);
         car.GetOut();
+        Key("S", false);
         Play(3);
         Hero().Object().SetActive(true);
+        car.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, true);
+        const Ref<Vehicle::CarSpecific> details = car.vehicleSpecific.As<Vehicle::CarSpecific>();
+        ASSERT_TRUE(details);
+        EXPECT_TRUE(std::ranges::none_of(details->Taillights, [](const auto& lamp) { return lamp->IsActive(); }));
+        Play(2);
     }
 }
 
