@@ -1,8 +1,10 @@
 #include "CarTest.h"
+#include "camera/CameraManager.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Wheel.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "support/Matchers.h"
@@ -62,6 +64,21 @@ TEST_F(CarRulesTest, ACrashHurtsByItsSpeedFromSevenMetresASecondWhicheverWayItIs
         car.Object().SendContact(Hook::ContactEnter, crash);
         EXPECT_FLOAT_EQ(status.Health->Max - status.Health->Current, damage) << speed;
     }
+}
+
+TEST_F(CarRulesTest, TheRopeLetsAParkedCarsBrakesGoAndYanksItTowardHim) {
+    const SceneObject& view = Character::CameraManager::Instance()->ViewCamera->Object();
+    const Vec3 ahead = Normalized(Flat(view.Forward()));
+    DrivableCar& car = Car(Flat(view.Position() + ahead * 12.f), 90);
+    Play(1);
+    const auto wheels = car.Object().GetAllInChildren<Wheel>();
+    ASSERT_TRUE(std::ranges::any_of(wheels, [](const Ref<Wheel>& wheel) { return wheel->BrakeTorque() > 0; }));
+
+    Key("Q", true);
+    Frames(3);
+    Key("Q", false);
+    ASSERT_TRUE(Until(2, [&] { return Dot(Velocity(car), -ahead) > 1; })) << "toward him";
+    for (const Ref<Wheel>& wheel : wheels) EXPECT_EQ(wheel->BrakeTorque(), 0);
 }
 
 TEST_F(CarRulesTest, OnlyTheFreeSideLetsHimOutAndTheRightSideCountsAsTheLeftDoor) {
