@@ -58,12 +58,12 @@ TEST_F(DummyDriverTest, ASeatedDriverCanBeShotAndTakesTheHealthAndSideOfWhoWould
 TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCarEmpty) {
     struct Case {
         bool force, dead;
-        std::string_view point;
+        std::string_view point, clip;
         float seconds, crimes;
         int slots;
     };
-    for (const Case& exit : {Case{false, false, "Left", 2.8f, 0, 1}, Case{true, false, "Pulled", 3, 1, 1},
-                             Case{false, true, "Fallen", 1.7f, 0, 0}}) {
+    for (const Case& exit : {Case{false, false, "Left", "Out", 2.8f, 0, 1}, Case{true, false, "Pulled", "Forced", 3, 1, 1},
+                             Case{false, true, "Fallen", "Slumped", 1.7f, 0, 0}}) {
         SCOPED_TRACE(exit.point);
         DummyDriver& driver = Seat(car);
         int heard = 0;
@@ -85,6 +85,8 @@ TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCar
         EXPECT_THAT(npc.Position(), IsNear(point.Position(), 0.01f));
         EXPECT_FALSE(driver.HaveDriver()) << "the seated model has gone back";
         EXPECT_FALSE(Solid(npc)) << "the clip takes him through the door";
+        Frames();
+        EXPECT_TRUE(npc.NPCAnimator->IsIn(exit.clip)) << "only the dead tip out: " << npc.NPCAnimator->State().Name;
 
         Play(exit.seconds / 2 - 0.1);
         EXPECT_EQ(npc.Object().Parent().Get(), &car.Object());
