@@ -13,6 +13,7 @@
 #include "city/respawn/Conversation.h"
 #include "city/respawn/ObjectRespawners.h"
 #include "city/respawn/RespawnerSetuper.h"
+#include "city/traffic/TrafficDriver.h"
 #include "city/traffic/TrafficLight.h"
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/density/CivilianWeightObject.h"
@@ -30,7 +31,7 @@ void RegisterCityTypes() {
     Types::Register<PseudoDynamicObject, StashManager, RealFixedJoint, Traffic::TrafficManager>();
     Types::Register<Traffic::CivilianWeightObject, Traffic::FastSpawnArea, Traffic::TrafficSlider>();
     Types::Register<Traffic::VehicleDriversWeight>();
-    Types::Register<Traffic::TrafficLight>();
+    Types::Register<Traffic::TrafficLight, Traffic::TrafficDriver>();
     Traffic::RegisterRoadMapTypes();
     Types::Register<ObjectRespawnerBase, ObjectRespawnerEnity, ObjectRespawnerNPC, ObjectRespawnerPickup>();
     Types::Register<RespawnerSetuper, Conversation>();

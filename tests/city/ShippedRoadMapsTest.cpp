@@ -62,6 +62,26 @@ TEST_F(ShippedRoadMapsTest, EveryLaneStartsClearOfWhatStandsInTheStreets) {
 // People walk each lane of a sidewalk link to its end, and from there straight for the end of whichever lane they take
 // next. Along all of those ways nothing solid stands in a person's path, and nobody steps down onto the road but on a
 // crossing: not at the bends, where the lanes are pulled back from the points that join three links or more.
+TEST_F(ShippedRoadMapsTest, EveryCarLaneRunsTheWayOfItsLink) {
+    // A lane keeps off a junction by two lane widths for each of the junction's lanes: a link shorter than that turns
+    // its lane round, and a car that takes it heads back the way it came.
+    LoadScene("Managers");
+    const TrafficManager& lanes = Spawn("Traffic").Require<TrafficManager>();
+    const auto map = Read("RoadsForVehicles");
+    int count = 0;
+    for (const RoadPoint* point : map->Points) {
+        for (const RoadLink* link : point->RoadLinks) {
+            for (int line = 1; line <= point->LineCount; ++line, ++count) {
+                Vec3 start, end;
+                lanes.CalcTargetPoint(point, link->Link, line, start, end);
+                EXPECT_GT(Dot(Flat(end - start), Flat(link->Link->Point - point->Point)), 0)
+                    << fmt::format("lane {} from {} to {}", line, point->Point, link->Link->Point);
+            }
+        }
+    }
+    EXPECT_GT(count, 1000);
+}
+
 TEST_F(ShippedRoadMapsTest, PeopleWalkEverySidewalkLaneAndTurnClearOfWhatStandsThereAndOffTheRoad) {
     LoadScene("Managers");
     Spawn("City");

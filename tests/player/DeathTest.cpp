@@ -35,8 +35,10 @@ protected:
     DeathTest() : PlayerTest("Game") {
         GameEventManager::Instance()->activeAchievements.push_back(log);
         PlayerInfoManager::SetMoney(100'000);
-        // What the pools lend is counted, and the people of the streets and the yards would come and go meanwhile.
+        // What the pools lend is counted, and the people and cars of the streets and the yards would come and go
+        // meanwhile.
         Traffic::TrafficManager::Instance()->MaxCountPedestrians = 0;
+        Traffic::TrafficManager::Instance()->MaxCountVehicles = 0;
         FindObject("GuardedAreas")->SetActive(false);
     }
 

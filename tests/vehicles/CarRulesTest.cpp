@@ -1,7 +1,11 @@
 #include "CarTest.h"
+#include "camera/CameraManager.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
+#include "platform/physics/Wheel.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "support/Matchers.h"
 #include "vehicles/details/CarSpecific.h"
@@ -60,6 +64,21 @@ TEST_F(CarRulesTest, ACrashHurtsByItsSpeedFromSevenMetresASecondWhicheverWayItIs
         car.Object().SendContact(Hook::ContactEnter, crash);
         EXPECT_FLOAT_EQ(status.Health->Max - status.Health->Current, damage) << speed;
     }
+}
+
+TEST_F(CarRulesTest, TheRopeLetsAParkedCarsBrakesGoAndYanksItTowardHim) {
+    const SceneObject& view = Character::CameraManager::Instance()->ViewCamera->Object();
+    const Vec3 ahead = Normalized(Flat(view.Forward()));
+    DrivableCar& car = Car(Flat(view.Position() + ahead * 12.f), 90);
+    Play(1);
+    const auto wheels = car.Object().GetAllInChildren<Wheel>();
+    ASSERT_TRUE(std::ranges::any_of(wheels, [](const Ref<Wheel>& wheel) { return wheel->BrakeTorque() > 0; }));
+
+    Key("Q", true);
+    Frames(3);
+    Key("Q", false);
+    ASSERT_TRUE(Until(2, [&] { return Dot(Velocity(car), -ahead) > 1; })) << "toward him";
+    for (const Ref<Wheel>& wheel : wheels) EXPECT_EQ(wheel->BrakeTorque(), 0);
 }
 
 TEST_F(CarRulesTest, OnlyTheFreeSideLetsHimOutAndTheRightSideCountsAsTheLeftDoor) {
@@ -202,6 +221,28 @@ TEST_F(CarRulesTest, ACarTemplateWithoutItsControllerHealthOrDoorsIsAMistake) {
         EXPECT_THAT([] { Template::Load("Broken"); }, Raises("Broken")) << json;
         EXPECT_THAT([] { Template::Load("Broken"); }, Raises(problem)) << json;
     }
+}
+
+// Two things that the hero leaves behind him: the doors of a car that an officer opens are that car's colour, not the
+// colour of the car that the hero drove last; and wheels that grew while his car flew are their own size once he is
+// out.
+TEST_F(CarRulesTest, DoorsKeepTheirCarsColourAndWheelsTheirSizeWhenTheHeroIsGone) {
+    DrivableCar& van = Car({-20, 0, -20}, 0, "Van");
+    DrivableCar& police = Car({0, 0, 0}, 0, "PoliceCar");
+    Play(0.5);
+    van.m_ColorIndex = 3;
+    PlayerInteractionsManager::Instance()->LastDrivableVehicle = van;
+    police.OpenVehicleDoor(Vehicle::VehicleDoor::LeftDoor, false);
+    const Ref<Vehicle::CarSpecific> doors = police.vehicleSpecific.As<Vehicle::CarSpecific>();
+    ASSERT_TRUE(doors);
+    for (const Ref<MeshRenderer>& door : doors->m_Renderers) EXPECT_EQ(door->Tint, police.GetVehicleColor());
+
+    Drive(van);
+    const auto wheels = van.Object().GetAllInChildren<Vehicle::SimpleWheelController>();
+    const float size = wheels.front()->Wheel->Radius();
+    for (const auto& wheel : wheels) wheel->Wheel->SetRadius(size * 1.4f);
+    van.GetOut();
+    for (const auto& wheel : wheels) EXPECT_FLOAT_EQ(wheel->Wheel->Radius(), size);
 }
 
 }  // namespace

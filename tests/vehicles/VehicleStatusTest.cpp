@@ -1,21 +1,27 @@
 #include "vehicles/status/VehicleStatus.h"
 
+#include "camera/collision/IgnoreCollision.h"
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/registry/EntityManager.h"
+#include "npc/root/BaseNPC.h"
 #include "npc/status/DriverStatus.h"
+#include "npc/status/HumanoidStatusNPC.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerTest.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/status/DestroyedCar.h"
+#include "weapons/WholeBody.h"
 #include "weapons/combos/ComboManager.h"
 #include "weapons/explosions/Explosion.h"
 
 namespace Game {
 namespace {
 
+using Character::IgnoreCollision;
 using Vehicle::DrivableVehicle;
 using Vehicle::VehicleStatus;
 
@@ -66,9 +72,9 @@ TEST_F(VehicleStatusTest, HealthShowsInGradesThatHoldAtTheEnd) {
 
 TEST_F(VehicleStatusTest, ACriticalCarBurnsEverySecondUntilRepaired) {
     VehicleStatus& status = *TakeCar().Object().GetInChildren<VehicleStatus>();
-    Shoot(status, 70);
+    Shoot(status, 70, Ref<HitEntity>(Hero()));
     EXPECT_FALSE(status.burned);
-    Shoot(status, 9);
+    Shoot(status, 9, Ref<HitEntity>(Hero()));
     EXPECT_TRUE(status.burned);
     EXPECT_FLOAT_EQ(status.Health->Current, 11) << "the fire takes its first 10 at once";
     Play(1.05f);
@@ -76,6 +82,7 @@ TEST_F(VehicleStatusTest, ACriticalCarBurnsEverySecondUntilRepaired) {
     const SceneObject& car = *status.rootObject;
     Play(1);
     EXPECT_FALSE(car.IsActive()) << "burnt out";
+    EXPECT_FALSE(status.LastHitOwner) << "by no one's hand, though the hero set it on fire";
 }
 
 TEST_F(VehicleStatusTest, RepairPutsTheFireOut) {
@@ -146,6 +153,78 @@ TEST_F(VehicleStatusTest, DeathKillsTheDriverLeavesAWreckAndSendsTheCarHome) {
     EXPECT_EQ(left.LocalPosition(), Vec3(-1, -0.3f, 1.3f)) << "put together for its next use";
 }
 
+TEST_F(VehicleStatusTest, AHeroAtTheWheelIsThrownOutDeadAndOnFootAgain) {
+    DrivableVehicle& car = TakeCar();
+    auto& interactions = *Character::PlayerInteractionsManager::Instance();
+    interactions.InstantEnterVehicle(car, /*isTransformer=*/false);
+    ASSERT_TRUE(Within(1, [&] { return !interactions.MovePlayerToVehicle; }));
+    ASSERT_TRUE(interactions.inVehicle);
+
+    Shoot(*car.Object().GetInChildren<VehicleStatus>(), 200);
+    EXPECT_FALSE(car.Object().IsActive());
+    EXPECT_TRUE(Hero().Dead);
+    EXPECT_FALSE(Hero().Object().Parent());
+    EXPECT_FALSE(interactions.inVehicle);
+    EXPECT_FALSE(interactions.sitInVehicle);
+}
+
+TEST_F(VehicleStatusTest, EveryCarSurvivesACrashSmokesFromItsBonnetAndBlowsUpIntoAWreck) {
+    const char* const names[] = {"Hatchback", "Saloon", "Taxi", "Van", "PickupTruck", "SportsCar", "PoliceCar"};
+    for (int i = 0; i < std::ssize(names); ++i) {
+        const Vec3 place{-60.f + 12.f * static_cast<float>(i), 0.05f, 40};
+        DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            Template::Load(names[i]).Require<DrivableVehicle>(), place);
+        SceneObject& wall = Build(R"({"layer": "Terrain", "BoxCollider": {"Size": [4, 2, 0.5]}})", "Wall");
+        wall.SetPosition(place + Vec3(0, 1, 4));
+        Frames();
+        VehicleStatus& status = *car.Object().GetInChildren<VehicleStatus>();
+        EXPECT_NEAR(status.Health->Max, 1000, 200) << names[i];
+        ASSERT_TRUE(status.DestroyReplace && status.Explosion) << names[i];
+        EXPECT_EQ(status.Explosion->ExlosionVisualType, "Explosion/Simple_Explosion/Explosion_Big") << names[i];
+
+        // A shot through the side window, above the hull, strikes the car.
+        const Vec3 window = car.Position() + Vec3(3, 1.2f, -0.3f);
+        const std::optional<RayHit> shot =
+            Physics::Raycast(window, Vec3(-1, 0, 0), 3, {LayerMask::Of("BigDynamic"), Triggers::Ignore});
+        ASSERT_TRUE(shot) << names[i];
+        EXPECT_EQ(Weapons::WholeBodyOf(shot->Collider->Get<HitEntity>()), Ref<HitEntity>(status)) << names[i];
+
+        // The engine is in front, under the bonnet, not down at the middle of the car.
+        ASSERT_TRUE(status.EngineFirePoint);
+        const Vec3 engine = status.EngineFirePoint->Position() - car.Position();
+        EXPECT_GT(Dot(engine, car.Object().Forward()), 1) << names[i];
+        EXPECT_GT(engine.y, 0.7f) << names[i];
+
+        car.MainRigidbody()->SetVelocity(Forward * 10.f);
+        ASSERT_TRUE(Within(1, [&] { return status.Health->Current < status.Health->Max; })) << names[i];
+        Play(0.5);
+        EXPECT_FALSE(status.Dead) << names[i];
+        EXPECT_EQ(status.currentDamageGrade, "None") << names[i] << " at " << status.Health->Current;
+        wall.Destroy();
+    }
+}
+
+TEST_F(VehicleStatusTest, TheCameraSeesThroughTheBodyOfTheCarHeDrivesAndOfNoOther) {
+    DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Template::Load("Hatchback").Require<DrivableVehicle>(), Parking);
+    Frames();
+    const auto seenThrough = [&] {
+        int count = 0;
+        for (const char* part : {"Hull", "Cabin"}) count += bool(car.Object().FindChild(part)->Get<IgnoreCollision>());
+        return count;
+    };
+    car.Drive(Hero());
+    EXPECT_EQ(seenThrough(), 2) << "the hull and the cabin";
+    car.GetOut();
+    Frames();
+    EXPECT_EQ(seenThrough(), 0);
+
+    car.Drive(Hero());
+    PoolManager::Instance()->ReturnToPool(Ref<SceneObject>(car.Object()));
+    Frames();
+    EXPECT_EQ(seenThrough(), 0) << "nor when it comes out of its pool again";
+}
+
 TEST_F(VehicleStatusTest, ABlastHurtsACarAndThrowsItUpAndOver) {
     DrivableVehicle& car = TakeCar();
     Play(1);
@@ -160,14 +239,24 @@ TEST_F(VehicleStatusTest, ABlastHurtsACarAndThrowsItUpAndOver) {
     EXPECT_LT(Dot(car.MainRigidbody()->AngularVelocity(), Forward), -1) << "rolled over, away from it";
 }
 
-TEST_F(VehicleStatusTest, ACarThatHitsTheHeroMakesItsDriverAnswerForIt) {
+TEST_F(VehicleStatusTest, ACarThatHitsSomeoneMakesItsDriverAnswerForIt) {
     DrivableVehicle& car = TakeCar();
     Enemy::DriverStatus& driver = Seat(car);
-    car.Object().SetPosition(Hero().Position() + Vec3(0, 0.8f, -6));
-    car.MainRigidbody()->SetVelocity(Forward * 15.f);
-    ASSERT_TRUE(Within(1, [&] { return bool(Hero().LastHitOwner); }));
-    EXPECT_EQ(Hero().LastHitOwner, Ref<HitEntity>(driver));
-    EXPECT_EQ(Hero().LastDamageType, DamageType::Collision);
+    const Vec3 ahead = Hero().Position() + Vec3(0, 0, 6);
+    // Both are struck by the body of the car, whose own object is not the one that holds its health.
+    Enemy::BaseNPC& walker = *PoolManager::Instance()->GetFromPool<Enemy::BaseNPC>(
+        Template::Load("NPC").Require<Enemy::BaseNPC>(), ahead + Vec3(6, 0, 0), FromEuler(0, 180, 0));
+    Frames();
+    HitEntity& npc = walker.Require<Enemy::HumanoidStatusNPC>();
+    for (HitEntity* victim : {static_cast<HitEntity*>(&Hero()), &npc}) {
+        car.Object().SetPosition(victim->Position() + Vec3(0, 0.8f, -6));
+        car.Object().SetRotation(Quat{});
+        car.MainRigidbody()->SetAngularVelocity(Zero);
+        car.MainRigidbody()->SetVelocity(Forward * 15.f);
+        ASSERT_TRUE(Within(1, [&] { return bool(victim->LastHitOwner); })) << victim->Object().Name();
+        EXPECT_EQ(victim->LastHitOwner, Ref<HitEntity>(driver)) << victim->Object().Name();
+        EXPECT_EQ(victim->LastDamageType, DamageType::Collision);
+    }
 }
 
 TEST_F(VehicleStatusTest, ClearingAnAreaSendsItsCarsHomeAndAWreckIsNoKillInAChain) {

@@ -3,6 +3,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerTest.h"
+#include "player/interactions/PlayerInteractionsManager.h"
+#include "vehicles/DrivableVehicle.h"
 #include "weapons/WeaponController.h"
 #include "weapons/combos/ComboManager.h"
 
@@ -115,6 +117,24 @@ TEST_F(CombosTest, DeathEndsChainsAndBuffs) {
     Play(0.5);
     EXPECT_EQ(Chains(), std::pair(0, 0));
     EXPECT_EQ(fists.Damage, damage);
+}
+
+TEST_F(CombosTest, GettingIntoACarEndsTheBuffsAndAtTheWheelOnlyTheOverallChainIsHeard) {
+    const float damage = Fists().Damage;
+    Kill(3);
+    ASSERT_GT(Fists().Damage, damage);
+    std::vector<int> heard;
+    Combos().WeaponComboEvent.Add([&](const ComboInfo& chain) { heard.push_back(chain.ComboMultiplier); });
+
+    SceneObject& car = Build(R"({"layer": "BigDynamic", "RigidBody": {"Mass": 1200}, "DrivableVehicle": {},
+                                 "/Hull": {"BoxCollider": {"Center": [0, 0.7, 0], "Size": [1.8, 1.2, 4.4]}}})");
+    car.SetPosition(Hero().Position() + Vec3(3, 0, 0));
+    Character::PlayerInteractionsManager::Instance()->InstantEnterVehicle(car.Require<Vehicle::DrivableVehicle>(),
+                                                                          /*isTransformer=*/false);
+    EXPECT_EQ(Fists().Damage, damage);
+    Kill();
+    EXPECT_EQ(Chains().first, 4);
+    EXPECT_TRUE(heard.empty()) << "his weapons are not in his hands";
 }
 
 }  // namespace

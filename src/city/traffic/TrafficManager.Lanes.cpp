@@ -84,16 +84,16 @@ void TrafficManager::CalcTargetSidewalkPoint(const RoadPoint* from, const RoadPo
     LaneEnds(from, to, line, {SideWalkLineSize, 1, 0}, startLine, endLine);
 }
 
-void TrafficManager::GetNextRoute(RoadPoint*& from, RoadPoint*& to, int& line) {
+void TrafficManager::GetNextRoute(RoadPoint*& from, RoadPoint*& to, int& line, RandomStream& chance) {
     const std::vector<RoadLink*>& links = to->RoadLinks;
     const int count = static_cast<int>(links.size());
-    const int index = Random.Range(0, count);
+    const int index = chance.Range(0, count);
     RoadPoint* next = links[index]->Link;
     if (next == from) next = links[(index + 1) % count]->Link;
     from = to;
     to = next;
     if (from->LineCount < to->LineCount || from->RoadLinks.size() != 2) {
-        line = Random.Range(1, to->LineCount + 1);
+        line = chance.Range(1, to->LineCount + 1);
     } else {
         line = std::min(line, to->LineCount);
     }
@@ -109,11 +109,11 @@ RoadPoint* TrafficManager::FindClosestPedestrianPoint(Vec3 pos) const {
     return closest;
 }
 
-RoadPoint* TrafficManager::BestDestinationPoint(RoadPoint* point) {
+RoadPoint* TrafficManager::BestDestinationPoint(RoadPoint* point, RandomStream& chance) {
     const std::vector<RoadLink*>& links = point->RoadLinks;
     if (links.empty()) return nullptr;
     if (links.size() < 2) return links.front()->Link;
-    return Random.Pick(links)->Link;
+    return chance.Pick(links)->Link;
 }
 
 std::span<RoadPoint* const> TrafficManager::SidewalkPointsOf(int sector) const {

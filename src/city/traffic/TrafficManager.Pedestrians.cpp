@@ -1,4 +1,5 @@
 #include "city/traffic/TrafficManager.h"
+#include "city/traffic/TrafficDriver.h"
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/roads/RoadPoint.h"
 #include "foundation/pool/PoolManager.h"
@@ -11,6 +12,8 @@
 #include "platform/physics/Physics.h"
 #include "player/manager/PlayerManager.h"
 #include "player/sensors/WaterSensor.h"
+#include "vehicles/DrivableVehicle.h"
+#include "vehicles/autopilot/Autopilot.h"
 
 namespace Game::Traffic {
 
@@ -91,7 +94,13 @@ void TrafficManager::PreInitPrefabs() {
             }
         }
     }
+    CollectVehiclePrefabs(collect);
     const Ref<PoolManager> pools = PoolManager::Instance();
+    if (TrafficDriverPrefab) pools->InitPoolingPrefab(TrafficDriverPrefab, TrafficPoolSize);
+    if (AutopilotPrefab) pools->InitPoolingPrefab(AutopilotPrefab, TrafficPoolSize);
+    for (const auto* list : {&VehiclesPrefab, &CopVehiclesPrefab})
+        for (const Ref<Vehicle::DrivableVehicle>& vehicle : *list)
+            if (vehicle) pools->InitPoolingPrefab(vehicle, TrafficPoolSize);
     for (const Ref<SceneObject>& prefab : prefabs) pools->InitPoolingPrefab(prefab, TrafficPoolSize);
 }
 

@@ -1,4 +1,7 @@
 #include "city/traffic/TrafficManager.h"
+#include "city/traffic/TrafficDriver.h"
+#include "city/traffic/density/VehicleDriversWeight.h"
+#include "vehicles/autopilot/Autopilot.h"
 
 #include "city/traffic/density/CivilianWeightObject.h"
 #include "city/traffic/roads/RoadMapFile.h"
@@ -6,6 +9,7 @@
 #include "foundation/quality/QualityManager.h"
 #include "foundation/sectors/SectorManager.h"
 #include "npc/root/BaseNPC.h"
+#include "vehicles/DrivableVehicle.h"
 
 namespace Game::Traffic {
 
@@ -25,12 +29,28 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Add("SerializedMapForVehicle", &TrafficManager::SerializedMapForVehicle);
     fields.Add("SerializedMapForPedestrian", &TrafficManager::SerializedMapForPedestrian);
     fields.Add("CiviliansWeightPoints", &TrafficManager::CiviliansWeightPoints);
+    fields.Add("TrafficDriverPrefab", &TrafficManager::TrafficDriverPrefab);
+    fields.Add("VehiclesPrefab", &TrafficManager::VehiclesPrefab);
+    fields.Add("VehicleDriversWeight", &TrafficManager::VehicleDriversWeight);
+    fields.Add("CopVehiclesPrefab", &TrafficManager::CopVehiclesPrefab);
+    fields.Add("AutopilotPrefab", &TrafficManager::AutopilotPrefab);
+    fields.Add("CopsSpawnCooldown", &TrafficManager::CopsSpawnCooldown, AtLeast(0));
+    fields.Add("CopsPerStar", &TrafficManager::CopsPerStar, AtLeast(0));
     fields.Method("CalmDownTraffic", &TrafficManager::CalmDownTraffic);
     fields.Method("ChangeTrafficDensity", &TrafficManager::ChangeTrafficDensity);
     fields.Watch("smartSlotQueue", &TrafficManager::smartSlotQueue);
     fields.Watch("currentSmartControllersCount", &TrafficManager::currentSmartControllersCount);
     fields.Watch("currentPedestrianCount", &TrafficManager::currentPedestrianCount);
     fields.Watch("spawnedNpcs", &TrafficManager::spawnedNpcs);
+    fields.Watch("currentVehicleCount", &TrafficManager::currentVehicleCount);
+    fields.Watch("currentCopsVehicleCount", &TrafficManager::currentCopsVehicleCount);
+    fields.Watch("maxCopsVehicle", &TrafficManager::maxCopsVehicle);
+    fields.Watch("currStarsCount", &TrafficManager::currStarsCount);
+    fields.Watch("spawnedVehicle", &TrafficManager::spawnedVehicle);
+    fields.Watch("waitingVehicles", &TrafficManager::WaitingVehicles);
+    fields.Watch("movingVehicles", &TrafficManager::MovingVehicles);
+    fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });
+    fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
     fields.Watch("listPointsSidewalk",
                  [](const TrafficManager& manager) { return std::ssize(manager.listPointsSidewalk); });
@@ -79,12 +99,15 @@ void TrafficManager::LoadRoadMap(const Asset<TextAsset>& asset, std::string_view
 
 void TrafficManager::SlowUpdate() {
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (MaxCountVehicles - currentVehicleCount >= 1)
+        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint, vehicleChance);
     if (MaxCountPedestrians - currentPedestrianCount >= 1) {
         currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints, &TrafficManager::SpawnPedestrtianAtPoint);
     }
 }
 
-int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner) {
+int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner,
+                                 RandomStream& chance) {
     if (countToSpawn <= 0) return 0;
     const Ref<SectorManager> grid = SectorManager::Instance();
     currentActiveSectors.clear();
@@ -95,13 +118,13 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, Spaw
 
     int spawned = 0;
     const int sectorCount = static_cast<int>(currentActiveSectors.size());
-    const int firstSector = Random.Range(0, sectorCount);
+    const int firstSector = chance.Range(0, sectorCount);
     for (int s = 0; s < sectorCount; ++s) {
         const auto found = map.find(currentActiveSectors[(firstSector + s) % sectorCount]);
         if (found == map.end() || found->second.empty()) continue;
         const std::vector<RoadPoint*>& points = found->second;
         const int pointCount = static_cast<int>(points.size());
-        const int firstPoint = Random.Range(0, pointCount);
+        const int firstPoint = chance.Range(0, pointCount);
         for (int p = 0; p < pointCount; ++p) {
             RoadPoint* point = points[(firstPoint + p) % pointCount];
             if (Distance(point->Point, center) <= nearest) continue;

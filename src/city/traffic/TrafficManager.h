@@ -10,16 +10,24 @@ namespace Game::Enemy {
 class BaseNPC;
 }
 
+namespace Game::Vehicle {
+class Autopilot;
+class DrivableVehicle;
+}  // namespace Game::Vehicle
+
 namespace Game::Traffic {
 
 struct RoadPoint;
 struct RoadMapFile;
 class CivilianWeightObject;
 class PrefabDistribution;
+class TrafficDriver;
+class VehicleDriversWeight;
 
-/// Fills the streets around the camera with people, and decides which of them may fight: the combat behaviour is
-/// dear, so NPCs that want to fight queue for one of a few slots. It reads the two road maps, the vehicle lanes and
-/// the sidewalks, and answers where a lane of a link runs.
+/// Fills the streets around the camera with people and cars, and decides which of the people may fight: the combat
+/// behaviour is dear, so NPCs that want to fight queue for one of a few slots. It reads the two road maps, the vehicle
+/// lanes and the sidewalks, and answers where a lane of a link runs. Whatever it spawned is counted until it goes back
+/// to its pool, by whatever road.
 class TrafficManager final : public Component, public Single<TrafficManager> {
 public:
     /// Does something at a point of a road map, and says whether it did.
@@ -44,7 +52,14 @@ public:
     bool DebugShowLines = false;  ///< also logs the distribution of each sector that has no marker near
     Asset<TextAsset> SerializedMapForVehicle;
     Asset<TextAsset> SerializedMapForPedestrian;
-    Ref<SceneObject> CiviliansWeightPoints;  ///< the parent of the crowd's markers
+    Ref<SceneObject> CiviliansWeightPoints;                        ///< the parent of the crowd's markers
+    Ref<TrafficDriver> TrafficDriverPrefab;                        ///< drives the civil cars
+    std::vector<Ref<Vehicle::DrivableVehicle>> VehiclesPrefab;     ///< the civil cars, drawn at random
+    Ref<Traffic::VehicleDriversWeight> VehicleDriversWeight;       ///< who is seen at the wheel; nobody without it
+    std::vector<Ref<Vehicle::DrivableVehicle>> CopVehiclesPrefab;  ///< the police cars, which come for the wanted
+    Ref<Vehicle::Autopilot> AutopilotPrefab;                       ///< drives a police car after the hero
+    float CopsSpawnCooldown = 1;  ///< s between police cars once the fleet for the stars was full
+    int CopsPerStar = 1;
 
     static void Describe(Fields<TrafficManager>& fields);
 
@@ -71,8 +86,23 @@ public:
     /// Sends every spawned person back to the behaviour it had before it was alarmed.
     void CalmDownTraffic();
     /// Offers points of the active sectors beyond the camera's own to the spawner, until it has spawned `countToSpawn`.
-    int SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner);
+    int SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner, RandomStream& chance = Random);
     bool SpawnPedestrtianAtPoint(RoadPoint* point);
+    /// A civil car on the first free lane of a link from the point, with its driver.
+    bool SpawnVehicleAtPoint(RoadPoint* point);
+    /// A car that its driver has taken beyond the active sectors and out of sight goes home.
+    void TrafficVehicleOutOfRange(Ref<Vehicle::DrivableVehicle> vehicle, Ref<TrafficDriver> trafficDriver);
+    int VehicleCount() const { return currentVehicleCount; }
+    /// What the cars choose by, their own, so that the way they go changes nothing for the people and the rest of a
+    /// seeded run.
+    RandomStream& VehicleChance() { return vehicleChance; }
+    /// Of the cars it spawned, those whose drivers wait for something in front of them.
+    int WaitingVehicles() const;
+    /// Of the cars it spawned, those that go faster than a walk.
+    int MovingVehicles() const;
+    /// m from the camera to the farthest, or the nearest, car it spawned; 0 with none.
+    float VehicleDistance(bool farthest) const;
+    std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
 
     // The lanes. None of these allocates.
 
@@ -87,11 +117,11 @@ public:
     /// m from the centre line of a link to its lane 1.
     static float CalculateSpacerLineWidth(const RoadPoint* firsPoint, const RoadPoint* secondPoint);
     /// Moves a route on by one link, turning back at a dead end, and picks its lane.
-    static void GetNextRoute(RoadPoint*& from, RoadPoint*& to, int& line);
+    static void GetNextRoute(RoadPoint*& from, RoadPoint*& to, int& line, RandomStream& chance = Random);
     /// The nearest sidewalk point of the sector that holds the position, or none.
     RoadPoint* FindClosestPedestrianPoint(Vec3 pos) const;
     /// Where to head from a point: the other end of one of its links.
-    static RoadPoint* BestDestinationPoint(RoadPoint* point);
+    static RoadPoint* BestDestinationPoint(RoadPoint* point, RandomStream& chance = Random);
 
     std::span<RoadPoint* const> RoadPoints() const { return listRoadPoints; }
     std::span<RoadPoint* const> SidewalkPoints() const { return listPointsSidewalk; }
@@ -114,11 +144,22 @@ private:
                      std::vector<RoadPoint*>& list, SectorPoints& sectors);
     void InitDistribution();
     void PreInitPrefabs();
+    /// The parts that the vehicles take from pools of their own.
+    void CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const;
 
     void LeaveQueue(SceneObject& npc);
     void FreeSlotOnReturn(SceneObject& /*controller*/) { FreeSmartSlot(); }
     void PedestrianReturned(SceneObject& npc);
     void ForgetSpawned(SceneObject& npc);
+    void VehicleReturned(SceneObject& vehicle);
+    void LetDriverGo(SceneObject& vehicle);
+    void DriverReturned(SceneObject& driver);
+    void SeatDriver(Vehicle::DrivableVehicle& vehicle, const Vehicle::DrivableVehicle& prefab);
+    /// The police come one car a tick up to a fleet for the wanted stars.
+    bool CheckCopsSpawn();
+    void AutopilotReturned(SceneObject& autopilot);
+    void LetSeatedDriverGo(SceneObject& vehicle);
+    void SeatedDriverReturned(SceneObject& seated);
 
     std::vector<Ref<Enemy::BaseNPC>> smartSlotQueue;  ///< first come, first served
     int currentSmartControllersCount = 0;
@@ -133,6 +174,12 @@ private:
     std::vector<Ref<CivilianWeightObject>> civilianWeightObjects;
     std::vector<int> currentActiveSectors;  ///< kept between ticks
     std::vector<Ref<Enemy::BaseNPC>> spawnedNpcs;
+    int currentVehicleCount = 0;
+    RandomStream vehicleChance{0x7aff1c};
+    int maxCopsVehicle = 0;
+    int currStarsCount = 0;
+    float lastCopsSpawnTime = -Infinity;
+    std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
 };
 
 }  // namespace Game::Traffic

@@ -63,7 +63,7 @@ void BaseStatusNPC::OnContactEnter(const Contact& contact) {
     const float impact = ImpactOf(contact);
     if (impact < OnCollisionKnockingTreshold) return;
     OnHit({.Type = DamageType::Collision,
-           .Owner = Vehicle::VehicleStatus::DriverOf(contact.OtherObject()),
+           .Owner = Vehicle::VehicleStatus::DriverOf(contact.Other->Object()),
            .Damage = impact * OnCollisionDamageCounter,
            .Position = contact.Point,
            .Vector = Normalized(contact.Normal)});

@@ -86,6 +86,8 @@ void CarController::DeInit(Callback<> callbackAfterDeInit) {
         // A car left to itself must not drive on with the last torque that it was given.
         wheel->SetMotorTorque(0);
         wheel->PlayerInThisVehicle = false;
+        // Wheels grown for a landing would stay grown, with nobody left to shrink them.
+        wheel->ResetWheelCollider();
     }
     if (EngineAudioSource) EngineAudioSource->Stop();
     wheels.clear();

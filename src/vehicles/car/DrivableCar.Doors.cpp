@@ -21,6 +21,8 @@ void DrivableCar::OpenVehicleDoor(VehicleDoor door, bool isGettingIn) {
     details.SetLocalPose({});
 
     const Ref<CarSpecific> car = vehicleSpecific.As<CarSpecific>();
+    // The details come painted for the hero's last car; these doors are this one's.
+    if (car) ChangeColor(car->m_Renderers);
     if (car && car->CarAnimator) {
         car->CarAnimator->SetBool(CarSpecific::EnterInCarAnimatorBool, isGettingIn);
         car->CarAnimator->SetTrigger(door == VehicleDoor::RightDoor ? CarSpecific::RightDoorOpenTrigger

@@ -93,12 +93,14 @@ void DrivableCar::CheckLocationOnGround() {
     }
     const Vec3 down = -Object().Up();
     const QueryFilter filter{terrainLayerMask, Triggers::Ignore};
+    // The root lies on the ground, and a hair below it once the body has settled: the ray starts above it.
+    const Vec3 from = Position() - down * GroundRayLift;
     if (clearanceHeight < 0) {
-        const std::optional<RayHit> hit = Physics::Raycast(Position(), down, GroundRayLength, filter);
+        const std::optional<RayHit> hit = Physics::Raycast(from, down, GroundRayLift + GroundRayLength, filter);
         OnGround = hit.has_value();
         if (hit) clearanceHeight = hit->Distance + ClearanceMargin;
     } else {
-        OnGround = Physics::Raycast(Position(), down, clearanceHeight, filter).has_value();
+        OnGround = Physics::Raycast(from, down, clearanceHeight, filter).has_value();
     }
 }
 

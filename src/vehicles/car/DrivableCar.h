@@ -11,6 +11,7 @@ class SimpleWheelController;
 class DrivableCar : public DrivableVehicle {
 public:
     static constexpr float GroundRayLength = 2;       ///< m down, to measure the clearance the first time
+    static constexpr float GroundRayLift = 0.5f;      ///< m above the root from which the ground test looks
     static constexpr float ClearanceMargin = 0.1f;    ///< m added to what the ray found
     static constexpr float DoorDetailsOtherTime = 1;  ///< s of doors on details that are not a car's
     static constexpr float StopBrakeTorque = 10;      ///< N·m on each wheel

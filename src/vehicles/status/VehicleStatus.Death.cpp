@@ -4,6 +4,7 @@
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/RigidBody.h"
 #include "player/body/Player.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/details/CarSpecific.h"
 #include "vehicles/status/DestroyedCar.h"
@@ -67,6 +68,10 @@ void VehicleStatus::DeInitOnExplosion() {
                 }
             }
         }
+        // On foot again, he is offered vehicles as anyone walking is.
+        if (const Ref<Character::PlayerInteractionsManager> interactions =
+                Character::PlayerInteractionsManager::Instance())
+            interactions->ResetGetInOutButtons();
     }
     pool->ReturnToPool(root);
 }

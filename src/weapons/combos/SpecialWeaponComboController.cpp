@@ -1,6 +1,8 @@
 #include "weapons/combos/SpecialWeaponComboController.h"
 
+#include "player/body/Player.h"
 #include "player/death/PlayerDieManager.h"
+#include "player/manager/PlayerManager.h"
 #include "weapons/Weapon.h"
 #include "weapons/combos/ComboManager.h"
 
@@ -32,6 +34,10 @@ void SpecialWeaponComboController::OnStart() {
     }
     if (const auto deaths = PlayerDieManager::Instance()) {
         deaths->PlayerDiedEvent.Add(this, &SpecialWeaponComboController::OnPlayerDie);
+    }
+    const Ref<PlayerManager> players = PlayerManager::IfAny();
+    if (const Ref<Character::Player> hero = players ? players->Player() : nullptr) {
+        hero->PlayerGetInOutVehicleEvent.Add(this, &SpecialWeaponComboController::OnPlayerEnterVehicle);
     }
 }
 

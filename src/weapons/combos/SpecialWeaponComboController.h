@@ -29,6 +29,7 @@ private:
     void OnFrame() override;
     void OnCombo(const ComboInfo& comboInfo);
     void OnPlayerDie(float) { StopAllEffects(); }
+    void OnPlayerEnterVehicle(bool) { StopAllEffects(); }
 
     std::string NameFor(WeaponNameList killer) const;
 

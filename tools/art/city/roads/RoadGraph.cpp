@@ -18,6 +18,16 @@ int AddPoint(RoadGraph& graph, Vec2 position, float height, int lanes) {
     return static_cast<int>(graph.size()) - 1;
 }
 
+/// m along a street from a junction's point to where the street's own points may begin. The traffic keeps its lanes
+/// two lane widths for each of the junction's lanes off the junction's point; nearer than that, a lane to the point
+/// would run backwards, and one more lane width leaves it long enough to drive. Nothing where the street's end is no
+/// junction.
+float JunctionGap(const GraphPoint& junction, int node, const StreetPlan& plan) {
+    if (!plan.Nodes[node].IsJunction()) return 0;
+    constexpr float LanesKeptOff = 2;
+    return (LanesKeptOff * static_cast<float>(junction.Lanes) + 1) * LaneWidth;
+}
+
 int NodeIndexAt(const StreetPlan& plan, Vec2 position) {
     const auto found = std::ranges::find(plan.Nodes, position, &Node::Position);
     return found == plan.Nodes.end() ? -1 : static_cast<int>(found - plan.Nodes.begin());
@@ -41,7 +51,9 @@ RoadGraph LaneGraph(const StreetPlan& plan) {
     for (size_t s = 0; s < plan.Streets.size(); ++s) {
         const Street& street = plan.Streets[s];
         const Edge line = plan.CenterLine(street);
-        const float fromMouth = plan.Mouth(street.From, street), toMouth = plan.Mouth(street.To, street);
+        const float fromMouth =
+            std::max(plan.Mouth(street.From, street), JunctionGap(graph[street.From], street.From, plan));
+        const float toMouth = std::max(plan.Mouth(street.To, street), JunctionGap(graph[street.To], street.To, plan));
         const float median = street.Section.Median;
         int previous = street.From;
         // Beyond a junction's mouth the street has its own lanes again.
