@@ -62,8 +62,9 @@ TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCar
         float seconds, crimes;
         int slots;
     };
-    for (const Case& exit : {Case{false, false, "Left", "Out", 2.8f, 0, 1}, Case{true, false, "Pulled", "Forced", 3, 1, 1},
-                             Case{false, true, "Fallen", "Slumped", 1.7f, 0, 0}}) {
+    for (const Case& exit :
+         {Case{false, false, "Left", "Out", 2.8f, 0, 1}, Case{true, false, "Pulled", "Forced", 3, 1, 1},
+          Case{false, true, "Fallen", "Slumped", 1.7f, 0, 0}}) {
         SCOPED_TRACE(exit.point);
         DummyDriver& driver = Seat(car);
         int heard = 0;
