@@ -113,6 +113,8 @@ TEST_F(DummyDriverTest, OneSentHomeHalfWayOutComesBackSolidAndMovedByHisClipsAnd
     for (const bool dead : {false, true}) {
         SCOPED_TRACE(dead ? "dead" : "alive");
         DummyDriver& driver = Seat(car);
+        int heard = 0;
+        driver.DummyExitEvent.Add(Callback<>(&car, [&heard] { ++heard; }));
         if (dead) Kill(*driver.DriverStatus);
         driver.InitOutOfVehicle(false, &Hero(), false);
         BaseNPC& npc = GotOut(driver);
@@ -123,6 +125,7 @@ TEST_F(DummyDriverTest, OneSentHomeHalfWayOutComesBackSolidAndMovedByHisClipsAnd
         EXPECT_TRUE(npc.NPCAnimator->AppliesRootMotion);
         Play(3);
         EXPECT_FALSE(driver.Object().IsActive()) << "the driver still leaves the car";
+        EXPECT_EQ(heard, 1) << "and his siren hears that he has left it";
     }
 
     // A driver reused from the pool is heard only by his new car's siren, and the model that the last exit gave
