@@ -134,7 +134,7 @@ void PlayerInteractionsManager::DieInCar() {
         deaths->OnPlayerDie();
     }
     const Ref<CameraManager> camera = CameraManager::Instance();
-    // Set again by the way out below, which returns to the start mode: kept as the sequence has it.
+    // The way out below sets the start mode again straight after; the dead mode is only passed through.
     camera->SetMode(camera->GetCameraModeByType(Modes::Type::Dead), false);
     MovePlayerToVehicle = false;
     StopTweakingSkeleton();
