@@ -47,6 +47,7 @@ TEST(Vehicles, HaveTheNodesAndPointsThatTheGameFindsByName) {
         for (const char* path : {"Body",
                                  "Glass",
                                  "Lights",
+                                 "BrakeLights",
                                  "Interior",
                                  "SteeringWheel",
                                  "DoorLeft",
@@ -76,6 +77,29 @@ TEST(Vehicles, HaveTheNodesAndPointsThatTheGameFindsByName) {
     const Model police = BuildCar(Designs().back());
     EXPECT_NE(Find(police, "LightBar/Red"), Model::None);
     EXPECT_NE(Find(police, "LightBar/Blue"), Model::None);
+}
+
+// Lit, they lie over the glass of the tail lamps, just behind it, and are far brighter than the unlit lamps.
+TEST(Vehicles, TheBrakeLightsCoverTheTailLampsAndOutshineThem) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        const Mesh& lit = MeshNamed(model, "BrakeLights");
+        Mesh tail;
+        tail.Surfaces.emplace_back();
+        for (const Mesh::Surface& surface : MeshNamed(model, "Lights").Surfaces)
+            for (const Vertex& corner : surface.Corners)
+                if (corner.Position.z < 0) tail.Surfaces.back().Corners.push_back(corner);
+        const Bounds glass = tail.Extent(), glow = lit.Extent();
+        EXPECT_NEAR(glow.Max.z, glass.Min.z, 0.01f) << design.Name << ": just behind the glass";
+        EXPECT_LE(glow.Max.z, glass.Min.z) << design.Name;
+        for (const int axis : {0, 1}) {
+            EXPECT_NEAR(glow.Min[axis], glass.Min[axis], 0.001f) << design.Name << ", " << axis;
+            EXPECT_NEAR(glow.Max[axis], glass.Max[axis], 0.001f) << design.Name << ", " << axis;
+        }
+        const Color unlit = tail.Surfaces.back().Corners.front().Tint;
+        const Color bright = lit.Surfaces.front().Corners.front().Tint;
+        EXPECT_GT(bright.R + bright.G + bright.B, 1.5f * (unlit.R + unlit.G + unlit.B)) << design.Name;
+    }
 }
 
 TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {

@@ -1,4 +1,5 @@
 #include "camera/CameraTest.h"
+#include "camera/collision/CameraCollision.h"
 #include "platform/scene/Inspect.h"
 
 namespace Game::Character {
@@ -115,6 +116,42 @@ TEST_F(VehicleCameraTest, NeverGoesIntoTheCarOrAWallBehindItEvenOnItsBack) {
         }
         EXPECT_GT(overTheRoof, 100) << "the walls leave it no room behind";
     }
+}
+
+TEST_F(VehicleCameraTest, LooksThroughTheCarThatHeLeavesUntilHeIsOutOfItAndNoLonger) {
+    // A hatchback's hull and cabin, which the camera does not look through by itself, driven at 54 km/h.
+    const Ref<RigidBody> other =
+        &Build(R"({"layer": "BigDynamic", "RigidBody": {"UsesGravity": false, "FrozenRotation": "XYZ"},
+                   "/Hull": {"BoxCollider": {"Center": [0, 0.58, 0], "Size": [1.7, 0.6, 3.8]}},
+                   "/Cabin": {"BoxCollider": {"Center": [0, 1.15, -0.25], "Size": [1.5, 0.55, 2.1]}}})")
+             .Require<RigidBody>();
+    other->Object().SetPosition({-10, 0, 0});
+    manager->SetCameraTarget(&other->Object());
+    manager->SetMode(Modes::Type::ThirdPersonVehicle);
+    Play(1);
+
+    // He jumps out: followed by his hips, which are still in the car under its roof, and ride along with it.
+    body->Object().Require<Collider>().SetEnabled(false);
+    body->Object().SetPosition({-10.45f, 0.5f, 0});
+    manager->SetMode(Modes::Type::ThirdPersonBig);
+    manager->SetCameraTarget(&body->Object());
+    const Ref<CameraCollision> collision = CameraCollision::Instance();
+    for (const Ref<RigidBody>& moving : {other, body}) moving->SetVelocity({0, 0, 15});
+    Play(manager->TransitionTimeMax());
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames();
+        ASSERT_GT(DistanceFromHead(), 3) << frame << ": not against his back";
+    }
+    EXPECT_TRUE(ReadValue(*collision, "vehicleLeft").AsBool());
+
+    // Once he is out, the car is in the way like any other, even where he was.
+    for (const Ref<RigidBody>& moving : {other, body}) moving->SetVelocity(Zero);
+    body->Object().SetPosition(other->Position() + Vec3(-2.5f, 0.5f, 0));
+    Play(1);
+    EXPECT_FALSE(ReadValue(*collision, "vehicleLeft").AsBool());
+    body->Object().SetPosition(other->Position() + Vec3(-0.45f, 0.5f, 0));
+    Play(1);
+    EXPECT_LT(DistanceFromHead(), 3);
 }
 
 }  // namespace

@@ -445,6 +445,15 @@ TEST_F(SmartHumanoidControllerTest, TheHerosSeatIsSeenAsHisCarPassesAndHeIsTheTa
     fighter.AddPersonalTarget(seat);
     PoolManager::Instance()->ReturnToPool(seat);
     EXPECT_EQ(ReadValue(fighter, "personalTargets"), Data(std::vector<Data>{hero.Object().Name()}));
+
+    // One who was after his seat, and has since gone home and come back as someone else, owes him nothing.
+    DriverStatus& next = SeatIn(car, hero.Object());
+    fighter.AddPersonalTarget(next);
+    PoolManager::Instance()->ReturnToPool(npc);
+    BaseNPC& again = Take("TestGangster", {0, 0, 40});
+    ASSERT_EQ(&again, &npc);
+    PoolManager::Instance()->ReturnToPool(next);
+    EXPECT_EQ(ReadValue(Fighter(again), "personalTargets"), Data(std::vector<Data>{}));
 }
 
 TEST_F(SmartHumanoidControllerTest, AnArmouredCarIsAttackedInPlaceOfItsDriverAndAnyCarWhereCarsAreTargets) {

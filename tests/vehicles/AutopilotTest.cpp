@@ -4,6 +4,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "player/body/Player.h"
+#include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
 #include "vehicles/driver/DummyDriver.h"
@@ -69,6 +71,21 @@ TEST_F(AutopilotTest, ItChasesTheHeroAndOnceHeStandsStillLetsItsOfficerOutAndSto
         EXPECT_EQ(wheel->BrakeTorque(), pilot.BrakeTorque);
     }
     EXPECT_LT(glm::length(car.Get<RigidBody>()->Velocity()), 0.5f);
+}
+
+TEST_F(AutopilotTest, ItChasesTheHeroOnFootUntilHeHasTheWheelAndThenHisCar) {
+    SceneObject& car = Car({0, 0, 60}, 180);
+    Autopilot& pilot = Pilot(car);
+    pilot.InitChase(car.Get<RigidBody>());
+    auto& interactions = *Character::PlayerInteractionsManager::Instance();
+    DrivableVehicle& his = Spawn("TestDrivenCar", {{8, 0, 0}}).Require<DrivableVehicle>();
+    interactions.LastDrivableVehicle = his;
+    interactions.inVehicle = true;  // on his way round to the door
+    Frames();
+    EXPECT_EQ(pilot.target, Hero().Get<RigidBody>());
+    his.Drive(Hero());
+    Frames();
+    EXPECT_EQ(pilot.target, his.MainRigidbody());
 }
 
 TEST_F(AutopilotTest, AWallAtTheDriversDoorKeepsHimInUntilItIsGoneAndHeTriesEveryTwoSeconds) {

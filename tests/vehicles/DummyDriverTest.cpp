@@ -58,12 +58,13 @@ TEST_F(DummyDriverTest, ASeatedDriverCanBeShotAndTakesTheHealthAndSideOfWhoWould
 TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCarEmpty) {
     struct Case {
         bool force, dead;
-        std::string_view point;
+        std::string_view point, clip;
         float seconds, crimes;
         int slots;
     };
-    for (const Case& exit : {Case{false, false, "Left", 2.8f, 0, 1}, Case{true, false, "Pulled", 3, 1, 1},
-                             Case{false, true, "Fallen", 1.7f, 0, 0}}) {
+    for (const Case& exit :
+         {Case{false, false, "Left", "Out", 2.8f, 0, 1}, Case{true, false, "Pulled", "Forced", 3, 1, 1},
+          Case{false, true, "Fallen", "Slumped", 1.7f, 0, 0}}) {
         SCOPED_TRACE(exit.point);
         DummyDriver& driver = Seat(car);
         int heard = 0;
@@ -85,6 +86,8 @@ TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCar
         EXPECT_THAT(npc.Position(), IsNear(point.Position(), 0.01f));
         EXPECT_FALSE(driver.HaveDriver()) << "the seated model has gone back";
         EXPECT_FALSE(Solid(npc)) << "the clip takes him through the door";
+        Frames();
+        EXPECT_TRUE(npc.NPCAnimator->IsIn(exit.clip)) << "only the dead tip out: " << npc.NPCAnimator->State().Name;
 
         Play(exit.seconds / 2 - 0.1);
         EXPECT_EQ(npc.Object().Parent().Get(), &car.Object());
@@ -110,6 +113,8 @@ TEST_F(DummyDriverTest, OneSentHomeHalfWayOutComesBackSolidAndMovedByHisClipsAnd
     for (const bool dead : {false, true}) {
         SCOPED_TRACE(dead ? "dead" : "alive");
         DummyDriver& driver = Seat(car);
+        int heard = 0;
+        driver.DummyExitEvent.Add(Callback<>(&car, [&heard] { ++heard; }));
         if (dead) Kill(*driver.DriverStatus);
         driver.InitOutOfVehicle(false, &Hero(), false);
         BaseNPC& npc = GotOut(driver);
@@ -120,6 +125,7 @@ TEST_F(DummyDriverTest, OneSentHomeHalfWayOutComesBackSolidAndMovedByHisClipsAnd
         EXPECT_TRUE(npc.NPCAnimator->AppliesRootMotion);
         Play(3);
         EXPECT_FALSE(driver.Object().IsActive()) << "the driver still leaves the car";
+        EXPECT_EQ(heard, 1) << "and his siren hears that he has left it";
     }
 
     // A driver reused from the pool is heard only by his new car's siren, and the model that the last exit gave

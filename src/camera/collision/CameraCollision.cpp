@@ -4,6 +4,8 @@
 #include "camera/collision/IgnoreCollision.h"
 #include "camera/config/Config.h"
 #include "camera/input/InputManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 
 namespace Game::Character {
@@ -13,6 +15,9 @@ namespace {
 constexpr float DistanceToSwitchNearClipPlanes = 2;  // m
 constexpr float LowDistanceNearClipPlanes = 0.07f;   // m
 constexpr float LeastTilt = 0.01f;                   // degrees
+/// m beside the box of the vehicle that he leaves, from which the view behind him no longer grazes it: the point
+/// looked at is half a metre to his right, and the camera keeps 0.2 m from what it passes.
+constexpr float OutOfTheVehicle = 1.2f;
 
 bool PlayerAims() {
     const InputManager& slots = *InputManager::Instance();
@@ -33,6 +38,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Watch("shoulderSide", [](CameraCollision& self) { return self.guard.Side(); });
     fields.Watch("headInView", &CameraCollision::headInView);
     fields.Watch("cameraNearClipPlanes", &CameraCollision::nearClip);
+    fields.Watch("vehicleLeft", [](CameraCollision& self) { return self.vehicleLeft != nullptr; });
 }
 
 void CameraCollision::OnCreated() {
@@ -57,6 +63,7 @@ void CameraCollision::KeepClear(Vec3 targetFeet, Vec3 targetHead) {
     Camera& camera = *CameraManager::Instance()->ViewCamera;
     // The crouch input lowers the head point also while the body runs or jumps upright.
     const Vec3 upright = targetFeet + Normalized(targetHead - targetFeet) * GetHeadOffset();
+    ReleaseVehicleLeft(targetFeet);
     if (colliding) {
         camera.Object().SetPosition(guard.Clear(*config, targetFeet, upright, camera.Position(), camera.Rotation()));
         if (const float wanted = guard.Tilt(camera, upright, PlayerAims()); wanted > LeastTilt) {
@@ -77,6 +84,22 @@ void CameraCollision::KeepClearOfVehicle(const Pose& pose, const Bounds& body) {
     // The driver is inside the body, which the camera never is.
     camera.VisibleLayers = camera.VisibleLayers | BodyLayers;
     SetNearClip(camera);
+}
+
+void CameraCollision::LookThroughUntilClear(Ref<RigidBody> vehicleBody, const Bounds& box) {
+    vehicleLeft = box.IsEmpty() ? nullptr : vehicleBody;
+    vehicleLeftBox = box;
+}
+
+bool CameraCollision::IsLookedThrough(const Collider& collider) const {
+    return vehicleLeft && collider.Body() == vehicleLeft;
+}
+
+void CameraCollision::ReleaseVehicleLeft(Vec3 feet) {
+    if (!vehicleLeft) return;
+    const Vec3 local = vehicleLeft->Object().ToLocalPoint(feet);
+    const Bounds around{vehicleLeftBox.Min - OutOfTheVehicle, vehicleLeftBox.Max + OutOfTheVehicle};
+    if (!around.Contains(local)) vehicleLeft = nullptr;
 }
 
 void CameraCollision::SetNearClip(Camera& camera) {

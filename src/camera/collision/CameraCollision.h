@@ -23,6 +23,12 @@ public:
     void KeepClear(Vec3 targetFeet, Vec3 targetHead);
     /// The same for a vehicle, a body of the box `body` in the axes of `pose`, which the camera looks through.
     void KeepClearOfVehicle(const Pose& pose, const Bounds& body);
+    /// Looks through the vehicle of `vehicleBody`, whose box is `box` in its axes, for as long as the body that the
+    /// camera follows is still in that box: getting out, or thrown out at speed, he is still in the car, which is no
+    /// wall between him and the camera until he is clear of it. None looks through nothing.
+    void LookThroughUntilClear(Ref<RigidBody> vehicleBody, const Bounds& box);
+    /// Part of the vehicle that the camera looks through while he leaves it.
+    bool IsLookedThrough(const Collider& collider) const;
     /// The camera's rotation as its mode gave it, without the tilt that KeepClear adds above a cornered body.
     Quat UntiltedRotation() const;
     /// Takes that tilt back before the mode places the camera again.
@@ -47,6 +53,8 @@ public:
 private:
     void OnCreated() override;
     void SetNearClip(Camera& camera);
+    /// Lets the vehicle go once `feet` are out of its box.
+    void ReleaseVehicleLeft(Vec3 feet);
 
     Ref<Config> config;
     TargetCollision targetCollision;
@@ -57,6 +65,8 @@ private:
     float freeDistance = Infinity;  ///< m, as last measured
     float tilt = 0;                 ///< degrees downwards that the camera's rotation holds now
     float nearClip = 0;             ///< m, as last set on the camera
+    Ref<RigidBody> vehicleLeft;     ///< looked through while he leaves it
+    Bounds vehicleLeftBox;          ///< in its axes
     Vec3 headInView;                ///< where the head point is in the picture, as a share of it, and m in front
     bool colliding = true;
 };

@@ -1,5 +1,6 @@
 #include "camera/collision/ViewCollision.h"
 
+#include "camera/collision/CameraCollision.h"
 #include "camera/collision/IgnoreCollision.h"
 #include "camera/collision/TransparencyManager.h"
 #include "camera/config/Config.h"
@@ -34,6 +35,8 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& c
 ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const Config& config) {
     const CollisionClass found = GetCollisionClass(collider, config.GetString("IgnoreCollisionTag"),
                                                    config.GetString("TransparentCollisionTag"));
+    if (const Ref<CameraCollision> camera = CameraCollision::IfAny(); camera && camera->IsLookedThrough(collider))
+        return CollisionClass::Ignore;
     // A pole hides next to nothing, and dodging each one along a street would jerk the view.
     const Vec3 size = collider.WorldBounds().Size();
     const bool slim = std::max(size.x, size.z) < config.GetFloat("SlimObstacle");

@@ -33,6 +33,7 @@ void VehicleCameraMode::Init() {
     rollbackDistance = 0;
     autoCameraVelocityTurn = false;
     MeasureBody();
+    collision->LookThroughUntilClear(nullptr, {});
 }
 
 void VehicleCameraMode::OnActivate() {
@@ -40,6 +41,11 @@ void VehicleCameraMode::OnActivate() {
     FollowCameraMode::OnActivate();
     targetVelocity = Zero;
     autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+}
+
+void VehicleCameraMode::OnDeactivate() {
+    // The next mode follows whoever leaves the vehicle, who is still in it.
+    collision->LookThroughUntilClear(Target ? Target->Get<RigidBody>() : nullptr, body);
 }
 
 void VehicleCameraMode::SetCameraTarget(Ref<SceneObject> target) {

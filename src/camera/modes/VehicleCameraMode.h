@@ -14,6 +14,7 @@ public:
     Modes::Type ModeType() const override { return Modes::Type::ThirdPersonVehicle; }
     void Init() override;
     void OnActivate() override;
+    void OnDeactivate() override;
     void SetCameraTarget(Ref<SceneObject> target) override;
     void FixedStepUpdate() override;
     void PostUpdate() override;

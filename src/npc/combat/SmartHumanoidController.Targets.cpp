@@ -28,7 +28,8 @@ void SmartHumanoidController::AddPersonalTarget(Ref<HitEntity> newTarget) {
 }
 
 void SmartHumanoidController::PlayerSeatReturned(SceneObject& seat) {
-    std::erase(personalTargets, Ref<HitEntity>(seat.Get<DriverStatus>()));
+    // A fighter that has gone home since, and perhaps been lent out again, no longer owes him anything.
+    if (!std::erase(personalTargets, Ref<HitEntity>(seat.Get<DriverStatus>()))) return;
     if (const Ref<PlayerManager> players = PlayerManager::Instance()) AddPersonalTarget(players->PlayerAsTarget());
 }
 

@@ -12,10 +12,10 @@
 namespace Game::Vehicle {
 namespace {
 
-/// The hero's car while he drives one, and else the hero.
+/// The hero's car while he has its wheel, and else the hero: also while he walks round to its door or climbs out.
 Ref<RigidBody> ChasedBody() {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::IfAny();
-    if (interactions && interactions->inVehicle && interactions->LastDrivableVehicle) {
+    if (interactions && interactions->IsDrivingAVehicle()) {
         return interactions->LastDrivableVehicle->MainRigidbody();
     }
     const Ref<PlayerManager> players = PlayerManager::Instance();

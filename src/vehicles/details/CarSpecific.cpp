@@ -31,6 +31,9 @@ void CarSpecific::Init() {
 }
 
 void CarSpecific::DeInit() {
+    // Unlit too: a car left while it braked would otherwise show them lit when a door next opens for someone.
+    for (const Ref<SceneObject>& lamp : Taillights)
+        if (lamp) lamp->SetActive(false);
     // The doors start closed at the next use, however far they had swung.
     const Ref<SceneObject> prefab = PoolManager::Instance()->PrefabOf(*this);
     const Ref<CarSpecific> original = prefab ? prefab->Get<CarSpecific>() : nullptr;

@@ -59,8 +59,9 @@ Routine DummyDriver::GetOutRoutine(Ref<BaseNPC> npc, Ref<Enemy::VehicleInteracti
             }
         }
         if (exit) exit->OnFinishExitAnimation();
-        ProceedDummyExitEvent();
     }
+    // Whether or not the person is still about, the seat is empty, and the car's siren must hear of it.
+    ProceedDummyExitEvent();
     if (vehicle) vehicle->StopVehicle();
     DeInitTrafficDriver();
     DeInitDriver();

@@ -45,6 +45,8 @@ Mesh Spin(const std::vector<Turn>& profile, int sides, int spokes = 0, Color spo
     return mesh;
 }
 
+constexpr float LampDepth = 0.05f;  ///< m of a near lamp's glass, half of it proud of the body
+
 /// An upright quad across z, looking along `outward`.
 Mesh Facing(Vec3 center, Vec2 size, float outward, const Paint& paint) {
     const Vec2 half = size / 2.f;
@@ -94,8 +96,12 @@ Mesh BurntWheel(const WheelLook& look) {
 Mesh Lamp(Vec3 center, Vec2 size, float outward, Color light, Detail detail) {
     if (detail != Detail::Near)
         return Facing(center + Vec3(0, 0, outward * 0.012f), size, outward, {light, LampMaterial});
-    constexpr float Depth = 0.05f;  // m, half of it proud of the body
-    return Box(center, {size.x, size.y, Depth}, {light, LampMaterial});
+    return Box(center, {size.x, size.y, LampDepth}, {light, LampMaterial});
+}
+
+Mesh LampGlow(Vec3 center, Vec2 size, float outward, Color light) {
+    constexpr float Proud = 0.004f;  // m before the glass
+    return Facing(center + Vec3(0, 0, outward * (LampDepth / 2 + Proud)), size, outward, {light, LampMaterial});
 }
 
 Mesh Bumper(float z, float height, float halfWidth, float outward, const Paint& paint, Detail detail) {

@@ -20,6 +20,8 @@ Mesh BurntWheel(const WheelLook& look);
 
 /// A lamp's glass on an upright end of the body, lit. `outward` is +z at the nose and -z at the tail.
 Mesh Lamp(Vec3 center, Vec2 size, float outward, Color light, Detail detail);
+/// The glow over the glass of a near lamp, a little proud of it, for a lamp that is lit only at times.
+Mesh LampGlow(Vec3 center, Vec2 size, float outward, Color light);
 
 /// Across the nose or the tail.
 Mesh Bumper(float z, float height, float halfWidth, float outward, const Paint& paint, Detail detail);

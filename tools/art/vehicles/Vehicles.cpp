@@ -8,7 +8,8 @@ constexpr float DoorStandOff = 0.35f;   ///< m outside a door where someone stan
 constexpr float JumpAside = 0.5f;       ///< m to the left of the seat from which the jump out is played
 constexpr float RearDoorBehind = 0.9f;  ///< m from the front door's standing point back to the rear one's
 constexpr float MassHeight = 0.35f;     ///< m: a low centre of mass keeps a car on its wheels
-constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0xe0352f);
+// The tail lamps are dark red glass; braking lights them bright.
+constexpr Color HeadLight = Color::Hex(0xfff6dc), TailLight = Color::Hex(0x9c2622), BrakeLight = Color::Hex(0xff4433);
 
 /// m: where the traffic's driver looks ahead from, at the front bumper.
 constexpr float TrafficEyeHeight = 0.5f;
@@ -32,16 +33,29 @@ float WindscreenFoot(const Shell& shell, float from) {
     return shell.Nose();
 }
 
+float TailLampX(const CarDesign& design, float side) {
+    const Shell& shell = design.Body;
+    return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamp.x / 2);
+}
+
+/// The tail lamps lit: shown over them while the car brakes.
+Mesh BrakeLamps(const CarDesign& design) {
+    Mesh lamps;
+    for (float side : {-1.f, 1.f})
+        lamps += LampGlow({TailLampX(design, side), design.TailLampHeight, design.Body.Tail()}, design.TailLamp, -1,
+                          BrakeLight);
+    return lamps;
+}
+
 Mesh Lamps(const CarDesign& design, Detail detail) {
     const Shell& shell = design.Body;
     Mesh lamps;
     const float nose = shell.Nose(), tail = shell.Tail();
-    const float noseWidth = shell.At(nose).HalfWidth, tailWidth = shell.At(tail).HalfWidth;
+    const float noseWidth = shell.At(nose).HalfWidth;
     for (float side : {-1.f, 1.f}) {
         const float headX = side * (noseWidth - HeadLampInset - design.HeadLamp.x / 2);
-        const float tailX = side * (tailWidth - HeadLampInset / 2 - design.TailLamp.x / 2);
         lamps += Lamp({headX, design.HeadLampHeight, nose}, design.HeadLamp, 1, HeadLight, detail);
-        lamps += Lamp({tailX, design.TailLampHeight, tail}, design.TailLamp, -1, TailLight, detail);
+        lamps += Lamp({TailLampX(design, side), design.TailLampHeight, tail}, design.TailLamp, -1, TailLight, detail);
     }
     return lamps;
 }
@@ -113,6 +127,10 @@ Model BuildCar(const CarDesign& design) {
     model.AddNode({.Name = "Glass", .MeshIndex = model.AddMesh("Glass", near.Glass), .Extras = near25});
     model.AddNode(
         {.Name = "Lights", .MeshIndex = model.AddMesh("Lights", Lamps(design, Detail::Near)), .Extras = near25});
+    // The car's details show them while it brakes; the car itself leaves them out.
+    model.AddNode({.Name = "BrakeLights",
+                   .MeshIndex = model.AddMesh("BrakeLights", BrakeLamps(design)),
+                   .Extras = Range(0, MiddleDetail)});
 
     const Vec3 hip = design.Driver;
     const Station atSeat = shell.At(hip.z);
