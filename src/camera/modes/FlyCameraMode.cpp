@@ -5,18 +5,9 @@
 
 namespace Game::Character {
 
-namespace {
-
-constexpr float KilometresAnHour = 3.6f;  // in 1 m/s
-constexpr float KeepsTurningAt = 0.1f;    // of the speed at which it starts to
-constexpr float Aligned = 0.15f;          // degrees
-
-}  // namespace
-
 void FlyCameraMode::Describe(Fields<FlyCameraMode>& fields) {
     fields.Extends<FollowCameraMode>();
     fields.Watch("rollbackDistance", &FlyCameraMode::rollbackDistance);
-    fields.Watch("autoRotSpeed", &FlyCameraMode::autoRotSpeed);
 }
 
 void FlyCameraMode::Init() {
@@ -51,7 +42,7 @@ void FlyCameraMode::PostUpdate() {
     if (rotationInput) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     AimAt(ShownTargetPos());
     if (IsHeldBehind()) view = AlongFlight(TargetYaw());
-    if (config->GetBool("AutoReset")) AutoReturn();
+    if (config->GetBool("AutoReset")) AutoReturn(targetVelocity);
 
     const float speed = Length(velocityFilter.GetValue());
     rollbackDistance = config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * speed);
@@ -63,29 +54,6 @@ Spherical FlyCameraMode::AlongFlight(float yaw) const {
     Spherical angles{yaw, ToSpherical(Normalized(velocityFilter.GetValue())).Pitch};
     LimitPitch(angles);
     return angles;
-}
-
-void FlyCameraMode::AutoReturn() {
-    if (!HasRested(config->GetFloat("AutoResetTimeout"))) {
-        autoCameraVelocityTurn = false;
-        return;
-    }
-    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepsTurningAt : 1);
-    autoCameraVelocityTurn = Length(targetVelocity) * KilometresAnHour > threshold;
-    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-
-    const bool hasHeading = autoCameraVelocityTurn && VectorXZ(targetVelocity) != Zero;
-    const Vec3 wanted = ToCartesian(AlongFlight(hasHeading ? ToSpherical(targetVelocity).Yaw : view.Yaw));
-    const Vec3 current = ToCartesian(view);
-    const float remaining = Angle(current, wanted);
-    if (remaining < Aligned) {
-        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-        return;
-    }
-    const float fastest =
-        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
-    autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
-    view = ToSpherical(RotateTowards(current, wanted, autoRotSpeed * Time::Delta()));
 }
 
 }  // namespace Game::Character

@@ -21,13 +21,11 @@ private:
 
     /// That yaw, with the pitch of the flight path.
     Spherical AlongFlight(float yaw) const;
-    void AutoReturn();
+    Spherical MotionView(float yaw) const override { return AlongFlight(yaw); }
 
     Vec3 targetVelocity;
     PositionFilter velocityFilter{FilterSamples, 1};
     float rollbackDistance = 0;  ///< m
-    float autoRotSpeed = 0;      ///< degrees a second
-    bool autoCameraVelocityTurn = false;
 };
 
 }  // namespace Game::Character

@@ -9,8 +9,11 @@ namespace Game::Character {
 
 namespace {
 
-constexpr float ResetHoldTime = 0.1f;  // s behind the target after the reset input
-constexpr float StillTurning = 0.1f;   // s after look input
+constexpr float ResetHoldTime = 0.1f;     // s behind the target after the reset input
+constexpr float StillTurning = 0.1f;      // s after look input
+constexpr float KilometresAnHour = 3.6f;  // in 1 m/s
+constexpr float KeepsTurningAt = 0.1f;    // of the speed at which it starts to
+constexpr float Aligned = 0.15f;          // degrees
 
 }  // namespace
 
@@ -23,6 +26,8 @@ void FollowCameraMode::Describe(Fields<FollowCameraMode>& fields) {
     fields.Watch("pitch", [](FollowCameraMode& self) { return -Degrees(self.view.Pitch); });
     fields.Watch("targetPos", &FollowCameraMode::targetPos);
     fields.Watch("rotationInputTimeout", &FollowCameraMode::rotationInputTimeout);
+    fields.Watch("autoRotSpeed", &FollowCameraMode::autoRotSpeed);
+    fields.Watch("autoCameraVelocityTurn", &FollowCameraMode::autoCameraVelocityTurn);
     fields.Watch("activateTimeout", &FollowCameraMode::activateTimeout);
     fields.Watch("resetTimeout", &FollowCameraMode::resetTimeout);
     fields.Watch("collisionDistance", &FollowCameraMode::collisionDistance);
@@ -139,6 +144,29 @@ bool FollowCameraMode::HasRested(float wait) {
 
 float FollowCameraMode::TargetYaw() const {
     return Target ? ToSpherical(Target->Forward()).Yaw : view.Yaw;
+}
+
+void FollowCameraMode::AutoReturn(Vec3 targetVelocity) {
+    if (!HasRested(config->GetFloat("AutoResetTimeout"))) {
+        autoCameraVelocityTurn = false;
+        return;
+    }
+    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepsTurningAt : 1);
+    autoCameraVelocityTurn = Length(targetVelocity) * KilometresAnHour > threshold;
+    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+
+    const bool hasHeading = autoCameraVelocityTurn && VectorXZ(targetVelocity) != Zero;
+    const Vec3 wanted = ToCartesian(MotionView(hasHeading ? ToSpherical(targetVelocity).Yaw : view.Yaw));
+    const Vec3 current = ToCartesian(view);
+    const float remaining = Angle(current, wanted);
+    if (remaining < Aligned) {
+        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+        return;
+    }
+    const float fastest =
+        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
+    autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
+    view = ToSpherical(RotateTowards(current, wanted, autoRotSpeed * Time::Delta()));
 }
 
 }  // namespace Game::Character

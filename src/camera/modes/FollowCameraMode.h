@@ -44,12 +44,19 @@ protected:
     /// Counts down the wait after look input, and says whether it is over.
     bool HasRested(float wait);
     float TargetYaw() const;
+    /// Where the camera would look at that yaw of the target's motion.
+    virtual Spherical MotionView(float yaw) const { return {yaw, view.Pitch}; }
+    /// Left alone for long enough, swings the camera, ever faster, into the way that the target moves once it moves
+    /// fast enough; while it stands, into `MotionView` of the present yaw.
+    void AutoReturn(Vec3 targetVelocity);
 
     Spherical view;
     Vec3 targetPos;      ///< the point followed, as of the last step
     Vec3 lastTargetPos;  ///< as shown in the last frame
     bool rotationInput = false;
     float rotationInputTimeout = 0;  ///< s since the last look input
+    float autoRotSpeed = 0;          ///< degrees a second
+    bool autoCameraVelocityTurn = false;
 
 private:
     struct StepState {

@@ -8,20 +8,10 @@
 
 namespace Game::Character {
 
-namespace {
-
-constexpr float KilometresAnHour = 3.6f;  // in 1 m/s
-constexpr float KeepsTurningAt = 0.1f;    // of the speed at which it starts to
-constexpr float Aligned = 0.15f;          // degrees
-
-}  // namespace
-
 void VehicleCameraMode::Describe(Fields<VehicleCameraMode>& fields) {
     fields.Extends<FollowCameraMode>();
     fields.Watch("targetVelocity", &VehicleCameraMode::targetVelocity);
     fields.Watch("rollbackDistance", &VehicleCameraMode::rollbackDistance);
-    fields.Watch("autoRotSpeed", &VehicleCameraMode::autoRotSpeed);
-    fields.Watch("autoCameraVelocityTurn", &VehicleCameraMode::autoCameraVelocityTurn);
     fields.Watch("bodySize", [](VehicleCameraMode& self) { return self.body.Size(); });
 }
 
@@ -96,7 +86,7 @@ void VehicleCameraMode::PostUpdate() {
     if (rotationInput) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
     AimAt(ShownTargetPos());
     if (IsHeldBehind()) view = Behind(TargetYaw());
-    if (config->GetBool("AutoReset")) AutoReturn();
+    if (config->GetBool("AutoReset")) AutoReturn(targetVelocity);
 
     const float speed = Length(velocityFilter.GetValue());
     rollbackDistance = config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * speed);
@@ -112,31 +102,6 @@ Spherical VehicleCameraMode::Behind(float yaw) const {
     Spherical angles{yaw, -Radians(config->GetFloat("DefaultYRotation"))};
     LimitPitch(angles);
     return angles;
-}
-
-void VehicleCameraMode::AutoReturn() {
-    if (!HasRested(config->GetFloat("AutoResetTimeout"))) {
-        autoCameraVelocityTurn = false;
-        return;
-    }
-    const float threshold = config->GetFloat("WhenRotateSpeed") * (autoCameraVelocityTurn ? KeepsTurningAt : 1);
-    autoCameraVelocityTurn = Length(targetVelocity) * KilometresAnHour > threshold;
-    if (!autoCameraVelocityTurn) autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-
-    // Standing, only the pitch comes back; moving, the camera goes behind the way it moves, which is in front of a
-    // vehicle that reverses.
-    const bool hasHeading = autoCameraVelocityTurn && VectorXZ(targetVelocity) != Zero;
-    const Vec3 wanted = ToCartesian(Behind(hasHeading ? ToSpherical(targetVelocity).Yaw : view.Yaw));
-    const Vec3 current = ToCartesian(view);
-    const float remaining = Angle(current, wanted);
-    if (remaining < Aligned) {
-        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
-        return;
-    }
-    const float fastest =
-        std::min(autoRotSpeed * config->GetFloat("AutoTurnAcceleration"), config->GetFloat("AutoTurnMaxSpeed"));
-    autoRotSpeed = Clamp(remaining, autoRotSpeed, fastest);
-    view = ToSpherical(RotateTowards(current, wanted, autoRotSpeed * Time::Delta()));
 }
 
 }  // namespace Game::Character

@@ -27,15 +27,13 @@ private:
     bool HasDeadZone() const;
     /// Level with the pitch of the configuration, towards `yaw`.
     Spherical Behind(float yaw) const;
-    void AutoReturn();
+    Spherical MotionView(float yaw) const override { return Behind(yaw); }
     /// The box round the colliders of the target's own body, in its axes.
     void MeasureBody();
 
     Vec3 targetVelocity;  ///< m/s, over the last step
     PositionFilter velocityFilter{FilterSamples, 1};
     float rollbackDistance = 0;  ///< m
-    float autoRotSpeed = 0;      ///< degrees a second
-    bool autoCameraVelocityTurn = false;
     Bounds body;
 };
 
