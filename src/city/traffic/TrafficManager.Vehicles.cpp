@@ -75,6 +75,7 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     if (!vehicle) return false;
     vehicle->Object().SetParent(nullptr);
     spawnedVehicle.push_back(vehicle);
+    CountArrival(*vehicle);
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::VehicleReturned});
 
     const Ref<SceneObject> seat =
@@ -182,6 +183,7 @@ float TrafficManager::VehicleDistance(bool farthest) const {
 }
 
 void TrafficManager::VehicleReturned(SceneObject& vehicle) {
+    if (const Ref<DrivableVehicle> departing = vehicle.Get<DrivableVehicle>()) CountDeparture(*departing);
     std::erase_if(spawnedVehicle,
                   [&](const Ref<DrivableVehicle>& spawned) { return !spawned || &spawned->Object() == &vehicle; });
     --currentVehicleCount;
