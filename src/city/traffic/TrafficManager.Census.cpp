@@ -24,6 +24,8 @@ bool TrafficManager::InSight(const DrivableVehicle& vehicle) {
     const float reach =
         vehicle.VehicleSpecificPrefab ? vehicle.VehicleSpecificPrefab->MaxLength : Vehicle::VehicleSpecific().MaxLength;
     const Vec3 position = vehicle.Position();
+    // The frustum's far side need not be the far clip: the projection may reach on to infinity.
+    if (Distance(camera->Position(), position) - reach / 2 > camera->FarClip) return false;
     if (!camera->Sees(Bounds::Around(position, Vec3(reach)))) return false;
     static const LayerMask Solid = LayerMask::Of("Terrain", "SimpleStaticObject", "ComplexStaticObject");
     return std::ranges::any_of(SightHeights, [&](float height) {
@@ -61,6 +63,17 @@ int TrafficManager::QueuedVehicles() const {
     for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle) {
         const Ref<TrafficDriver> driver = vehicle ? vehicle->GetInChildren<TrafficDriver>() : nullptr;
         if (driver && driver->IsControlled && driver->roadBlocked && driver->blockingVehicle) ++queued;
+    }
+    return queued;
+}
+
+int TrafficManager::NearestCarQueue() const {
+    const Ref<DrivableVehicle> nearest = NearestVehicle();
+    int queued = 0;
+    for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle) {
+        const Ref<TrafficDriver> driver = vehicle ? vehicle->GetInChildren<TrafficDriver>() : nullptr;
+        if (nearest && driver && driver->IsControlled && driver->roadBlocked && driver->blockingVehicle == nearest)
+            ++queued;
     }
     return queued;
 }

@@ -54,6 +54,7 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
     fields.Watch("nearestCar", &TrafficManager::NearestVehicle);
     fields.Watch("queuedVehicles", &TrafficManager::QueuedVehicles);
+    fields.Watch("nearestCarQueue", &TrafficManager::NearestCarQueue);
     fields.Watch("closestFollowing", &TrafficManager::ClosestFollowing);
     fields.Watch("arrivedVehicles", &TrafficManager::arrivedVehicles);
     fields.Watch("departedVehicles", &TrafficManager::departedVehicles);

@@ -108,6 +108,8 @@ public:
     Ref<Vehicle::DrivableVehicle> NearestVehicle() const;
     /// Of the cars it spawned, those that wait for the car in front of them.
     int QueuedVehicles() const;
+    /// Those that wait for the car nearest the camera.
+    int NearestCarQueue() const;
     /// m from a car to the nearest car ahead of it in its lane, the least over all cars; NoCarAhead with none.
     float ClosestFollowing() const;
     static constexpr float NoCarAhead = 1000;  ///< m, farther than any two cars can be
