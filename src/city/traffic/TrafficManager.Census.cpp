@@ -1,6 +1,7 @@
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/TrafficDriver.h"
 #include "foundation/sectors/SectorManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "vehicles/DrivableVehicle.h"
@@ -35,6 +36,8 @@ bool TrafficManager::InSight(const DrivableVehicle& vehicle) {
 
 void TrafficManager::CountArrival(const DrivableVehicle& vehicle) {
     ++arrivedVehicles;
+    closestArrival =
+        std::min(closestArrival, Distance(vehicle.Position(), SectorManager::Instance()->DynamicWorldCenter()));
     if (InSight(vehicle)) ++appearedInSight;
 }
 
@@ -76,6 +79,17 @@ int TrafficManager::NearestCarQueue() const {
             ++queued;
     }
     return queued;
+}
+
+bool TrafficManager::NearestCarAtLights() const {
+    const Ref<DrivableVehicle> nearest = NearestVehicle();
+    const Ref<TrafficDriver> driver = nearest ? nearest->GetInChildren<TrafficDriver>() : nullptr;
+    if (!driver || !driver->IsControlled || !driver->roadBlocked || driver->blockingVehicle || !driver->trigger)
+        return false;
+    static const LayerMask StopBoxes = LayerMask::Of(TrafficDriver::PseudoObstaclesLayerName);
+    const SceneObject& sensor = driver->Object();
+    return Physics::AnyInBox(sensor.ToWorldPoint(driver->trigger->Center()), driver->trigger->Size() / 2.f,
+                             sensor.Rotation(), {StopBoxes, Triggers::Hit});
 }
 
 float TrafficManager::ClosestFollowing() const {
