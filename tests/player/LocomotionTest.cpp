@@ -182,8 +182,8 @@ TEST_F(LocomotionTest, AnObstacleIsJudgedByItsHeightAndTheRoomAboveIt) {
     EXPECT_EQ(ahead(56), None);
 }
 
-// Each way into and out of a car that the vehicle code asks for plays its own clip, and ends in the seat or on his feet;
-// "right" is the flag that he stands nearer the car's right-hand side.
+// Each way into and out of a car that the vehicle code asks for plays its own clip, and ends in the seat or on his
+// feet; "right" is the flag that he stands nearer the car's right-hand side.
 TEST_F(LocomotionTest, EachWayIntoAndOutOfACarPlaysItsClipAndEndsInTheSeatOrOnHisFeet) {
     struct Way {
         const char* name;
