@@ -103,6 +103,9 @@ void Player::SetSensorsActive(bool on) {
     for (const Ref<CharacterSensor>& sensor : GetAllInChildren<CharacterSensor>(Inactive::Include)) {
         sensor->Object().SetActive(on);
     }
+    for (const Ref<VehicleReach>& reach : GetAllInChildren<VehicleReach>(Inactive::Include)) {
+        reach->Object().SetActive(on);
+    }
 }
 
 void Player::GetInOutVehicle(bool isInOut, bool force, Vehicle::DrivableVehicle& vehicle, bool crash) {
