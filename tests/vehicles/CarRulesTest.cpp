@@ -17,6 +17,22 @@ namespace {
 using CarRulesTest = CarTest;
 
 TEST_F(CarRulesTest, ShiftsUpAboveEachStepAndBackToNeutralWhenItStops) {
+    // A single gear comes in where a last one would, and nothing follows it.
+    WriteContent(
+        {{"vehicles/OneGear.template.json", R"({"extends": "CarController", "CarController": {"GearsCount": 1}})"},
+         {"vehicles/OneGearCar.template.json",
+          R"({"extends": "Hatchback", "DrivableCar": {"VehicleControllerPrefab": "template:OneGear"}})"}});
+    LoadScene("Arena");
+    CarController& single = Drive(Car({20, 0, 0}, 0, "OneGearCar"));
+    EXPECT_NEAR(single.speedToNextGear, 70, 0.01f);
+    for (const auto& [gear, speed, after] : {std::tuple{0, 69.f, 0}, {0, 71.f, 1}, {1, 99.f, 1}}) {
+        single.currGear = gear;
+        single.speed = speed;
+        single.shiftGearTimer = 0;
+        single.ShiftGears(1);
+        EXPECT_EQ(single.currGear, after) << gear << " at " << speed;
+    }
+
     DrivableCar& car = Car({0, 0, 0});
     Play(0.5);
     CarController& controller = Drive(car);
