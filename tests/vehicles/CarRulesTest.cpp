@@ -171,9 +171,21 @@ TEST_F(CarRulesTest, AQuickReturnToTheWheelFinishesTheReleaseFirst) {
     // And a car that goes back to its pool while a release waits takes it home with it.
     car.GetOut();
     Play(0.2);
-    PoolManager::Instance()->ReturnToPool(car);
+    PoolManager& pool = *PoolManager::Instance();
+    pool.ReturnToPool(car);
     EXPECT_FALSE(car.oldController);
     EXPECT_FALSE(again.IsInitialized);
+
+    // One that goes home while he drives it lets its controller go, and the controller its details and wheels.
+    DrivableCar& driven = Car({-20, 0, -20}, 0, "Parked");
+    Play(0.5);
+    const CarController& held = Drive(driven);
+    Play(0.5);
+    const auto wheels = driven.Object().GetAllInChildren<Vehicle::SimpleWheelController>();
+    pool.ReturnToPool(driven);
+    EXPECT_FALSE(held.IsInitialized || held.VehicleSpecific);
+    EXPECT_EQ(pool.GetConfig("HatchbackDetails")->ItemsInUse, 0);
+    for (const auto& wheel : wheels) EXPECT_FALSE(wheel->PlayerInThisVehicle);
 }
 
 TEST_F(CarRulesTest, ASeatThatGoesBackToItsPoolLeavesTheCarEmptyUnlessTheHeroHasTakenIt) {
