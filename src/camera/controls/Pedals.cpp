@@ -70,21 +70,21 @@ void Pedal::Describe(Fields<Pedal>& fields) {
 }
 
 void Pedal::OnPointerDown(const Pointer& pointer) {
-    if (const Ref<Pedals> set = Set(); set && IsUsable()) set->Press(pointer.Id, *this);
+    if (const Ref<Pedals> group = Group(); group && IsUsable()) group->Press(pointer.Id, *this);
 }
 
 void Pedal::OnPointerUp(const Pointer& pointer) {
-    if (const Ref<Pedals> set = Set()) set->Lift(pointer.Id);
+    if (const Ref<Pedals> group = Group()) group->Lift(pointer.Id);
 }
 
 void Pedal::OnPointerEnter(const Pointer& pointer) {
     Control::OnPointerEnter(pointer);
-    if (const Ref<Pedals> set = Set(); set && IsUsable()) set->Enter(pointer.Id, *this);
+    if (const Ref<Pedals> group = Group(); group && IsUsable()) group->Enter(pointer.Id, *this);
 }
 
 void Pedal::OnPointerExit(const Pointer& pointer) {
     Control::OnPointerExit(pointer);
-    if (const Ref<Pedals> set = Set()) set->Leave(pointer.Id, *this);
+    if (const Ref<Pedals> group = Group()) group->Leave(pointer.Id, *this);
 }
 
 void Pedal::ShowPressed(bool pressed) {

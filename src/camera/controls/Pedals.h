@@ -50,7 +50,7 @@ public:
 private:
     friend class Pedals;
 
-    Ref<Pedals> Set() const { return GetInParents<Pedals>(); }
+    Ref<Pedals> Group() const { return GetInParents<Pedals>(); }
     void ShowPressed(bool pressed);
 };
 

@@ -10,7 +10,7 @@ namespace Game::Character {
 /// clockwise the axis is positive, to the right, as the keys steer. Without a picture there is no rim to take, and it
 /// stays straight.
 ///
-/// Content knows it by this name, since the physics wheel of the platform has the shorter one.
+/// It is not called Wheel, since content names types without their namespaces and that is the physics wheel's name.
 class SteeringWheel final : public Component, public PressHandler, public DragHandler {
 public:
     Ref<SceneObject> WheelImage;

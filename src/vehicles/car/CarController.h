@@ -36,8 +36,8 @@ public:
     float IdleEnginePitch = 0.3f;
     float StartPitch = 0.7f;
     float lastGearOverallPercentage = 0.3f;  ///< of the top speed, at the top, that the last gear has to itself
-    float normalizedImpactAngle = 0.7f;  ///< how nearly along the surface a crash must slide to spark
-    float minScratchVelocity = 3;        ///< m/s
+    float normalizedImpactAngle = 0.7f;      ///< how nearly along the surface a crash must slide to spark
+    float minScratchVelocity = 3;            ///< m/s
 
     // While bound.
     float speed = 0;  ///< km/h along its forward axis
