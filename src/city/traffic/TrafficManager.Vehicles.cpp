@@ -6,7 +6,6 @@
 #include "foundation/sectors/SectorManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/DriverStatus.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
@@ -53,21 +52,14 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     const std::vector<Ref<DrivableVehicle>>& templates = police ? CopVehiclesPrefab : VehiclesPrefab;
     // A city without cars of its own has nothing to put on its lanes.
     if (templates.empty() || (!police && !TrafficDriverPrefab)) return false;
-    const int lineCount = point->LineCount;
-    if (lineCount <= 0) return false;
 
     const Ref<DrivableVehicle> prefab = vehicleChance.Pick(templates);
     if (!prefab) return false;
     const float clearance =
         prefab->VehicleSpecificPrefab ? prefab->VehicleSpecificPrefab->MaxLength : Vehicle::VehicleSpecific().MaxLength;
-    const int firstLane = vehicleChance.Range(1, lineCount + 1);
-    int freeLane = 0;
     Vec3 start, end;
-    for (int i = 0; i < lineCount && freeLane == 0; ++i) {
-        const int lane = (firstLane - 1 + i) % lineCount + 1;
-        CalcTargetPoint(point, to, lane, start, end);
-        if (!Physics::AnyInSphere(start, clearance, {CollisionDetectionLayes, Triggers::Ignore})) freeLane = lane;
-    }
+    const int freeLane =
+        FirstFreeLane(point, to, &TrafficManager::CalcTargetPoint, clearance, vehicleChance, start, end);
     if (freeLane == 0) return false;
 
     const Ref<PoolManager> pools = PoolManager::Instance();

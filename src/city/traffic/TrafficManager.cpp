@@ -9,6 +9,7 @@
 #include "foundation/quality/QualityManager.h"
 #include "foundation/sectors/SectorManager.h"
 #include "npc/root/BaseNPC.h"
+#include "platform/physics/Physics.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace Game::Traffic {
@@ -133,6 +134,19 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, Spaw
         }
     }
     return spawned;
+}
+
+int TrafficManager::FirstFreeLane(const RoadPoint* point, const RoadPoint* to, LaneQuery lanes, float clearance,
+                                  RandomStream& chance, Vec3& start, Vec3& end) const {
+    const int lineCount = point->LineCount;
+    if (lineCount <= 0) return 0;
+    const int firstLane = chance.Range(1, lineCount + 1);
+    for (int i = 0; i < lineCount; ++i) {
+        const int lane = (firstLane - 1 + i) % lineCount + 1;
+        (this->*lanes)(point, to, lane, start, end);
+        if (!Physics::AnyInSphere(start, clearance, {CollisionDetectionLayes, Triggers::Ignore})) return lane;
+    }
+    return 0;
 }
 
 void TrafficManager::ChangeTrafficDensity(float value) {

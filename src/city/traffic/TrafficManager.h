@@ -108,6 +108,11 @@ public:
 
     // The lanes. None of these allocates.
 
+    /// `v` of length 1, or none for a vector too short to have a direction.
+    static Vec3 Unit(Vec3 v);
+    /// To the left of `v` seen from above, as long as its level part.
+    static Vec3 LeftOf(Vec3 v) { return {-v.z, 0, v.x}; }
+
     /// Where lane `line` (1 is next to the median) of the link from `from` to `to` starts and ends, on the right.
     void CalcTargetPoint(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine, Vec3& endLine) const;
     void CalcTargetSidewalkPoint(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine,
@@ -149,6 +154,12 @@ private:
     /// The parts that the vehicles take from pools of their own.
     void CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const;
 
+    using LaneQuery = void (TrafficManager::*)(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine,
+                                               Vec3& endLine) const;
+    /// Tries each lane of the link once, from a random one round: the first whose start has `clearance` m free round
+    /// it, with its ends. 0 when there is none.
+    int FirstFreeLane(const RoadPoint* point, const RoadPoint* to, LaneQuery lanes, float clearance,
+                      RandomStream& chance, Vec3& start, Vec3& end) const;
     void LeaveQueue(SceneObject& npc);
     void FreeSlotOnReturn(SceneObject& /*controller*/) { FreeSmartSlot(); }
     void PedestrianReturned(SceneObject& npc);
