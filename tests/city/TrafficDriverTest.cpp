@@ -4,9 +4,11 @@
 #include "city/traffic/roads/RoadMapPreprocessor.h"
 #include "city/traffic/roads/RoadPoint.h"
 #include "foundation/pool/PoolManager.h"
+#include "npc/factions/FactionsManager.h"
 #include "platform/physics/RigidBody.h"
 #include "support/CityStageTest.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/autopilot/Autopilot.h"
 
 namespace Game::Traffic {
 namespace {
@@ -25,7 +27,9 @@ struct Plan {
 /// nothing spawns.
 class TrafficDriverTest : public CityStageTest {
 protected:
-    void Stage(const Plan& plan, int cars, std::string_view vehicles = R"(["template:Hatchback"])") {
+    /// `more` adds fields to the manager's.
+    void Stage(const Plan& plan, int cars, std::string_view vehicles = R"(["template:Hatchback"])",
+               std::string_view more = "") {
         std::vector<Node> nodes(plan.Points.size());
         for (size_t i = 0; i < nodes.size(); ++i) nodes[i].Position = plan.Points[i], nodes[i].LineCount = 1;
         for (const auto& [from, to] : plan.Links) nodes[from].NodeLinks.push_back({&nodes[to], 0.5f});
@@ -33,15 +37,17 @@ protected:
         for (Node& node : nodes) list.push_back(&node);
         if (!plan.OneWay) RoadMapPreprocessor::CureNodes(list);
         const std::string lanes = RoadMapPreprocessor().PrebuildRoadPoints(&list);
-        WriteContent({{"Lanes.txt", lanes}});
+        // A car that lacks the body that the driver pushes.
+        WriteContent(
+            {{"Lanes.txt", lanes}, {"Bodiless.template.json", R"({"extends": "Hatchback", "RigidBody": null})"}});
         BuildStage({50, 2, 50}, R"({"SectorManager": {"SectorSize": 100, "SectorLineCount": 10}})");
         Build(R"({"layer": "Terrain", "BoxCollider": {"Center": [50, -0.5, 50], "Size": [700, 1, 700]}})", "Ground");
         traffic = Build(fmt::format(R"({{"TrafficManager": {{
             "SerializedMapForVehicle": "Lanes", "SerializedMapForPedestrian": "Lanes",
             "CollisionDetectionLayes": ["Character", "SmallDynamic", "BigDynamic"],
-            "TrafficDriverPrefab": "template:TrafficDriver", "VehiclesPrefab": {}, "VehicleDriversWeight": "Drivers"}},
+            "TrafficDriverPrefab": "template:TrafficDriver", "VehiclesPrefab": {}, "VehicleDriversWeight": "Drivers"{}}},
             "/Drivers": {{"VehicleDriversWeight": {{"DefaultDriver": "template:CityDriver"}}}}}})",
-                                    vehicles),
+                                    vehicles, more),
                         "Traffic")
                       .Get<TrafficManager>();
         // The quality settings hand over their number when the manager starts; the test's is its own.
@@ -191,12 +197,46 @@ TEST_F(TrafficDriverTest, NoCarIsStuckForGoodOnAnAwkwardLaneMap) {
     }
 }
 
-TEST_F(TrafficDriverTest, ACityWithoutCarsOfItsOwnSpawnsNone) {
-    Stage(Square, 3, "[]");
-    Play(3);
-    EXPECT_TRUE(Drivers().empty());
-    EXPECT_EQ(traffic->VehicleCount(), 0);
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+// A star for each two points of ill will from two on, and a police car for each star, within the cars of the settings;
+// they come first, and go home when the traffic calms down.
+TEST_F(TrafficDriverTest, PoliceCarsComeForTheStarsFirstAndGoHomeWhenTrafficCalmsDown) {
+    const std::pair<float, int> cases[] = {{-1.9f, 0}, {-4.5f, 2}, {-6, 3}};
+    for (const auto& [relation, fleet] : cases) {
+        SCOPED_TRACE(fmt::format("police relation {}", relation));
+        Stage(Square, 4, R"(["template:Hatchback"])",
+              R"(, "CopVehiclesPrefab": ["template:PoliceCar"], "AutopilotPrefab": "template:PoliceAutopilot")");
+        const Ref<FactionsManager> factions = FactionsManager::Instance();
+        factions->ChangePlayerRelations(Faction::Police, relation - factions->GetPlayerRelationsValue(Faction::Police));
+        for (const float end = Time::Now() + 5; traffic->VehicleCount() < fleet && Time::Now() < end;) Frames();
+        EXPECT_EQ(traffic->CopVehicleCount(), fleet) << "before any civil car";
+        Play(5);
+        EXPECT_EQ(traffic->CopVehicleCount(), fleet) << "and no more";
+        EXPECT_EQ(traffic->VehicleCount(), 4);
+
+        traffic->CalmDownTraffic();
+        EXPECT_EQ(traffic->CopVehicleCount(), 0);
+        EXPECT_EQ(traffic->VehicleCount(), 4 - fleet) << "the civil cars drive on";
+        EXPECT_EQ(FindAllInScene<Vehicle::Autopilot>().size(), 0u);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(TrafficDriverTest, ACityWithoutCarsOfItsOwnOrWithABodilessOneSpawnsNone) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[]", ""}, {R"(["template:Bodiless"])", "Traffic car 'Bodiless' has no rigid body"}};
+    for (const auto& [vehicles, error] : cases) {
+        SCOPED_TRACE(vehicles);
+        Stage(Square, 3, vehicles);
+        Play(3);
+        EXPECT_TRUE(Drivers().empty());
+        EXPECT_EQ(traffic->VehicleCount(), 0);
+        const std::vector<std::string> errors = TakeErrors();
+        if (error.empty()) {
+            EXPECT_THAT(errors, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(std::string(error))) << "once, as the traffic starts";
+        }
+    }
 }
 
 }  // namespace

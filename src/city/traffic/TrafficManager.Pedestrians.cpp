@@ -165,12 +165,4 @@ void TrafficManager::TakePedestrianSlot(Ref<BaseNPC> npc) {
     PoolManager::Instance()->AddBeforeReturnEvent(npc, {this, &TrafficManager::ForgetSpawned});
 }
 
-void TrafficManager::CalmDownTraffic() {
-    // A change of behaviour may send an NPC back to the pool, whose callbacks edit the list.
-    const std::vector<Ref<BaseNPC>> spawned = spawnedNpcs;
-    for (const Ref<BaseNPC>& npc : spawned) {
-        if (npc) npc->ChangeController(npc->QuietControllerType);
-    }
-}
-
 }  // namespace Game::Traffic

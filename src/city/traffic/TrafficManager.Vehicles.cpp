@@ -18,6 +18,16 @@ namespace Game::Traffic {
 
 using Vehicle::DrivableVehicle;
 
+void TrafficManager::DropBodilessVehicles() {
+    for (auto* list : {&VehiclesPrefab, &CopVehiclesPrefab}) {
+        std::erase_if(*list, [](const Ref<DrivableVehicle>& vehicle) {
+            if (!vehicle || vehicle->Get<RigidBody>()) return !vehicle;
+            Log::Error("Traffic car '{}' has no rigid body", vehicle->Object().Name());
+            return true;
+        });
+    }
+}
+
 void TrafficManager::CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const {
     if (VehicleDriversWeight) {
         // A driver's seated model and the person who gets out are pooled with him.
@@ -65,6 +75,7 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     const Ref<PoolManager> pools = PoolManager::Instance();
     const Ref<DrivableVehicle> vehicle = pools->GetFromPool(prefab, start);
     if (!vehicle) return false;
+    const Ref<RigidBody> body = vehicle->MainRigidbody();
     vehicle->Object().SetParent(nullptr);
     spawnedVehicle.push_back(vehicle);
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::VehicleReturned});
@@ -87,12 +98,6 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::LetDriverGo});
 
     if (LengthSquared(Flat(end - start)) > 0) vehicle->Object().SetRotation(LookRotation(Normalized(end - start)));
-    const Ref<RigidBody> body = vehicle->MainRigidbody();
-    if (!body) {
-        Log::Error("Traffic car '{}' has no rigid body", prefab->Object().Name());
-        pools->ReturnToPool(vehicle);
-        return false;
-    }
     if (police) {
         autopilot->InitChase(body);
         if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();

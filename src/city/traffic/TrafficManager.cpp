@@ -67,6 +67,7 @@ void TrafficManager::OnCreated() {
         civilianWeightObjects.push_back(marker);
     }
     InitDistribution();
+    DropBodilessVehicles();
     PreInitPrefabs();
     // The settings were applied before the city had a manager to hand them to.
     MaxCountPedestrians = QualityManager::CountPedestrians();
@@ -147,6 +148,20 @@ int TrafficManager::FirstFreeLane(const RoadPoint* point, const RoadPoint* to, L
         if (!Physics::AnyInSphere(start, clearance, {CollisionDetectionLayes, Triggers::Ignore})) return lane;
     }
     return 0;
+}
+
+void TrafficManager::CalmDownTraffic() {
+    // A change of behaviour may send an NPC back to the pool, whose callbacks edit the list.
+    const std::vector<Ref<Enemy::BaseNPC>> spawned = spawnedNpcs;
+    for (const Ref<Enemy::BaseNPC>& npc : spawned) {
+        if (npc) npc->ChangeController(npc->QuietControllerType);
+    }
+    // The police cars go home with whoever they carry; the returns edit the list of cars too.
+    const std::vector<Ref<Vehicle::DrivableVehicle>> vehicles = spawnedVehicle;
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle : vehicles) {
+        if (vehicle && vehicle->GetInChildren<Vehicle::Autopilot>(Inactive::Include))
+            PoolManager::Instance()->ReturnToPool(vehicle);
+    }
 }
 
 void TrafficManager::ChangeTrafficDensity(float value) {

@@ -83,7 +83,7 @@ public:
     int CopVehicleCount() const { return currentCopsVehicleCount; }
     /// Both population limits at once; the settings screen's density.
     void ChangeTrafficDensity(float value);
-    /// Sends every spawned person back to the behaviour it had before it was alarmed.
+    /// Sends every spawned person back to the behaviour it had before it was alarmed, and the police cars home.
     void CalmDownTraffic();
     /// Offers points of the active sectors beyond the camera's own to the spawner, until it has spawned `countToSpawn`.
     int SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner, RandomStream& chance = Random);
@@ -151,6 +151,8 @@ private:
                      std::vector<RoadPoint*>& list, SectorPoints& sectors);
     void InitDistribution();
     void PreInitPrefabs();
+    /// A car without a body would have nothing for its driver to push: it is reported, and never spawned.
+    void DropBodilessVehicles();
     /// The parts that the vehicles take from pools of their own.
     void CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const;
 
