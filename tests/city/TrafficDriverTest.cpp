@@ -69,13 +69,26 @@ protected:
         return Length(Cross(from, Normalized(lane)));
     }
 
-    /// Runs `seconds` and says which cars covered less than `metres` in every stretch of `window` seconds.
+    /// Runs `seconds` and says which cars covered less than `metres` in a stretch of `window` seconds, lay on their
+    /// side or under the ground, or waited for what stood before them for a whole stretch, as two cars that wait for
+    /// each other would.
     std::vector<std::string> Stuck(float seconds, float window, float metres) {
+        constexpr float Sample = 0.5f;  // s
         std::vector<std::string> stuck;
         std::unordered_map<const TrafficDriver*, Vec3> from;
+        std::unordered_map<const TrafficDriver*, float> waited;
         for (float run = 0; run < seconds; run += window) {
             for (const Ref<TrafficDriver>& driver : Drivers()) from[driver.Get()] = driver->RootBody->Position();
-            Play(window);
+            for (float part = 0; part < window; part += Sample) {
+                Play(Sample);
+                for (const Ref<TrafficDriver>& driver : Drivers()) {
+                    float& waiting = waited[driver.Get()];
+                    waiting = driver->roadBlocked ? waiting + Sample : 0;
+                    if (std::abs(waiting - window) < Sample / 2)
+                        stuck.push_back(
+                            fmt::format("at {:.1f} s: car waits at {}", run + part, driver->RootBody->Position()));
+                }
+            }
             for (const Ref<TrafficDriver>& driver : Drivers()) {
                 const auto start = from.find(driver.Get());
                 if (start == from.end()) continue;
@@ -192,7 +205,7 @@ TEST_F(TrafficDriverTest, NoCarIsStuckForGoodOnAnAwkwardLaneMap) {
         Stage(test.Lanes, 4);
         Play(10);
         EXPECT_FALSE(Drivers().empty());
-        EXPECT_THAT(Stuck(60, 15, 3), testing::IsEmpty());
+        EXPECT_THAT(Stuck(60, 10, 3), testing::IsEmpty());
         EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr(test.Damaged ? "is damaged" : "no error")));
     }
 }
