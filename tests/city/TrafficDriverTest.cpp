@@ -185,6 +185,26 @@ TEST_F(TrafficDriverTest, WhatStandsInTheLaneHoldsTheCarUntilItGoes) {
     }
 }
 
+TEST_F(TrafficDriverTest, ACarKeepsToASpeedLimitWithin30mOfItsPoint) {
+    // A straight road along the north of the camera's sector, driven from west to east, with a limit at x = 50.
+    Stage({{{-80, 0, 180}, {50, 0, 180}, {180, 0, 180}}, {{0, 1}, {1, 2}}}, 0);
+    RoadPoint* west = nullptr;
+    for (RoadPoint* point : traffic->RoadPoints()) {
+        if (point->Point.x < -79) west = point;
+        if (std::abs(point->Point.x - 50) < 0.1f) point->SpeedLimit = 30;
+    }
+    ASSERT_TRUE(west && traffic->SpawnVehicleAtPoint(west));
+    TrafficDriver& driver = *Drivers().at(0);
+    driver.cruiseVel = 70;
+    const auto kmhAt = [&](float x) {
+        while (driver.RootBody->Position().x < x) Frames();
+        return driver.speed * Vehicle::DrivableVehicle::KmhPerMps;
+    };
+    EXPECT_GT(kmhAt(50 - 32), 45) << "at its own speed beyond the limit's reach";
+    EXPECT_LT(kmhAt(50 - 10), 33) << "slowed within it";
+    EXPECT_GT(kmhAt(50 + 35), 45) << "and on again past the point";
+}
+
 TEST_F(TrafficDriverTest, NoCarIsStuckForGoodOnAnAwkwardLaneMap) {
     struct Case {
         std::string_view Name;
