@@ -252,6 +252,21 @@ TEST_F(TrafficDriverTest, PoliceCarsComeForTheStarsFirstAndGoHomeWhenTrafficCalm
         EXPECT_EQ(FindAllInScene<Vehicle::Autopilot>().size(), 0u);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
+
+    // Once the fleet was full, a lost car is replaced only after the cool-down from that moment, 8 s here.
+    Stage(Square, 4, "[]",
+          R"(, "CopVehiclesPrefab": ["template:PoliceCar"], "AutopilotPrefab": "template:PoliceAutopilot",
+             "CopsSpawnCooldown": 8)");
+    const Ref<FactionsManager> factions = FactionsManager::Instance();
+    factions->ChangePlayerRelations(Faction::Police, -6 - factions->GetPlayerRelationsValue(Faction::Police));
+    Play(3);
+    ASSERT_EQ(traffic->CopVehicleCount(), 3);
+    PoolManager::Instance()->ReturnToPool(traffic->SpawnedVehicles()[0]);
+    EXPECT_EQ(traffic->CopVehicleCount(), 2);
+    Play(4);
+    EXPECT_EQ(traffic->CopVehicleCount(), 2) << "within the cool-down";
+    Play(4);
+    EXPECT_EQ(traffic->CopVehicleCount(), 3);
 }
 
 TEST_F(TrafficDriverTest, ACityWithoutCarsOfItsOwnOrWithABodilessOneSpawnsNone) {
