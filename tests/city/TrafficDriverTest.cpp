@@ -253,14 +253,17 @@ TEST_F(TrafficDriverTest, PoliceCarsComeForTheStarsFirstAndGoHomeWhenTrafficCalm
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 
-    // Once the fleet was full, a lost car is replaced only after the cool-down from that moment, 8 s here.
-    Stage(Square, 4, "[]",
+    // On lanes where civil cars never start, the police still come. Once their fleet was full, a lost car is replaced
+    // only after the cool-down from that moment, 8 s here.
+    Stage(Square, 4, R"(["template:Hatchback"])",
           R"(, "CopVehiclesPrefab": ["template:PoliceCar"], "AutopilotPrefab": "template:PoliceAutopilot",
              "CopsSpawnCooldown": 8)");
+    for (RoadPoint* point : traffic->RoadPoints()) point->NotForStandartTraffic = true;
     const Ref<FactionsManager> factions = FactionsManager::Instance();
     factions->ChangePlayerRelations(Faction::Police, -6 - factions->GetPlayerRelationsValue(Faction::Police));
     Play(3);
     ASSERT_EQ(traffic->CopVehicleCount(), 3);
+    EXPECT_EQ(traffic->VehicleCount(), 3) << "and no civil car";
     PoolManager::Instance()->ReturnToPool(traffic->SpawnedVehicles()[0]);
     EXPECT_EQ(traffic->CopVehicleCount(), 2);
     Play(4);
