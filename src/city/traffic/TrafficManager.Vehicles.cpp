@@ -78,6 +78,7 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     const Ref<RigidBody> body = vehicle->MainRigidbody();
     vehicle->Object().SetParent(nullptr);
     spawnedVehicle.push_back(vehicle);
+    CountArrival(*vehicle);
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::VehicleReturned});
 
     const Ref<SceneObject> seat =
@@ -179,6 +180,7 @@ float TrafficManager::VehicleDistance(bool farthest) const {
 }
 
 void TrafficManager::VehicleReturned(SceneObject& vehicle) {
+    if (const Ref<DrivableVehicle> departing = vehicle.Get<DrivableVehicle>()) CountDeparture(*departing);
     std::erase_if(spawnedVehicle,
                   [&](const Ref<DrivableVehicle>& spawned) { return !spawned || &spawned->Object() == &vehicle; });
     --currentVehicleCount;

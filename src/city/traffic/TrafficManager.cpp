@@ -53,6 +53,13 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });
     fields.Watch("nearbyVehicles", &TrafficManager::NearbyVehicles);
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
+    fields.Watch("nearestCar", &TrafficManager::NearestVehicle);
+    fields.Watch("queuedVehicles", &TrafficManager::QueuedVehicles);
+    fields.Watch("closestFollowing", &TrafficManager::ClosestFollowing);
+    fields.Watch("arrivedVehicles", &TrafficManager::arrivedVehicles);
+    fields.Watch("departedVehicles", &TrafficManager::departedVehicles);
+    fields.Watch("appearedInSight", &TrafficManager::appearedInSight);
+    fields.Watch("vanishedInSight", &TrafficManager::vanishedInSight);
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
     fields.Watch("listPointsSidewalk",
                  [](const TrafficManager& manager) { return std::ssize(manager.listPointsSidewalk); });

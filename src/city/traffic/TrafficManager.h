@@ -104,6 +104,15 @@ public:
     float VehicleDistance(bool farthest) const;
     /// The cars within a street's length of the camera: those a player on foot sees drive by.
     int NearbyVehicles() const;
+    /// The car it spawned that is nearest the camera, or none.
+    Ref<Vehicle::DrivableVehicle> NearestVehicle() const;
+    /// Of the cars it spawned, those that wait for the car in front of them.
+    int QueuedVehicles() const;
+    /// m from a car to the nearest car ahead of it in its lane, the least over all cars; NoCarAhead with none.
+    float ClosestFollowing() const;
+    static constexpr float NoCarAhead = 1000;  ///< m, farther than any two cars can be
+    /// Whether the camera could see the car: in its view, short of its far clip, with nothing solid between.
+    static bool InSight(const Vehicle::DrivableVehicle& vehicle);
     std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
 
     // The lanes. None of these allocates.
@@ -167,6 +176,9 @@ private:
     void PedestrianReturned(SceneObject& npc);
     void ForgetSpawned(SceneObject& npc);
     void VehicleReturned(SceneObject& vehicle);
+    /// Keeps count of the cars that come and go, and of those that did so where the camera could see them.
+    void CountArrival(const Vehicle::DrivableVehicle& vehicle);
+    void CountDeparture(const Vehicle::DrivableVehicle& vehicle);
     void LetDriverGo(SceneObject& vehicle);
     void DriverReturned(SceneObject& driver);
     void SeatDriver(Vehicle::DrivableVehicle& vehicle, const Vehicle::DrivableVehicle& prefab);
@@ -195,6 +207,8 @@ private:
     int currStarsCount = 0;
     float lastCopsSpawnTime = -Infinity;
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
+    int arrivedVehicles = 0, departedVehicles = 0;
+    int appearedInSight = 0, vanishedInSight = 0;
 };
 
 }  // namespace Game::Traffic
