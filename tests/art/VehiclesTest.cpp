@@ -120,6 +120,29 @@ TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
     }
 }
 
+// Each end of the body is one face across both sides. Two faces in one plane fight for its pixels, which speckles a
+// flat end, most of all where the sun grazes it.
+TEST(Vehicles, CoverEachEndOfTheBodyOnce) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        for (const Station& end : {design.Body.Stations.front(), design.Body.Stations.back()}) {
+            const float most = 2 * end.HalfWidth * (end.Roof + design.Body.Crown - design.Body.Sill);
+            for (const char* level : {"Body", "Middle", "SimpleModel"}) {
+                float area = 0;
+                for (const Mesh::Surface& surface : MeshNamed(model, level).Surfaces)
+                    for (size_t i = 0; i < surface.Corners.size(); i += 3) {
+                        const Vec3 a = surface.Corners[i].Position, b = surface.Corners[i + 1].Position,
+                                   c = surface.Corners[i + 2].Position;
+                        if (std::abs(a.z - end.Z) + std::abs(b.z - end.Z) + std::abs(c.z - end.Z) < 1e-4f)
+                            area += Length(Cross(b - a, c - a)) / 2;
+                    }
+                EXPECT_GT(area, 0.5f * most) << design.Name << ", " << level << " at " << end.Z;
+                EXPECT_LE(area, most) << design.Name << ", " << level << " at " << end.Z;
+            }
+        }
+    }
+}
+
 TEST(Vehicles, StandOnTheGroundWithTheirWheelsAndDoorsWhereTheyTurn) {
     for (const CarDesign& design : Designs()) {
         const Model model = BuildCar(design);

@@ -312,7 +312,9 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
             AddFacing(into, corners, outward, seeThrough ? look->Material : WindowMaterial);
         }
     }
-    // The ends, painted but for the underside.
+    // The ends, painted but for the underside. Each is drawn whole, across both sides, so it is not mirrored: a
+    // mirrored copy would lie in the same plane and fight it for the pixels.
+    Mesh ends;
     for (const Section* end : {&sections.front(), &sections.back()}) {
         std::vector<Vec3> outline;
         for (const auto& [point, band] : HalfRing(*end, shell, detail)) outline.push_back(point);
@@ -323,10 +325,10 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
         }
         if (outline.front().x <= Flat && outline[half - 1].x <= Flat) outline.erase(outline.begin() + half - 1);
         const Mesh cap = OrientedCap(outline, end == &sections.front() ? Back : Forward, {White, PaintMaterial});
-        paint += cap.Changed(
+        ends += cap.Changed(
             [&](Vertex& corner) { corner.Tint = Shaded(White, Brightness(shell, *end, corner.Position.y)); });
     }
-    BodyMeshes meshes{.Paint = Mirror(paint), .Glass = Mirror(glass)};
+    BodyMeshes meshes{.Paint = Mirror(paint) + ends, .Glass = Mirror(glass)};
     if (!door.IsEmpty()) {
         // A shut line round the door, through which the dark of the cabin shows.
         constexpr float Gap = 0.008f;  // m at each edge
