@@ -102,6 +102,42 @@ TEST(Vehicles, TheBrakeLightsCoverTheTailLampsAndOutshineThem) {
     }
 }
 
+// Struck at the front left, a car reads as hit from the street by the middle grade: the corner folded back, the
+// bumper hanging there, the lamp broken, and marks on its sides and glass.
+TEST(Vehicles, ShowTheirHarmFromTheMiddleGradeOn) {
+    const auto extreme = [](const Mesh& mesh, auto keep, auto measure) {
+        float most = -Infinity;
+        for (const Mesh::Surface& surface : mesh.Surfaces)
+            for (const Vertex& corner : surface.Corners)
+                if (keep(corner.Position)) most = std::max(most, measure(corner.Position));
+        return most;
+    };
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        const float nose = design.Body.Nose(), width = design.Body.At(0).HalfWidth;
+        const auto leftCorner = [&](Vec3 at) { return at.x < -0.6f * width && at.z > nose - 0.6f; };
+        const auto along = [](Vec3 at) { return at.z; };
+        const auto depth = [](Vec3 at) { return -at.y; };
+        const Mesh &whole = MeshNamed(model, "Body"), &hit = MeshNamed(model, "BodyDamageMedium");
+        EXPECT_GT(extreme(whole, leftCorner, along) - extreme(hit, leftCorner, along), 0.12f) << design.Name;
+        const auto bumperEnd = [&](Vec3 at) { return at.x < -0.7f * width && at.z > nose - 0.45f; };
+        EXPECT_GT(extreme(hit, bumperEnd, depth) - extreme(whole, bumperEnd, depth), 0.1f) << design.Name;
+        EXPECT_GT(hit.TriangleCount(), whole.TriangleCount() + 40) << design.Name << ": scrapes, dents and cracks";
+        // The left head lamp is dark, and the right one still lit.
+        for (const auto& [lamps, dark] : {std::pair{"Lights", false}, std::pair{"LightsDamageMedium", true}}) {
+            const Mesh& mesh = MeshNamed(model, lamps);
+            for (const float side : {-1.f, 1.f}) {
+                const auto head = [&](Vec3 at) { return at.x * side > 0 && at.z > 0; };
+                float light = 0;
+                for (const Mesh::Surface& surface : mesh.Surfaces)
+                    for (const Vertex& corner : surface.Corners)
+                        if (head(corner.Position)) light = std::max(light, corner.Tint.R + corner.Tint.G);
+                EXPECT_EQ(light < 0.5f, dark && side < 0) << design.Name << ", " << lamps << ", " << side;
+            }
+        }
+    }
+}
+
 TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
     for (const CarDesign& design : Designs()) {
         const Model model = BuildCar(design);
