@@ -37,15 +37,15 @@ float WindscreenFoot(const Shell& shell, float from) {
 
 float TailLampX(const CarDesign& design, float side) {
     const Shell& shell = design.Body;
-    return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamp.x / 2);
+    return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamps.Size.x / 2);
 }
 
 /// The tail lamps lit: shown over them while the car brakes.
 Mesh BrakeLamps(const CarDesign& design) {
     Mesh lamps;
     for (float side : {-1.f, 1.f})
-        lamps += LampGlow({TailLampX(design, side), design.TailLampHeight, design.Body.Tail()}, design.TailLamp, -1,
-                          BrakeLight);
+        lamps += LampGlow({TailLampX(design, side), design.TailLamps.Height, design.Body.Tail()}, design.TailLamps.Size,
+                          -1, BrakeLight);
     return lamps;
 }
 
@@ -58,11 +58,11 @@ Mesh Lamps(const CarDesign& design, Detail detail, float harm = 0) {
     const float nose = shell.Nose(), tail = shell.Tail();
     const float noseWidth = shell.At(nose).HalfWidth;
     for (float side : {-1.f, 1.f}) {
-        const float headX = side * (noseWidth - HeadLampInset - design.HeadLamp.x / 2);
+        const float headX = side * (noseWidth - HeadLampInset - design.HeadLamps.Size.x / 2);
         const bool headBroken = side < 0 && harm >= 0.6f, tailBroken = side > 0 && harm >= 0.9f;
-        lamps +=
-            Lamp({headX, design.HeadLampHeight, nose}, design.HeadLamp, 1, headBroken ? Broken : HeadLight, detail);
-        lamps += Lamp({TailLampX(design, side), design.TailLampHeight, tail}, design.TailLamp, -1,
+        lamps += Lamp({headX, design.HeadLamps.Height, nose}, design.HeadLamps.Size, 1, headBroken ? Broken : HeadLight,
+                      detail);
+        lamps += Lamp({TailLampX(design, side), design.TailLamps.Height, tail}, design.TailLamps.Size, -1,
                       tailBroken ? Broken : TailLight, detail);
     }
     return lamps;
@@ -85,9 +85,9 @@ Mesh Ends(const CarDesign& design, Detail detail) {
     const float nose = shell.Nose();
     Mesh ends = BumperOf(design, detail, -1);
     // A grille between the head lamps.
-    const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamp.x) - 0.12f;
+    const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamps.Size.x) - 0.12f;
     if (grilleWidth > 0.2f) {
-        const Vec3 center(0, (design.BumperHeight + design.HeadLampHeight) / 2 + 0.04f, nose + 0.006f);
+        const Vec3 center(0, (design.BumperHeight + design.HeadLamps.Height) / 2 + 0.04f, nose + 0.006f);
         ends += Quad(center + Vec3(grilleWidth / 2, -0.07f, 0), center + Vec3(grilleWidth / 2, 0.07f, 0),
                      center + Vec3(-grilleWidth / 2, 0.07f, 0), center + Vec3(-grilleWidth / 2, -0.07f, 0),
                      Shaded(Ink, 1.3f));
@@ -119,13 +119,18 @@ std::vector<Model::Material> Materials() {
             {.Name = PlainMaterial, .Roughness = 0.8f}};
 }
 
+Dressing DressingOf(const CarDesign& design) {
+    Dressing dressing;
+    if (design.Dress) design.Dress(design, dressing);
+    return dressing;
+}
+
 }  // namespace
 
 Model BuildCar(const CarDesign& design) {
     const Shell& shell = design.Body;
     Model model{.Materials = Materials()};
-    Dressing dressing;
-    if (design.Dress) design.Dress(design, dressing);
+    const Dressing dressing = DressingOf(design);
 
     const BodyMeshes near = BuildBody(shell, Detail::Near);
     const BodyMeshes middle = BuildBody(shell, Detail::Middle);
@@ -285,8 +290,7 @@ Model BuildCar(const CarDesign& design) {
 Model BuildWreck(const CarDesign& design) {
     const Shell& shell = design.Body;
     Model model{.Materials = Materials()};
-    Dressing dressing;
-    if (design.Dress) design.Dress(design, dressing);
+    const Dressing dressing = DressingOf(design);
     const BodyMeshes middle = BuildBody(shell, Detail::Middle);
     model.AddNode({.Name = "Body",
                    .MeshIndex = model.AddMesh("Body", Burnt(middle.Paint + Ends(design, Detail::Middle) +
