@@ -301,7 +301,10 @@ Model BuildWreck(const CarDesign& design) {
     const Mesh burnt = BurntWheel(design.Wheels);
     const int left = model.AddMesh("WheelLeft", burnt.Mirrored()), right = model.AddMesh("WheelRight", burnt);
     for (int wheel = 0; wheel < 4; ++wheel) {
+        // Each burnt wheel starts beside the shell, clear of its collider: one that starts inside is thrown out at
+        // random, turning the shell as it goes, or stays under it and props it up askew.
         Vec3 hub = HubOf(design, wheel);
+        hub.x = Sign(hub.x) * (shell.At(hub.z).HalfWidth + design.Wheels.Radius);
         hub.y *= 0.85f;
         model.AddNode({.Name = WheelNames[wheel],
                        .Parent = wheels,
