@@ -26,23 +26,36 @@ Mesh SideStrip(const Shell& shell, float fromZ, float toZ, float bottom, float t
     return strip;
 }
 
-/// A band of checks along both sides, split between the body and the right front door.
+/// A band of checks along both sides, split between the body and the right front door: a white band in one piece for
+/// each stretch, with the dark checks over it.
 void Chequer(const CarDesign& design, Dressing& dressing) {
     constexpr float Check = 0.09f;  // m
     const Shell& shell = design.Body;
     const float top = shell.At(0).Belt - ShoulderDrop;
     const float from = shell.Tail() + 0.35f, to = shell.Nose() - 0.45f;
     Mesh body, door;
+    Mesh* stretch = nullptr;
+    float stretchFrom = 0, stretchTo = 0;
+    const auto endStretch = [&] {
+        if (stretch) *stretch += SideStrip(shell, stretchFrom, stretchTo, top - 2 * Check, top, Chalk);
+        stretch = nullptr;
+    };
     for (float z = from; z + Check <= to; z += Check) {
         const int column = static_cast<int>(std::round((z - from) / Check));
         const bool inDoor = z >= shell.DoorRear && z + Check <= shell.DoorFront;
         const bool crossesDoor = !inDoor && z < shell.DoorFront && z + Check > shell.DoorRear;
-        if (crossesDoor) continue;
-        Mesh& into = inDoor ? door : body;
-        into += SideStrip(shell, z, z + Check, top - 2 * Check, top, Chalk);
+        Mesh* into = crossesDoor ? nullptr : inDoor ? &door : &body;
+        if (into != stretch) {
+            endStretch();
+            stretch = into;
+            stretchFrom = z;
+        }
+        if (!into) continue;
+        stretchTo = z + Check;
         const float row = column % 2 ? top - Check : top - 2 * Check;
-        into += SideStrip(shell, z, z + Check, row, row + Check, Ink).Moved(Right * 0.002f);
+        *into += SideStrip(shell, z, z + Check, row, row + Check, Ink).Moved(Right * 0.002f);
     }
+    endStretch();
     dressing.Near += Mirror(body);
     dressing.Door += door;
     dressing.Middle += Mirror(SideStrip(shell, from, to, top - 2 * Check, top, Shaded(Ink, 1.6f)));
