@@ -50,6 +50,7 @@ void DrivableVehicle::Describe(Fields<DrivableVehicle>& fields) {
     fields.Add("VehiclePoints", &DrivableVehicle::VehiclePoints);
     fields.Add("WaterSensor", &DrivableVehicle::WaterSensor);
     fields.Add("MaxAcceptableWaterHigh", &DrivableVehicle::MaxAcceptableWaterHigh);
+    fields.Add("WaterDrag", &DrivableVehicle::WaterDrag, AtLeast(0));
     fields.Add("ToSitPositionLerpTic", &DrivableVehicle::ToSitPositionLerpTic, Between(0, 1));
     fields.Add("WaterEffect", &DrivableVehicle::WaterEffect);
     fields.Add("ExitRightMinDistance", &DrivableVehicle::ExitRightMinDistance, AtLeast(0));
@@ -160,8 +161,12 @@ void DrivableVehicle::InitWaterSensor(bool lookUp) {
 void DrivableVehicle::DeInit() {
     AnimateGetInOut = true;
     FinishPendingRelease();
-    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr))
-        PoolManager::Instance()->ReturnToPool(attached);
+    // A vehicle that goes home while driven lets go of its controller at once, without the door, so that what the
+    // controller holds (its details, the wheels it drove) goes home too.
+    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr)) {
+        attached->DeInit({this, [attached] { PoolManager::Instance()->ReturnToPool(attached); }});
+        attached->FinishPendingDeInit();
+    }
     RemoveObstacle();
     if (const Ref<RigidBody> body = MainRigidbody()) body->SetVelocity(Zero);
     if (WaterSensor) WaterSensor->Reset();

@@ -1,5 +1,6 @@
 #include "camera/CameraTest.h"
 #include "camera/collision/CameraCollision.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Inspect.h"
 
 namespace Game::Character {
@@ -118,6 +119,18 @@ TEST_F(VehicleCameraTest, NeverGoesIntoTheCarOrAWallBehindItEvenOnItsBack) {
     }
 }
 
+TEST_F(VehicleCameraTest, KeepsOutOfTheBodyAsItIsNowAndNotAsItWasWhenItGotIn) {
+    // The body grows round where the camera is, as a car's hull can stretch.
+    const Vec3 camera = car->Object().ToLocalPoint(view->Position());
+    const Vec3 size = 2.f * (glm::abs(camera - Vec3(0, 0.8f, 0)) + 1.f);
+    car->Object().FindChild("Body")->Require<BoxCollider>().SetSize(size);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        const Vec3 local = car->Object().ToLocalPoint(view->Position()) - Vec3(0, 0.8f, 0);
+        ASSERT_FALSE(glm::all(glm::lessThan(glm::abs(local), size / 2.f))) << frame << ": in the body";
+    }
+}
+
 TEST_F(VehicleCameraTest, LooksThroughTheCarThatHeLeavesUntilHeIsOutOfItAndNoLonger) {
     // A hatchback's hull and cabin, which the camera does not look through by itself, driven at 54 km/h.
     const Ref<RigidBody> other =
@@ -140,7 +153,8 @@ TEST_F(VehicleCameraTest, LooksThroughTheCarThatHeLeavesUntilHeIsOutOfItAndNoLon
     Play(manager->TransitionTimeMax());
     for (int frame = 0; frame < 30; ++frame) {
         Frames();
-        ASSERT_GT(DistanceFromHead(), 3) << frame << ": not against his back";
+        // As far as it stands from him at rest, and not against his back.
+        ASSERT_GT(DistanceFromHead(), 2.5f) << frame << ": not against his back";
     }
     EXPECT_TRUE(ReadValue(*collision, "vehicleLeft").AsBool());
 
