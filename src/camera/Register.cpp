@@ -10,6 +10,7 @@
 #include "camera/controls/JoyPad.h"
 #include "camera/controls/KeysLook.h"
 #include "camera/controls/Panels.h"
+#include "camera/controls/Pedals.h"
 #include "camera/controls/SteeringWheel.h"
 #include "camera/input/GameInput.h"
 #include "camera/input/InputManager.h"
@@ -31,7 +32,7 @@ void RegisterCameraTypes() {
     Types::Register<EffectManager, SprintShake, Earthquake, Fall, Stomp, ExplosionCFX, FireKick, Yes, No>();
     Types::Register<InputManager, ThirdPersonInput>();
     Types::Register<JoyPad, LookControlsSwitcher, SteeringWheel, ControlButtonManager>();
-    Types::Register<ButtonOnDown, ButtonOnUp, InputButton, KeysLook>();
+    Types::Register<ButtonOnDown, ButtonOnUp, InputButton, KeysLook, Pedals, Pedal>();
     Types::Register<ControlsPanelManager, SubPanelsController, SubPanel, SubCharacterPanel>();
     Types::Register<CharacterControlPanel, CharacterFlyControlPanel, CarControlPanel, BikeControlPanel>();
     Types::Register<TankControlPanel, MechControlPanel, HelicopterControlPanel, AircraftControlPanel>();

@@ -160,8 +160,12 @@ void DrivableVehicle::InitWaterSensor(bool lookUp) {
 void DrivableVehicle::DeInit() {
     AnimateGetInOut = true;
     FinishPendingRelease();
-    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr))
-        PoolManager::Instance()->ReturnToPool(attached);
+    // A vehicle that goes home while driven lets go of its controller at once, without the door, so that what the
+    // controller holds (its details, the wheels it drove) goes home too.
+    if (const Ref<VehicleController> attached = std::exchange(controller, nullptr)) {
+        attached->DeInit({this, [attached] { PoolManager::Instance()->ReturnToPool(attached); }});
+        attached->FinishPendingDeInit();
+    }
     RemoveObstacle();
     if (const Ref<RigidBody> body = MainRigidbody()) body->SetVelocity(Zero);
     if (WaterSensor) WaterSensor->Reset();

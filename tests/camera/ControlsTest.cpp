@@ -1,5 +1,6 @@
 #include "camera/controls/ControlsPanelManager.h"
 #include "camera/controls/JoyPad.h"
+#include "camera/controls/Pedals.h"
 #include "camera/controls/SteeringWheel.h"
 #include "camera/input/GameInput.h"
 #include "camera/input/InputManager.h"
@@ -85,31 +86,71 @@ TEST_F(ControlsTest, AControlTakesItsKeysLookWithTheKeysAndIsItselfAgainAtATouch
 
 TEST_F(ControlsTest, AWheelCountsWholeTurnsUpToItsLimitAndCentresItself) {
     Show(R"("/Area": {"UiRect": {"Size": [900, 900]}, "/Wheel": {"UiRect": {"Size": [400, 400]}},
-                      "SteeringWheel": {"WheelImage": "Wheel"}})");
+                      "SteeringWheel": {"WheelImage": "Wheel"}},
+            "/Bare": {"UiRect": {"Anchor": "BottomLeft", "Size": [300, 300]},
+                      "SteeringWheel": {"horizontalAxisName": "Lean"}})");
     const auto rim = [](float degrees) {
         return Vec2(960, 540) + 200.f * Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
     };
-    Press(0, rim(0));
-    for (float degrees = 30; degrees <= 720; degrees += 30) {
-        Move(0, rim(degrees));
-        EXPECT_NEAR(Controls::GetAxis("Horizontal"), -std::min(degrees / 540, 1.f), 0.001) << "anticlockwise, left";
-    }
-    Lift(0);
+    SteeringWheel& wheel = At<SteeringWheel>("Area");
+    const auto turn = [&](float upTo) {
+        Press(0, rim(0));
+        for (float degrees = 30; degrees <= upTo; degrees += 30) {
+            Move(0, rim(degrees));
+            EXPECT_NEAR(Controls::GetAxis("Horizontal"), -std::min(degrees / 540, 1.f), 0.001) << "anticlockwise, left";
+        }
+        Lift(0);
+    };
+    turn(90);
+    EXPECT_THAT(ObjectAt("Area/Wheel").Right(), IsNear(Up, 1e-4f)) << "the picture turns with the finger";
+    // However quick its return, it stops straight.
+    wheel.WheelMoveSmoothness = 1000;
+    Play(0.1);
+    EXPECT_EQ(Controls::GetAxis("Horizontal"), 0);
+
+    wheel.WheelMoveSmoothness = 1;
+    turn(720);
     Play(1);
     EXPECT_NEAR(Controls::GetAxis("Horizontal"), -std::exp(-1), 0.02);
+
+    // Without its picture there is no rim to take.
+    Press(1, {150, 150});
+    Move(1, {150, 250});
+    Move(1, {50, 250});
+    EXPECT_EQ(Controls::GetAxis("Lean"), 0);
+    Lift(1);
+    Play(0.1);
 }
 
 TEST_F(ControlsTest, TheCarIsDrivenByItsWheelAndPedalsOrByTheKeysAndGivesTheirAxesBackOnFoot) {
     Show(R"("/Controls": {"extends": "Controls"})");
     Controls::SetControlsByVehicle(Vehicle::VehicleType::Car);
     Frames();
-    for (const auto& [pedal, value] : {std::pair{"Gas", 1.f}, {"Brake", -1.f}}) {
-        Press(0, CenterOf(fmt::format("Controls/Car/Pedals/{}", pedal)));
-        EXPECT_EQ(Controls::GetAxis("Vertical"), value) << pedal;
-        Lift(0);
+    // A thumb slides from pedal to pedal and off them; of two thumbs the one that came onto a pedal last counts; and
+    // a drag of the camera that passes over a pedal is no press.
+    const Vec2 gas = CenterOf("Controls/Car/Pedals/Gas"), brake = CenterOf("Controls/Car/Pedals/Brake");
+    const Vec2 off = {1000, 700};
+    enum Act { Down, Slide, Up };
+    struct Step {
+        Act act;
+        int finger;
+        Vec2 at;
+        float vertical;
+    };
+    const Step steps[]{
+        {Down, 0, gas, 1}, {Slide, 0, brake, -1}, {Slide, 0, off, 0}, {Slide, 0, gas, 1},   {Up, 0, {}, 0},
+        {Down, 0, gas, 1}, {Down, 1, brake, -1},  {Up, 1, {}, 1},     {Down, 1, brake, -1}, {Up, 0, {}, -1},
+        {Up, 1, {}, 0},    {Down, 2, off, 0},     {Slide, 2, gas, 0}, {Up, 2, {}, 0},
+    };
+    for (const Step& step : steps) {
+        step.act == Down    ? Press(step.finger, step.at)
+        : step.act == Slide ? Move(step.finger, step.at)
+                            : Lift(step.finger);
         Frames(2);
-        EXPECT_EQ(Controls::GetAxis("Vertical"), 0) << pedal;
+        EXPECT_EQ(Controls::GetAxis("Vertical"), step.vertical) << &step - steps;
     }
+    EXPECT_FALSE(At<Control>("Controls/Car/Pedals/Gas").IsPressed() ||
+                 At<Control>("Controls/Car/Pedals/Brake").IsPressed());
 
     // A quarter turn clockwise from the rim's right, as the wheel lies before it comes to the thumb.
     const Vec2 hub = CenterOf("Controls/Car/Steer/Wheel");

@@ -1,5 +1,6 @@
 #include "camera/CameraTest.h"
 #include "camera/collision/CameraCollision.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Inspect.h"
 
 namespace Game::Character {
@@ -115,6 +116,18 @@ TEST_F(VehicleCameraTest, NeverGoesIntoTheCarOrAWallBehindItEvenOnItsBack) {
             overTheRoof += std::abs(fromCar.x) < 1.4f && std::abs(fromCar.z) < 2.8f && view->Position().y > 1.7f;
         }
         EXPECT_GT(overTheRoof, 100) << "the walls leave it no room behind";
+    }
+}
+
+TEST_F(VehicleCameraTest, KeepsOutOfTheBodyAsItIsNowAndNotAsItWasWhenItGotIn) {
+    // The body grows round where the camera is, as a car's hull can stretch.
+    const Vec3 camera = car->Object().ToLocalPoint(view->Position());
+    const Vec3 size = 2.f * (glm::abs(camera - Vec3(0, 0.8f, 0)) + 1.f);
+    car->Object().FindChild("Body")->Require<BoxCollider>().SetSize(size);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        const Vec3 local = car->Object().ToLocalPoint(view->Position()) - Vec3(0, 0.8f, 0);
+        ASSERT_FALSE(glm::all(glm::lessThan(glm::abs(local), size / 2.f))) << frame << ": in the body";
     }
 }
 

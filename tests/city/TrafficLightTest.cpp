@@ -78,13 +78,22 @@ TEST_F(TrafficLightTest, ALightSwitchedOnLateOrAgainKeepsInStep) {
     }
 }
 
-TEST_F(TrafficLightTest, WithoutTimesThereIsNoCycleAndTheFirstColourStays) {
-    const Ref<TrafficLight> light = Light(true, 0, 0, 0);
-    PlayUntil(3);
-    light->Object().SetActive(true);
-    PlayUntil(10);
-    EXPECT_EQ(Showing(*light), Color::Red);
-    EXPECT_TRUE(TakeErrors().empty());
+// Either would hold a junction at one colour for good, and its traffic with it if that colour stops it.
+TEST_F(TrafficLightTest, ALightWithoutTimesOrWithItsColoursOutOfOrderIsRefusedByName) {
+    const std::pair<std::string_view, std::string_view> mistakes[]{
+        {R"({"TrafficLight": "Red", "ActiveTime": 0}, {"TrafficLight": "Yellow", "ActiveTime": 0},
+            {"TrafficLight": "Green", "ActiveTime": 0})",
+         "needs an ActiveTime"},
+        {R"({"TrafficLight": "Green", "ActiveTime": 10}, {"TrafficLight": "Yellow", "ActiveTime": 2},
+            {"TrafficLight": "Red", "ActiveTime": 10})",
+         "entry 0 is Green"},
+    };
+    for (const auto& [entries, problem] : mistakes) {
+        const std::string json =
+            fmt::format(R"({{"/Junction7": {{"TrafficLight": {{"LightAndObjects": [{}]}}}}}})", entries);
+        EXPECT_THAT([&] { Build(json, "Lights"); }, Raises("Junction7")) << problem;
+        EXPECT_THAT([&] { Build(json, "Lights"); }, Raises(std::string(problem)));
+    }
 }
 
 }  // namespace

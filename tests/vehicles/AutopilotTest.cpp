@@ -151,6 +151,19 @@ TEST_F(AutopilotTest, StuckAgainstAWallItBacksOutAndThenDrivesOn) {
     EXPECT_FALSE(pilot.DriverExit) << "he is over 20 m away: nobody gets out";
 }
 
+TEST_F(AutopilotTest, ItsLockShrinksWithSpeedAndNeverTurnsTheOtherWay) {
+    // The hero is out to its right, and it steers full right.
+    SceneObject& car = Car({-25, 0, 0}, 0);
+    Autopilot& pilot = Pilot(car);
+    pilot.InitChase(car.Get<RigidBody>());
+    const float topSpeed = pilot.drivableVehicle->MaxSpeed / Autopilot::KmhPerMps;
+    for (const auto& [share, lock] : {std::pair{0.f, 60.f}, {0.6f, 30.f}, {1.2f, 0.f}, {1.8f, 0.f}}) {
+        car.Get<RigidBody>()->SetVelocity(car.Forward() * (share * topSpeed));
+        Frames(1);
+        EXPECT_NEAR(pilot.steeringWheels.front()->SteerAngle(), lock, 3) << share << " of its top speed";
+    }
+}
+
 TEST_F(AutopilotTest, ItHasRealWheelsNearTheCameraAndWhereItIsSeenAndOnlyTurningOnesElsewhere) {
     const SceneObject& camera = Camera::Main()->Object();
     const Vec3 ahead = Normalized(Flat(camera.Forward()));

@@ -53,9 +53,9 @@ TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
     Play(4);
     EXPECT_EQ(Particles(Systems(EngineFire, &engine)), 0);
 
-    // A car's blast reaches wider than a grenade's, over the second in which each spreads. Its farthest sparks are
-    // those of a few draws, which lie anywhere within a fifth of their mean, and the draws differ with whatever ran
-    // before: so the reach is the mean of many blasts.
+    // A car's blast reaches half as far again as a grenade's, over the second in which each spreads. Its farthest
+    // sparks are those of a few draws, which lie anywhere within a fifth of their mean, and the draws differ with
+    // whatever ran before: so the reach is the mean of many blasts.
     constexpr int Blasts = 16;
     const auto reach = [&](std::string_view blast) {
         float sum = 0;
@@ -72,7 +72,7 @@ TEST_F(CarEffectsTest, AnswerToTheNamesThatTheCarsAskForAndGrowWithTheHarm) {
         }
         return sum / Blasts;
     };
-    EXPECT_GT(reach(CarBlast), 1.05f * reach(GrenadeBlast));
+    EXPECT_GT(reach(CarBlast), 1.4f * reach(GrenadeBlast));
 
     // It splashes once as the car falls in, and not again while the car asks for it in every step in the water.
     const auto inTheWater = [&](double seconds) {

@@ -17,6 +17,22 @@ namespace {
 using CarRulesTest = CarTest;
 
 TEST_F(CarRulesTest, ShiftsUpAboveEachStepAndBackToNeutralWhenItStops) {
+    // A single gear comes in where a last one would, and nothing follows it.
+    WriteContent(
+        {{"vehicles/OneGear.template.json", R"({"extends": "CarController", "CarController": {"GearsCount": 1}})"},
+         {"vehicles/OneGearCar.template.json",
+          R"({"extends": "Hatchback", "DrivableCar": {"VehicleControllerPrefab": "template:OneGear"}})"}});
+    LoadScene("Arena");
+    CarController& single = Drive(Car({20, 0, 0}, 0, "OneGearCar"));
+    EXPECT_NEAR(single.speedToNextGear, 70, 0.01f);
+    for (const auto& [gear, speed, after] : {std::tuple{0, 69.f, 0}, {0, 71.f, 1}, {1, 99.f, 1}}) {
+        single.currGear = gear;
+        single.speed = speed;
+        single.shiftGearTimer = 0;
+        single.ShiftGears(1);
+        EXPECT_EQ(single.currGear, after) << gear << " at " << speed;
+    }
+
     DrivableCar& car = Car({0, 0, 0});
     Play(0.5);
     CarController& controller = Drive(car);
@@ -155,9 +171,21 @@ TEST_F(CarRulesTest, AQuickReturnToTheWheelFinishesTheReleaseFirst) {
     // And a car that goes back to its pool while a release waits takes it home with it.
     car.GetOut();
     Play(0.2);
-    PoolManager::Instance()->ReturnToPool(car);
+    PoolManager& pool = *PoolManager::Instance();
+    pool.ReturnToPool(car);
     EXPECT_FALSE(car.oldController);
     EXPECT_FALSE(again.IsInitialized);
+
+    // One that goes home while he drives it lets its controller go, and the controller its details and wheels.
+    DrivableCar& driven = Car({-20, 0, -20}, 0, "Parked");
+    Play(0.5);
+    const CarController& held = Drive(driven);
+    Play(0.5);
+    const auto wheels = driven.Object().GetAllInChildren<Vehicle::SimpleWheelController>();
+    pool.ReturnToPool(driven);
+    EXPECT_FALSE(held.IsInitialized || held.VehicleSpecific);
+    EXPECT_EQ(pool.GetConfig("HatchbackDetails")->ItemsInUse, 0);
+    for (const auto& wheel : wheels) EXPECT_FALSE(wheel->PlayerInThisVehicle);
 }
 
 TEST_F(CarRulesTest, ASeatThatGoesBackToItsPoolLeavesTheCarEmptyUnlessTheHeroHasTakenIt) {

@@ -21,9 +21,9 @@ class DummyDriverTest : public Enemy::PeopleTest {
 protected:
     DrivableVehicle& car = Spawn("TestDrivenCar", {{6, 0, 8}}).Require<DrivableVehicle>();
 
-    DummyDriver& Seat(DrivableVehicle& vehicle) {
+    DummyDriver& Seat(DrivableVehicle& vehicle, std::string_view who = "TestDriver") {
         const Ref<DummyDriver> driver = PoolManager::Instance()->GetFromPool<DummyDriver>(
-            Ref(&Template::Load("TestDriver")), vehicle.Position(), vehicle.Rotation());
+            Ref(&Template::Load(who)), vehicle.Position(), vehicle.Rotation());
         driver->Object().SetParent(vehicle.Object());
         driver->InitDriver(vehicle);
         return *driver;
@@ -53,6 +53,11 @@ TEST_F(DummyDriverTest, ASeatedDriverCanBeShotAndTakesTheHealthAndSideOfWhoWould
     driver.InitOutOfVehicle(false, nullptr, false);
     Frames();
     EXPECT_EQ(GotOut(driver).StatusNpc->Health->Current, 110) << "what he took in the seat he carries out";
+
+    DrivableVehicle& other = Spawn("TestDrivenCar", {{-6, 0, 8}}).Require<DrivableVehicle>();
+    const Enemy::DriverStatus& hurt = *Seat(other, "TestWoundedDriver").DriverStatus;
+    EXPECT_EQ(hurt.Health->Current, 90) << "one who is hurt is hurt in the seat too";
+    EXPECT_EQ(hurt.Health->Max, 150);
 }
 
 TEST_F(DummyDriverTest, EachExitStandsHimAtItsDoorPointForItsTimeAndLeavesTheCarEmpty) {

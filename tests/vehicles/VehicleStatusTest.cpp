@@ -257,6 +257,12 @@ TEST_F(VehicleStatusTest, ACarThatHitsSomeoneMakesItsDriverAnswerForIt) {
         EXPECT_EQ(victim->LastHitOwner, Ref<HitEntity>(driver)) << victim->Object().Name();
         EXPECT_EQ(victim->LastDamageType, DamageType::Collision);
     }
+    // Struck by the cabin of a car of the city's, which passes its blows on to the body.
+    DrivableVehicle& hatchback = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Template::Load("Hatchback").Require<DrivableVehicle>(), Parking + Vec3(10, 0, 0));
+    Frames();
+    hatchback.CurrentDriver = driver;
+    EXPECT_EQ(VehicleStatus::DriverOf(*hatchback.Object().FindChild("Cabin")), Ref<HitEntity>(driver));
 }
 
 TEST_F(VehicleStatusTest, ClearingAnAreaSendsItsCarsHomeAndAWreckIsNoKillInAChain) {

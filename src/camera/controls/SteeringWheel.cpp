@@ -6,14 +6,14 @@ namespace Game::Character {
 
 void SteeringWheel::Describe(Fields<SteeringWheel>& fields) {
     fields.Add("WheelImage", &SteeringWheel::WheelImage);
-    fields.Add("MaxMinRotationAngle", &SteeringWheel::MaxMinRotationAngle);
-    fields.Add("WheelMoveSmoothness", &SteeringWheel::WheelMoveSmoothness);
-    fields.Add("HorizontalAxisName", &SteeringWheel::HorizontalAxisName);
+    fields.Add("MaxMinRotationAngle", &SteeringWheel::MaxMinRotationAngle, Above(0));
+    fields.Add("WheelMoveSmoothness", &SteeringWheel::WheelMoveSmoothness, AtLeast(0));
+    fields.Add("horizontalAxisName", &SteeringWheel::horizontalAxisName);
     fields.Watch("currWheelAngle", &SteeringWheel::currWheelAngle);
 }
 
 void SteeringWheel::OnEnabled() {
-    horizontalVirtualAxis.Register(HorizontalAxisName);
+    horizontalVirtualAxis.Register(horizontalAxisName);
 }
 
 void SteeringWheel::OnDisabled() {
@@ -22,7 +22,7 @@ void SteeringWheel::OnDisabled() {
 }
 
 void SteeringWheel::OnPointerDown(const Pointer& pointer) {
-    if (id) return;
+    if (id || !WheelImage) return;
     id = pointer.Id;
     // The wheel comes to the finger, so that its rim lies under it.
     const float radius = UiRect::Of(*WheelImage).Size().y / 2 * WheelImage->WorldScale().y;
@@ -33,10 +33,11 @@ void SteeringWheel::OnPointerDown(const Pointer& pointer) {
 
 void SteeringWheel::OnDrag(const Pointer& pointer) {
     constexpr float AcrossTheHub = 90;  // degrees in one drag
-    if (id != pointer.Id) return;
+    if (id != pointer.Id || !WheelImage) return;
     const Vec2 before = std::exchange(grip, pointer.Position - Vec2(WheelImage->Position()));
-    const float turn = Degrees(std::atan2(before.x * grip.y - before.y * grip.x, Dot(before, grip)));
-    if (std::abs(turn) <= AcrossTheHub) SetAngle(currWheelAngle + turn);
+    // The screen counts anticlockwise, with y up; a driver counts clockwise.
+    const float clockwise = -Degrees(std::atan2(before.x * grip.y - before.y * grip.x, Dot(before, grip)));
+    if (std::abs(clockwise) <= AcrossTheHub) SetAngle(currWheelAngle + clockwise);
 }
 
 void SteeringWheel::OnPointerUp(const Pointer& pointer) {
@@ -48,13 +49,18 @@ void SteeringWheel::Release() {
 }
 
 void SteeringWheel::OnPhysicsStep() {
+    // Lerp stops at its end: a long step takes it straight, and never past.
     if (!id && currWheelAngle != 0) SetAngle(Lerp(currWheelAngle, 0, Time::Delta() * WheelMoveSmoothness));
 }
 
 void SteeringWheel::SetAngle(float degrees) {
     currWheelAngle = Clamp(degrees, -MaxMinRotationAngle, MaxMinRotationAngle);
-    horizontalVirtualAxis.Set(MaxMinRotationAngle > 0 ? -currWheelAngle / MaxMinRotationAngle : 0);
-    WheelImage->SetLocalEuler({0, 0, currWheelAngle});
+    UpdateVirtualAxes(currWheelAngle);
+    if (WheelImage) WheelImage->SetLocalEuler({0, 0, -currWheelAngle});
+}
+
+void SteeringWheel::UpdateVirtualAxes(float value) {
+    horizontalVirtualAxis.Set(value / MaxMinRotationAngle);
 }
 
 }  // namespace Game::Character

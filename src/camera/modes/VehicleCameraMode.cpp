@@ -22,7 +22,7 @@ void VehicleCameraMode::Init() {
     velocityFilter.AddSample(Zero);
     rollbackDistance = 0;
     autoCameraVelocityTurn = false;
-    MeasureBody();
+    FindBody();
     collision->LookThroughUntilClear(nullptr, {});
 }
 
@@ -35,22 +35,33 @@ void VehicleCameraMode::OnActivate() {
 
 void VehicleCameraMode::OnDeactivate() {
     // The next mode follows whoever leaves the vehicle, who is still in it.
+    MeasureBody();
     collision->LookThroughUntilClear(Target ? Target->Get<RigidBody>() : nullptr, body);
 }
 
 void VehicleCameraMode::SetCameraTarget(Ref<SceneObject> target) {
     FollowCameraMode::SetCameraTarget(target);
+    FindBody();
+}
+
+void VehicleCameraMode::FindBody() {
+    bodyColliders.clear();
+    if (Target) {
+        // Only the vehicle's own body: the driver sits in it with colliders of his own.
+        const Ref<RigidBody> own = Target->Get<RigidBody>();
+        for (const Ref<Collider>& collider : Target->GetAllInChildren<Collider>()) {
+            if (!collider->IsTrigger() && (!own || collider->Body() == own)) bodyColliders.push_back(collider);
+        }
+    }
     MeasureBody();
 }
 
 void VehicleCameraMode::MeasureBody() {
     body = {};
     if (!Target) return;
-    // Only the vehicle's own body: the driver sits in it with colliders of his own.
-    const Ref<RigidBody> own = Target->Get<RigidBody>();
     const Mat4 toTarget = glm::inverse(Target->Matrix());
-    for (const Ref<Collider>& collider : Target->GetAllInChildren<Collider>()) {
-        if (collider->IsTrigger() || (own && collider->Body() != own)) continue;
+    for (const Ref<Collider>& collider : bodyColliders) {
+        if (!collider || !collider->IsLive()) continue;
         const Ref<BoxCollider> box = collider.As<BoxCollider>();
         // A box keeps its shape in the vehicle's axes; anything else is taken by the box round it in the world's.
         body.Include(box ? Bounds::Around(box->Center(), box->Size()).Transformed(toTarget * box->Object().Matrix())
@@ -94,6 +105,7 @@ void VehicleCameraMode::PostUpdate() {
 }
 
 void VehicleCameraMode::KeepClear(CameraCollision& collision) {
+    MeasureBody();
     if (body.IsEmpty()) return FollowCameraMode::KeepClear(collision);
     collision.KeepClearOfVehicle(Target->WorldPose(), body);
 }

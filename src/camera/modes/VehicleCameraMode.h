@@ -28,12 +28,15 @@ private:
     /// Level with the pitch of the configuration, towards `yaw`.
     Spherical Behind(float yaw) const;
     Spherical MotionView(float yaw) const override { return Behind(yaw); }
-    /// The box round the colliders of the target's own body, in its axes.
+    /// The colliders of the target's own body.
+    void FindBody();
+    /// The box round them as they are now, in the target's axes: a body changes its shape as it goes.
     void MeasureBody();
 
     Vec3 targetVelocity;  ///< m/s, over the last step
     PositionFilter velocityFilter{FilterSamples, 1};
     float rollbackDistance = 0;  ///< m
+    std::vector<Ref<Collider>> bodyColliders;
     Bounds body;
 };
 

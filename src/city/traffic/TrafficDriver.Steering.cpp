@@ -16,16 +16,6 @@ namespace {
 
 constexpr float NoLength = 1e-5f;  ///< m; a shorter vector has no direction
 
-Vec3 Unit(Vec3 v) {
-    const float length = Length(v);
-    return length > NoLength ? v / length : Vec3(0);
-}
-
-/// To the left of `v` seen from above.
-Vec3 LeftOf(Vec3 v) {
-    return {-v.z, 0, v.x};
-}
-
 }  // namespace
 
 void TrafficDriver::OnFrame() {
@@ -124,9 +114,9 @@ void TrafficDriver::ControlStep(float stepTime) {
     }
 
     const Vec3 lane = target - startLine;
-    const Vec3 laneDir = Unit(lane);
+    const Vec3 laneDir = TrafficManager::Unit(lane);
     dirVector = target - position;
-    dir = Unit(dirVector);
+    dir = TrafficManager::Unit(dirVector);
     const Vec3 forward = RootBody->Object().Forward();
     float heading = Dot(forward, dir);
 
@@ -136,8 +126,8 @@ void TrafficDriver::ControlStep(float stepTime) {
     const float drift = laneLength > NoLength ? Length(Cross(Flat(dirVector), levelLane)) / laneLength : 0;
     if (drift > traffic->RoadLineSize * LineFollowAccuracy) {
         // Strengthens the part of the way that leads across, back toward the lane.
-        const Vec3 side = LeftOf(laneDir);
-        dir = Unit(dir + side * (ReturnToLineSpeed * Dot(side, dir)));
+        const Vec3 side = TrafficManager::LeftOf(laneDir);
+        dir = TrafficManager::Unit(dir + side * (ReturnToLineSpeed * Dot(side, dir)));
         heading /= 2;
     }
 

@@ -21,6 +21,18 @@ void TrafficLight::Describe(Fields<TrafficLight>& fields) {
     fields.Watch("cycleTime", &TrafficLight::cycleTime);
 }
 
+void TrafficLight::AfterLoad() const {
+    float time = 0;
+    for (int index = 0; index < std::ssize(LightAndObjects); ++index) {
+        const TrafficLightColor color = LightAndObjects[index].TrafficLight;
+        if (static_cast<int>(color) != index)
+            throw Error("a traffic light's colours go Red, Yellow, Green, but its entry {} is {}", index,
+                        EnumName(color));
+        time += LightAndObjects[index].ActiveTime;
+    }
+    if (!LightAndObjects.empty() && time <= 0) throw Error("a traffic light needs an ActiveTime for its colours");
+}
+
 void TrafficLight::OnCreated() {
     // The first and the last colour are played twice in a row where the sequence turns round, so each pass holds half
     // of them; a single colour is both.

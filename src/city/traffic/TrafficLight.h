@@ -30,6 +30,9 @@ public:
     std::vector<LightObjects> LightAndObjects;
 
     static void Describe(Fields<TrafficLight>& fields);
+    /// Refuses colours out of their order, which would step to the wrong lamps, and colours without time, which would
+    /// hold the first of them, and its stop boxes, for good.
+    void AfterLoad() const;
 
     void ActivateLight(TrafficLightColor trafficLightType);
     void SetLightObjectsStatus(TrafficLightColor trafficLightType, bool activate);

@@ -9,17 +9,12 @@ namespace {
 constexpr float NoDirection = 1e-5f;  ///< m; a shorter vector has none
 constexpr int JunctionLinks = 3;
 
-Vec3 Unit(Vec3 v) {
+}  // namespace
+
+Vec3 TrafficManager::Unit(Vec3 v) {
     const float length = Length(v);
     return length > NoDirection ? v / length : Vec3(0);
 }
-
-/// To the left of `v` seen from above, as long as its level part.
-Vec3 LeftOf(Vec3 v) {
-    return {-v.z, 0, v.x};
-}
-
-}  // namespace
 
 Vec3 TrafficManager::CrossRoadShift(const RoadPoint* atPoint, Vec3 lineDirection, float shiftValue) {
     if (atPoint->RoadLinks.size() < JunctionLinks) return Vec3(0);
@@ -57,7 +52,7 @@ struct LaneShape {
 
 void LaneEnds(const RoadPoint* from, const RoadPoint* to, int line, const LaneShape& shape, Vec3& startLine,
               Vec3& endLine) {
-    const Vec3 direction = Unit(to->Point - from->Point);
+    const Vec3 direction = TrafficManager::Unit(to->Point - from->Point);
     const float spacer = TrafficManager::CalculateSpacerLineWidth(from, to);
     float toTurn = 1, fromTurn = 1;
     const Vec3 toNormal = TrafficManager::LineNormal(to, from, toTurn);

@@ -9,7 +9,6 @@
 #include "npc/factions/FactionsManager.h"
 #include "npc/root/BaseNPC.h"
 #include "npc/status/BaseStatusNPC.h"
-#include "platform/physics/Physics.h"
 #include "player/manager/PlayerManager.h"
 #include "player/sensors/WaterSensor.h"
 #include "vehicles/DrivableVehicle.h"
@@ -116,18 +115,9 @@ bool TrafficManager::SpawnPedestrtianAtPoint(RoadPoint* point) {
         PedestrianDistributionOf(SectorManager::Instance()->GetSector(point->Point));
     if (!distribution || distribution->Chances.empty()) return false;
     RoadPoint* to = BestDestinationPoint(point);
-    const int lineCount = point->LineCount;
-    if (lineCount <= 0) return false;
-
-    const int firstLane = Random.Range(1, lineCount + 1);
-    int freeLane = 0;
     Vec3 start, end;
-    for (int i = 0; i < lineCount && freeLane == 0; ++i) {
-        const int lane = (firstLane - 1 + i) % lineCount + 1;
-        CalcTargetSidewalkPoint(point, to, lane, start, end);
-        if (!Physics::AnyInSphere(start, PedestrianClearance, {CollisionDetectionLayes, Triggers::Ignore}))
-            freeLane = lane;
-    }
+    const int freeLane =
+        FirstFreeLane(point, to, &TrafficManager::CalcTargetSidewalkPoint, PedestrianClearance, Random, start, end);
     if (freeLane == 0) return false;
 
     const Ref<SceneObject> prefab = distribution->GetRandomPrefab();
@@ -173,14 +163,6 @@ void TrafficManager::TakePedestrianSlot(Ref<BaseNPC> npc) {
     if (!npc) return;
     spawnedNpcs.push_back(npc);
     PoolManager::Instance()->AddBeforeReturnEvent(npc, {this, &TrafficManager::ForgetSpawned});
-}
-
-void TrafficManager::CalmDownTraffic() {
-    // A change of behaviour may send an NPC back to the pool, whose callbacks edit the list.
-    const std::vector<Ref<BaseNPC>> spawned = spawnedNpcs;
-    for (const Ref<BaseNPC>& npc : spawned) {
-        if (npc) npc->ChangeController(npc->QuietControllerType);
-    }
 }
 
 }  // namespace Game::Traffic

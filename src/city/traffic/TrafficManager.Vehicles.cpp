@@ -6,7 +6,6 @@
 #include "foundation/sectors/SectorManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/status/DriverStatus.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
@@ -18,6 +17,16 @@
 namespace Game::Traffic {
 
 using Vehicle::DrivableVehicle;
+
+void TrafficManager::DropBodilessVehicles() {
+    for (auto* list : {&VehiclesPrefab, &CopVehiclesPrefab}) {
+        std::erase_if(*list, [](const Ref<DrivableVehicle>& vehicle) {
+            if (!vehicle || vehicle->Get<RigidBody>()) return !vehicle;
+            Log::Error("Traffic car '{}' has no rigid body", vehicle->Object().Name());
+            return true;
+        });
+    }
+}
 
 void TrafficManager::CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const {
     if (VehicleDriversWeight) {
@@ -53,28 +62,23 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     const std::vector<Ref<DrivableVehicle>>& templates = police ? CopVehiclesPrefab : VehiclesPrefab;
     // A city without cars of its own has nothing to put on its lanes.
     if (templates.empty() || (!police && !TrafficDriverPrefab)) return false;
-    const int lineCount = point->LineCount;
-    if (lineCount <= 0) return false;
 
     const Ref<DrivableVehicle> prefab = vehicleChance.Pick(templates);
     if (!prefab) return false;
     const float clearance =
         prefab->VehicleSpecificPrefab ? prefab->VehicleSpecificPrefab->MaxLength : Vehicle::VehicleSpecific().MaxLength;
-    const int firstLane = vehicleChance.Range(1, lineCount + 1);
-    int freeLane = 0;
     Vec3 start, end;
-    for (int i = 0; i < lineCount && freeLane == 0; ++i) {
-        const int lane = (firstLane - 1 + i) % lineCount + 1;
-        CalcTargetPoint(point, to, lane, start, end);
-        if (!Physics::AnyInSphere(start, clearance, {CollisionDetectionLayes, Triggers::Ignore})) freeLane = lane;
-    }
+    const int freeLane =
+        FirstFreeLane(point, to, &TrafficManager::CalcTargetPoint, clearance, vehicleChance, start, end);
     if (freeLane == 0) return false;
 
     const Ref<PoolManager> pools = PoolManager::Instance();
     const Ref<DrivableVehicle> vehicle = pools->GetFromPool(prefab, start);
     if (!vehicle) return false;
+    const Ref<RigidBody> body = vehicle->MainRigidbody();
     vehicle->Object().SetParent(nullptr);
     spawnedVehicle.push_back(vehicle);
+    CountArrival(*vehicle);
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::VehicleReturned});
 
     const Ref<SceneObject> seat =
@@ -95,12 +99,6 @@ bool TrafficManager::SpawnVehicleAtPoint(RoadPoint* point) {
     pools->AddBeforeReturnEvent(vehicle, {this, &TrafficManager::LetDriverGo});
 
     if (LengthSquared(Flat(end - start)) > 0) vehicle->Object().SetRotation(LookRotation(Normalized(end - start)));
-    const Ref<RigidBody> body = vehicle->MainRigidbody();
-    if (!body) {
-        Log::Error("Traffic car '{}' has no rigid body", prefab->Object().Name());
-        pools->ReturnToPool(vehicle);
-        return false;
-    }
     if (police) {
         autopilot->InitChase(body);
         if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Time::Now();
@@ -182,6 +180,7 @@ float TrafficManager::VehicleDistance(bool farthest) const {
 }
 
 void TrafficManager::VehicleReturned(SceneObject& vehicle) {
+    if (const Ref<DrivableVehicle> departing = vehicle.Get<DrivableVehicle>()) CountDeparture(*departing);
     std::erase_if(spawnedVehicle,
                   [&](const Ref<DrivableVehicle>& spawned) { return !spawned || &spawned->Object() == &vehicle; });
     --currentVehicleCount;

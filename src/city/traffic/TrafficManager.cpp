@@ -9,6 +9,7 @@
 #include "foundation/quality/QualityManager.h"
 #include "foundation/sectors/SectorManager.h"
 #include "npc/root/BaseNPC.h"
+#include "platform/physics/Physics.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace Game::Traffic {
@@ -52,6 +53,13 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });
     fields.Watch("nearbyVehicles", &TrafficManager::NearbyVehicles);
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
+    fields.Watch("nearestCar", &TrafficManager::NearestVehicle);
+    fields.Watch("queuedVehicles", &TrafficManager::QueuedVehicles);
+    fields.Watch("closestFollowing", &TrafficManager::ClosestFollowing);
+    fields.Watch("arrivedVehicles", &TrafficManager::arrivedVehicles);
+    fields.Watch("departedVehicles", &TrafficManager::departedVehicles);
+    fields.Watch("appearedInSight", &TrafficManager::appearedInSight);
+    fields.Watch("vanishedInSight", &TrafficManager::vanishedInSight);
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
     fields.Watch("listPointsSidewalk",
                  [](const TrafficManager& manager) { return std::ssize(manager.listPointsSidewalk); });
@@ -66,6 +74,7 @@ void TrafficManager::OnCreated() {
         civilianWeightObjects.push_back(marker);
     }
     InitDistribution();
+    DropBodilessVehicles();
     PreInitPrefabs();
     // The settings were applied before the city had a manager to hand them to.
     MaxCountPedestrians = QualityManager::CountPedestrians();
@@ -133,6 +142,33 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& map, Spaw
         }
     }
     return spawned;
+}
+
+int TrafficManager::FirstFreeLane(const RoadPoint* point, const RoadPoint* to, LaneQuery lanes, float clearance,
+                                  RandomStream& chance, Vec3& start, Vec3& end) const {
+    const int lineCount = point->LineCount;
+    if (lineCount <= 0) return 0;
+    const int firstLane = chance.Range(1, lineCount + 1);
+    for (int i = 0; i < lineCount; ++i) {
+        const int lane = (firstLane - 1 + i) % lineCount + 1;
+        (this->*lanes)(point, to, lane, start, end);
+        if (!Physics::AnyInSphere(start, clearance, {CollisionDetectionLayes, Triggers::Ignore})) return lane;
+    }
+    return 0;
+}
+
+void TrafficManager::CalmDownTraffic() {
+    // A change of behaviour may send an NPC back to the pool, whose callbacks edit the list.
+    const std::vector<Ref<Enemy::BaseNPC>> spawned = spawnedNpcs;
+    for (const Ref<Enemy::BaseNPC>& npc : spawned) {
+        if (npc) npc->ChangeController(npc->QuietControllerType);
+    }
+    // The police cars go home with whoever they carry; the returns edit the list of cars too.
+    const std::vector<Ref<Vehicle::DrivableVehicle>> vehicles = spawnedVehicle;
+    for (const Ref<Vehicle::DrivableVehicle>& vehicle : vehicles) {
+        if (vehicle && vehicle->GetInChildren<Vehicle::Autopilot>(Inactive::Include))
+            PoolManager::Instance()->ReturnToPool(vehicle);
+    }
 }
 
 void TrafficManager::ChangeTrafficDensity(float value) {

@@ -83,7 +83,7 @@ public:
     int CopVehicleCount() const { return currentCopsVehicleCount; }
     /// Both population limits at once; the settings screen's density.
     void ChangeTrafficDensity(float value);
-    /// Sends every spawned person back to the behaviour it had before it was alarmed.
+    /// Sends every spawned person back to the behaviour it had before it was alarmed, and the police cars home.
     void CalmDownTraffic();
     /// Offers points of the active sectors beyond the camera's own to the spawner, until it has spawned `countToSpawn`.
     int SpawnTraffic(int countToSpawn, const SectorPoints& map, SpawnAtPoint spawner, RandomStream& chance = Random);
@@ -104,9 +104,23 @@ public:
     float VehicleDistance(bool farthest) const;
     /// The cars within a street's length of the camera: those a player on foot sees drive by.
     int NearbyVehicles() const;
+    /// The car it spawned that is nearest the camera, or none.
+    Ref<Vehicle::DrivableVehicle> NearestVehicle() const;
+    /// Of the cars it spawned, those that wait for the car in front of them.
+    int QueuedVehicles() const;
+    /// m from a car to the nearest car ahead of it in its lane, the least over all cars; NoCarAhead with none.
+    float ClosestFollowing() const;
+    static constexpr float NoCarAhead = 1000;  ///< m, farther than any two cars can be
+    /// Whether the camera could see the car: in its view, short of its far clip, with nothing solid between.
+    static bool InSight(const Vehicle::DrivableVehicle& vehicle);
     std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
 
     // The lanes. None of these allocates.
+
+    /// `v` of length 1, or none for a vector too short to have a direction.
+    static Vec3 Unit(Vec3 v);
+    /// To the left of `v` seen from above, as long as its level part.
+    static Vec3 LeftOf(Vec3 v) { return {-v.z, 0, v.x}; }
 
     /// Where lane `line` (1 is next to the median) of the link from `from` to `to` starts and ends, on the right.
     void CalcTargetPoint(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine, Vec3& endLine) const;
@@ -146,14 +160,25 @@ private:
                      std::vector<RoadPoint*>& list, SectorPoints& sectors);
     void InitDistribution();
     void PreInitPrefabs();
+    /// A car without a body would have nothing for its driver to push: it is reported, and never spawned.
+    void DropBodilessVehicles();
     /// The parts that the vehicles take from pools of their own.
     void CollectVehiclePrefabs(const std::function<void(const Ref<SceneObject>&)>& collect) const;
 
+    using LaneQuery = void (TrafficManager::*)(const RoadPoint* from, const RoadPoint* to, int line, Vec3& startLine,
+                                               Vec3& endLine) const;
+    /// Tries each lane of the link once, from a random one round: the first whose start has `clearance` m free round
+    /// it, with its ends. 0 when there is none.
+    int FirstFreeLane(const RoadPoint* point, const RoadPoint* to, LaneQuery lanes, float clearance,
+                      RandomStream& chance, Vec3& start, Vec3& end) const;
     void LeaveQueue(SceneObject& npc);
     void FreeSlotOnReturn(SceneObject& /*controller*/) { FreeSmartSlot(); }
     void PedestrianReturned(SceneObject& npc);
     void ForgetSpawned(SceneObject& npc);
     void VehicleReturned(SceneObject& vehicle);
+    /// Keeps count of the cars that come and go, and of those that did so where the camera could see them.
+    void CountArrival(const Vehicle::DrivableVehicle& vehicle);
+    void CountDeparture(const Vehicle::DrivableVehicle& vehicle);
     void LetDriverGo(SceneObject& vehicle);
     void DriverReturned(SceneObject& driver);
     void SeatDriver(Vehicle::DrivableVehicle& vehicle, const Vehicle::DrivableVehicle& prefab);
@@ -182,6 +207,8 @@ private:
     int currStarsCount = 0;
     float lastCopsSpawnTime = -Infinity;
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
+    int arrivedVehicles = 0, departedVehicles = 0;
+    int appearedInSight = 0, vanishedInSight = 0;
 };
 
 }  // namespace Game::Traffic

@@ -13,7 +13,7 @@ void DriverStatus::TakeFromSeatedDriver(SceneObject& driver) {
     // The template is read as data: the person who would get out lends the seat his health, armour and side.
     const Ref<BaseStatusNPC> person = dummyDriver->DriverNPC->Get<BaseStatusNPC>();
     if (!person) return;
-    Health->Setup(person->Health->Max, person->Health->Max);
+    Health->Setup(person->Health->Current, person->Health->Max);
     Defence->Set(*person->Defence);
     Faction = person->Faction;
 }

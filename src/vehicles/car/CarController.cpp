@@ -66,7 +66,9 @@ void CarController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     shiftGearTimer = 0;
     averageSpeed = 0;
     const float max = CalcMaxSpeed(false);
-    speedToNextGear = (max - FirstGearShare * max) / (GearsCount - 1);
+    // The gears below the last share the rest of the top speed in equal steps; a single gear comes in where a last
+    // one would.
+    speedToNextGear = (max - lastGearOverallPercentage * max) / std::max(GearsCount - 1, 1);
     shiftGearTimeOut = speedToNextGear > 0 ? max / (speedToNextGear * GearsCount) : 0;
     inited = true;
 }

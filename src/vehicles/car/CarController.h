@@ -18,7 +18,6 @@ class VehicleStatus;
 class CarController : public VehicleController {
 public:
     static constexpr float EnginePitchOnInit = 0.7f;
-    static constexpr float FirstGearShare = 0.3f;  ///< of the top speed below which the first two gears reach
     static constexpr float MinShiftThrottle = 0.2f;
     static constexpr float MinShiftSpeed = 0.1f;  ///< km/h
     static constexpr float SparksLifetime = 1;    ///< s
@@ -36,9 +35,9 @@ public:
     float BrakeTorque = 100;  ///< N·m on each wheel to stop, and under water
     float IdleEnginePitch = 0.3f;
     float StartPitch = 0.7f;
-    float lastGearOverallPercentage = 0.3f;
-    float normalizedImpactAngle = 0.7f;  ///< how nearly along the surface a crash must slide to spark
-    float minScratchVelocity = 3;        ///< m/s
+    float lastGearOverallPercentage = 0.3f;  ///< of the top speed, at the top, that the last gear has to itself
+    float normalizedImpactAngle = 0.7f;      ///< how nearly along the surface a crash must slide to spark
+    float minScratchVelocity = 3;            ///< m/s
 
     // While bound.
     float speed = 0;  ///< km/h along its forward axis

@@ -6,6 +6,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "npc/factions/FactionsManager.h"
 #include "npc/registry/EntityManager.h"
+#include "npc/status/BodyPartDamageReciever.h"
 #include "npc/status/DriverStatus.h"
 #include "platform/physics/Collider.h"
 #include "player/body/Player.h"
@@ -106,7 +107,10 @@ Ref<Enemy::DriverStatus> VehicleStatus::GetVehicleDriver() {
 }
 
 Ref<HitEntity> VehicleStatus::DriverOf(const SceneObject& collider) {
-    const Ref<VehicleStatus> status = collider.Get<VehicleStatus>();
+    Ref<VehicleStatus> status = collider.Get<VehicleStatus>();
+    if (const Ref<Enemy::BodyPartDamageReciever> part =
+            status ? nullptr : collider.Get<Enemy::BodyPartDamageReciever>())
+        status = part->RerouteEntity.As<VehicleStatus>();
     return status ? Ref<HitEntity>(status->GetVehicleDriver()) : nullptr;
 }
 

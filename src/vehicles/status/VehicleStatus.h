@@ -75,7 +75,8 @@ public:
     float HealthProcent() const;
     /// Who sits at the wheel, the owner of its crashes; none when empty.
     Ref<Enemy::DriverStatus> GetVehicleDriver();
-    /// Whoever drives the vehicle of which that collider is the body: the one who answers for a crash into it.
+    /// Whoever drives the vehicle of which that collider is the body, or a part that passes its blows on to the body,
+    /// such as the cabin: the one who answers for a crash into it.
     static Ref<HitEntity> DriverOf(const SceneObject& collider);
     void Repair(float amount);
     void SetCameraIgnoreCollision();
