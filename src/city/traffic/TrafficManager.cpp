@@ -58,10 +58,9 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
         int fighting = 0;
         for (const Ref<Vehicle::DrivableVehicle>& vehicle : manager.SpawnedVehicles()) {
             const Ref<Vehicle::Autopilot> autopilot = vehicle ? vehicle->GetInChildren<Vehicle::Autopilot>() : nullptr;
-            const Ref<Enemy::BaseNPC> officer =
-                autopilot && autopilot->DriverExit && autopilot->instanceDriver
-                    ? autopilot->instanceDriver->Get<Enemy::BaseNPC>()
-                    : nullptr;
+            const Ref<Enemy::BaseNPC> officer = autopilot && autopilot->DriverExit && autopilot->instanceDriver
+                                                    ? autopilot->instanceDriver->Get<Enemy::BaseNPC>()
+                                                    : nullptr;
             if (officer && officer->CurrentControllerType() == Enemy::BaseNPC::NPCControllerType::Smart) ++fighting;
         }
         return fighting;
