@@ -9,10 +9,11 @@ constexpr Color BareMetal = Color::Hex(0xb9c0c7), CrackedGlass = Color::Hex(0xe8
 /// The paint in a dent's shade, which the car's colour darkens in turn.
 constexpr Color DentShade = Color::Hex(0x6e6e6e);
 
-/// A thin, straight mark from one point to another.
+/// A thin, straight mark from one point, where it is widest, tapering to another. Three corners cut fewer pieces
+/// from the faces it lands on than four would, and a crack or a scrape thins out as it runs.
 Outline Streak(Vec2 from, Vec2 to, float width) {
     const Vec2 along = glm::normalize(to - from), across = Vec2(-along.y, along.x) * (width / 2);
-    return {from - across, to - across, to + across, from + across};
+    return {from - across, to, from + across};
 }
 
 /// The decal's faces in one material, keeping only those on the side of the car that it was thrown at.
@@ -68,9 +69,9 @@ struct Strike {
 
 constexpr Strike Strikes[] = {
     {1, {0.45f, 0.4f}, 5, 0.45f, 0.3f},
-    {1, {-0.4f, 0.6f}, 4, 0.35f, 0.6f},
-    {-1, {0.2f, 0.5f}, 5, 0.4f, 0.6f},
-    {1, {0.05f, 0.25f}, 5, 0.5f, 0.9f},
+    {1, {-0.4f, 0.6f}, 3, 0.35f, 0.6f},
+    {-1, {0.2f, 0.5f}, 4, 0.4f, 0.6f},
+    {1, {0.05f, 0.25f}, 3, 0.5f, 0.9f},
 };
 
 /// The first glass forward of the driver, and the last behind him: between the roof and the waist there.
@@ -104,7 +105,7 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
         const Vec3 side(blow.Side, 0, 0);
         if (blow.Kind == Scar::Scrape) {
             const Vec2 half = along * (blow.Size.x / 2);
-            scars += Landed({Streak(center - half, center + half, blow.Size.y), BareMetal, blow.Side * 90, 2}, target,
+            scars += Landed({Streak(center - half, center + half, blow.Size.y * 1.4f), BareMetal, blow.Side * 90, 2}, target,
                             PlainMaterial, side);
         } else {
             scars +=
@@ -115,7 +116,7 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
 }
 
 Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design) {
-    constexpr float Width = 0.012f;  // m of a crack
+    constexpr float Width = 0.02f;  // m of a crack where it starts
     Mesh cracks;
     for (const Strike& strike : Strikes) {
         if (harm < strike.From) continue;
@@ -134,6 +135,18 @@ Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design) {
         }
     }
     return cracks;
+}
+
+Mesh PlateOn(const Mesh& bumper, float outward, const CarDesign& design) {
+    constexpr Vec2 PlateSize(0.42f, 0.09f), StripSize(0.3f, 0.03f);  // m: within the bumper's flat face
+    constexpr Color PlateWhite = Color::Hex(0xf4f1e4);
+    const Vec2 at(0, design.BumperHeight);
+    const auto laid = [&](Vec2 size, Color tint, int layer) {
+        const Outline shape{at + Vec2(-size.x, -size.y) / 2.f, at + Vec2(-size.x, size.y) / 2.f,
+                            at + Vec2(size.x, size.y) / 2.f, at + Vec2(size.x, -size.y) / 2.f};
+        return Landed({shape, tint, outward > 0 ? 0.f : 180.f, layer}, bumper, PlainMaterial, {0, 0, outward});
+    };
+    return laid(PlateSize, PlateWhite, 3) + laid(StripSize, Navy, 5);
 }
 
 Mesh Hanging(const Mesh& bumper, float harm, const CarDesign& design) {
