@@ -5,7 +5,7 @@
 namespace Art::Vehicles {
 namespace {
 
-constexpr Pane P = Pane::Paint, G = Pane::Glass, O = Pane::Open;
+constexpr Pane P = Pane::Paint, G = Pane::Glass, O = Pane::Open, Q = Pane::Quarter;
 constexpr Color SignLight = Color::Hex(0xfff1c2), Beacon = Color::Hex(0xff2a2a), BlueBeacon = Color::Hex(0x2f6bff);
 
 float RoofTop(const Shell& shell, float z) {
@@ -214,7 +214,7 @@ std::vector<CarDesign> MakeDesigns() {
                                          {-0.95f, 0.97f, 1.42f, 0.90f, 0.64f, G, P},
                                          {-0.22f, 0.97f, 1.45f, 0.90f, 0.65f, P, P},
                                          {-0.14f, 0.97f, 1.45f, 0.90f, 0.65f, G, P},
-                                         {0.72f, 0.95f, 1.42f, 0.90f, 0.63f, P, G},
+                                         {0.72f, 0.95f, 1.42f, 0.90f, 0.63f, Q, G},
                                          {1.45f, 0.92f, 0.92f, 0.90f, 0},
                                          {2.15f, 0.85f, 0.85f, 0.88f, 0},
                                          {2.325f, 0.66f, 0.66f, 0.82f, 0}},
