@@ -111,7 +111,8 @@ TEST(Vehicles, TheBrakeLightsCoverTheTailLampsAndOutshineThem) {
                 for (const Vertex& lit : glow.Surfaces.back().Corners) {
                     const Vertex* nearest = nullptr;
                     for (const Vertex& lamp : glass.Surfaces.back().Corners)
-                        if (!nearest || Distance(lamp.Position, lit.Position) < Distance(nearest->Position, lit.Position))
+                        if (!nearest ||
+                            Distance(lamp.Position, lit.Position) < Distance(nearest->Position, lit.Position))
                             nearest = &lamp;
                     EXPECT_LT(Distance(nearest->Position, lit.Position), 0.01f) << name << ", " << side;
                     EXPECT_LT(lit.Position.z, nearest->Position.z) << name << ", " << side << ": behind the glass";

@@ -232,8 +232,10 @@ Mesh Pillars(const Shell& shell) {
         const Vec3 inner = roofTop + (waistTop - roofTop) * std::min(Width / Length(waistTop - roofTop), 1.f);
         const Vec3 outward = glm::normalize(Cross(roofFoot - roofTop, inner - roofTop));
         const Vec3 lift = outward * Sign(outward.x) * Proud;
-        std::vector<Vertex> corners{{.Position = roofTop + lift}, {.Position = roofFoot + lift},
-                                    {.Position = waistFoot + lift}, {.Position = inner + lift}};
+        std::vector<Vertex> corners{{.Position = roofTop + lift},
+                                    {.Position = roofFoot + lift},
+                                    {.Position = waistFoot + lift},
+                                    {.Position = inner + lift}};
         for (Vertex& corner : corners) corner.Tint = White;
         AddFacing(pillars, corners, {1, 0, 0}, PaintMaterial);
     }

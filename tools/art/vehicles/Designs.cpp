@@ -83,10 +83,9 @@ void Police(const CarDesign& design, Dressing& dressing) {
     const float z = -0.3f, base = RoofTop(shell, z) - 0.01f;
     constexpr Vec3 Lens(0.44f, 0.09f, 0.24f);  // m, each colour's half of the bar
     // A plain box: the bar shows to 60 m, where a bevel would cost more than the body's marks.
-    const Mesh housing = Box({0, 0.04f, 0}, {1.16f, 0.08f, 0.3f}, Charcoal) +
-                         Box({-0.26f, 0.11f, 0}, Lens, Shaded(Red, 0.45f)) +
-                         Box({0.26f, 0.11f, 0}, Lens, Shaded(Denim, 0.55f)) +
-                         Box({0, 0.11f, 0}, {0.06f, 0.1f, 0.26f}, Chalk);
+    const Mesh housing =
+        Box({0, 0.04f, 0}, {1.16f, 0.08f, 0.3f}, Charcoal) + Box({-0.26f, 0.11f, 0}, Lens, Shaded(Red, 0.45f)) +
+        Box({0.26f, 0.11f, 0}, Lens, Shaded(Denim, 0.55f)) + Box({0, 0.11f, 0}, {0.06f, 0.1f, 0.26f}, Chalk);
     dressing.Fittings.push_back(
         {.Name = "LightBar", .Position = {0, base, z}, .Shape = housing, .ShowTo = MiddleDetail});
     // Lit over the dark lenses; the siren shows one at a time.

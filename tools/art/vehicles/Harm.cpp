@@ -105,8 +105,8 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
         const Vec3 side(blow.Side, 0, 0);
         if (blow.Kind == Scar::Scrape) {
             const Vec2 half = along * (blow.Size.x / 2);
-            scars += Landed({Streak(center - half, center + half, blow.Size.y * 1.4f), BareMetal, blow.Side * 90, 2}, target,
-                            PlainMaterial, side);
+            scars += Landed({Streak(center - half, center + half, blow.Size.y * 1.4f), BareMetal, blow.Side * 90, 2},
+                            target, PlainMaterial, side);
         } else {
             scars +=
                 Landed({Oval(center, blow.Size / 2.f, 6), DentShade, blow.Side * 90, 1}, target, PaintMaterial, side);
