@@ -34,7 +34,7 @@ void Chequer(const CarDesign& design, Dressing& dressing) {
     const float top = shell.At(0).Belt - ShoulderDrop;
     // Down the doors, between the wheel arches: the checks are the car's dearest faces, and it is on the doors that a
     // cab shows them.
-    const float from = shell.RearAxle() + shell.ArchRadius, to = shell.FrontAxle() - shell.ArchRadius;
+    const float from = shell.RearAxle() + shell.ArchRadius + Check, to = shell.FrontAxle() - shell.ArchRadius - Check;
     Mesh body, door;
     Mesh* stretch = nullptr;
     float stretchFrom = 0, stretchTo = 0;

@@ -137,28 +137,39 @@ Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design) {
     return cracks;
 }
 
-Mesh PlateOn(const Mesh& bumper, float outward, const CarDesign& design) {
+Hang HangOf(const Mesh& bumper, float harm, const CarDesign& design) {
+    constexpr float Sag = 0.4f;         // m that the torn end drops at the worst
+    constexpr float Clearance = 0.02f;  // m that it stays off the road
+    const Bounds extent = bumper.Extent();
+    const float drop = std::min(Sag * Clamp01((harm - 0.3f) / 0.6f), extent.Min.y - Clearance);
+    // It still hangs from its right mounting.
+    const Vec3 mounting(extent.Max.x, design.BumperHeight, extent.Center().z);
+    return {mounting, drop > 0 ? Degrees(std::asin(drop / extent.Size().x)) : 0};
+}
+
+Mesh PlateOn(const Mesh& bumper, float outward, const CarDesign& design, const Hang& hang) {
     constexpr Vec2 PlateSize(0.42f, 0.09f), StripSize(0.3f, 0.03f);  // m: within the bumper's flat face
     constexpr Color PlateWhite = Color::Hex(0xf4f1e4);
+    // Seen from ahead, the hanging bumper has turned about its mounting, and the plate with it.
+    const Vec2 pivot(hang.Mounting), turn(std::cos(Radians(hang.Roll)), std::sin(Radians(hang.Roll)));
+    const auto turned = [&](Vec2 at) {
+        const Vec2 arm = at - pivot;
+        return pivot + Vec2(arm.x * turn.x - arm.y * turn.y, arm.x * turn.y + arm.y * turn.x);
+    };
     const Vec2 at(0, design.BumperHeight);
     const auto laid = [&](Vec2 size, Color tint, int layer) {
-        const Outline shape{at + Vec2(-size.x, -size.y) / 2.f, at + Vec2(-size.x, size.y) / 2.f,
-                            at + Vec2(size.x, size.y) / 2.f, at + Vec2(size.x, -size.y) / 2.f};
+        const Outline shape{turned(at + Vec2(-size.x, -size.y) / 2.f), turned(at + Vec2(-size.x, size.y) / 2.f),
+                            turned(at + Vec2(size.x, size.y) / 2.f), turned(at + Vec2(size.x, -size.y) / 2.f)};
         return Landed({shape, tint, outward > 0 ? 0.f : 180.f, layer}, bumper, PlainMaterial, {0, 0, outward});
     };
     return laid(PlateSize, PlateWhite, 3) + laid(StripSize, Navy, 5);
 }
 
 Mesh Hanging(const Mesh& bumper, float harm, const CarDesign& design) {
-    constexpr float Sag = 0.4f;         // m that the torn end drops at the worst
-    constexpr float Clearance = 0.02f;  // m that it stays off the road
-    const Bounds extent = bumper.Extent();
-    const float drop = std::min(Sag * Clamp01((harm - 0.3f) / 0.6f), extent.Min.y - Clearance);
-    if (drop <= 0) return bumper;
-    // It still hangs from its right mounting, and swings out a little as it falls.
-    const Vec3 mounting(extent.Max.x, design.BumperHeight, extent.Center().z);
-    const float roll = Degrees(std::asin(drop / extent.Size().x));
-    return bumper.Moved(-mounting).Turned(0, roll * 0.15f, roll).Moved(mounting);
+    const Hang hang = HangOf(bumper, harm, design);
+    if (hang.Roll <= 0) return bumper;
+    // It swings out a little as it falls.
+    return bumper.Moved(-hang.Mounting).Turned(0, hang.Roll * 0.15f, hang.Roll).Moved(hang.Mounting);
 }
 
 }  // namespace Art::Vehicles

@@ -148,10 +148,12 @@ Model BuildCar(const CarDesign& design) {
         mirrors += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
     }
     const Mesh fixedBody = near.Paint + Ends(design, Detail::Near) + dressing.Near + mirrors;
-    // Bent, the rear bumper takes its plate after it is bent, so that the plate lies on it rather than sinking in.
+    // Bent, the bumpers take their plates after they are bent, so that each plate lies on its bumper rather than
+    // sinking into it.
     const Mesh unplated = near.Paint + Ends(design, Detail::Near, false) + dressing.Near + mirrors;
     const Mesh rearBumper = BumperOf(design, Detail::Near, -1, false);
     const Mesh nearBumper = BumperOf(design, Detail::Near, 1);
+    const Mesh frontBumper = BumperOf(design, Detail::Near, 1, false);
     const Mesh body = fixedBody + nearBumper;
     const auto near25 = Range(0, NearDetail);
     model.AddNode({.Name = "Body", .MeshIndex = model.AddMesh("Body", body), .Extras = near25});
@@ -286,10 +288,12 @@ Model BuildCar(const CarDesign& design) {
     // The glass, which keeps its shape, cracks where it was struck; the middle level's windows are painted, and stay
     // whole.
     for (const auto& [grade, harm] : Grades) {
-        const Mesh hitBody =
-            unplated + Hanging(nearBumper, harm, design) + Scars(near.Paint, harm, design, Detail::Near);
-        model.AddMesh(std::string("Body") + grade, Damaged(hitBody, harm, shell) + Cracks(near.Glass, harm, design) +
-                                                       PlateOn(Damaged(rearBumper, harm, shell), -1, design));
+        const Mesh hung = Hanging(frontBumper, harm, design);
+        const Mesh hitBody = unplated + hung + Scars(near.Paint, harm, design, Detail::Near);
+        model.AddMesh(std::string("Body") + grade,
+                      Damaged(hitBody, harm, shell) + Cracks(near.Glass, harm, design) +
+                          PlateOn(Damaged(rearBumper, harm, shell), -1, design) +
+                          PlateOn(Damaged(hung, harm, shell), 1, design, HangOf(frontBumper, harm, design)));
         model.AddMesh(std::string("Lights") + grade, Damaged(Lamps(design, Detail::Near, harm), harm, shell));
         model.AddMesh(std::string("BrakeLights") + grade, BrakeLamps(design, harm));
         const Mesh hitMiddle = fixedMiddle + Lamps(design, Detail::Middle, harm) + Hanging(middleBumper, harm, design) +
