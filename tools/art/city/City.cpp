@@ -39,7 +39,7 @@ void WriteCityFiles(const std::filesystem::path& folder, const Works& works, std
 
 /// The game's scene with the larger city in place of the city, and a grid of sectors over all of it.
 Data LargeCityScene(const Works& works) {
-    constexpr float SectorSize = 70;  // m, as the game's
+    constexpr float SectorSize = 100;  // m, as the game's
     Data scene;
     scene["extends"] = "Game";
     for (const char* part : {"", "Interiors", "Props", "SeeThroughs", "TrafficLights"}) {
@@ -48,7 +48,6 @@ Data LargeCityScene(const Works& works) {
     }
     Data& sectors = scene["/Sectors"];
     for (const float coordinate : {works.Middle.x, 0.f, works.Middle.y}) sectors["position"].Append(coordinate);
-    sectors["SectorManager"]["SectorSize"] = SectorSize;
     sectors["SectorManager"]["SectorLineCount"] = CeilToInt(2 * works.Reach / SectorSize);
     Data& traffic = scene["/Traffic"]["TrafficManager"];
     traffic["SerializedMapForVehicle"] = "LargeCityRoadsForVehicles";
