@@ -122,7 +122,8 @@ void CameraManager::OnAfterFrame() {
         currMode->PostUpdate();
     }
     if (transition) {
-        transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax());
+        const Vec3 pivot = currMode->Target ? currMode->Target->Position() : ViewCamera->Position();
+        transition = oldModeTransform.Interpolate(*ViewCamera, TransitionSpeed(), TransitionTimeMax(), pivot);
         if (!transition) finishedCallbak();
     }
     // What follows adds to a fresh pose, and would pile up on one that stands still.

@@ -9,15 +9,35 @@ namespace {
 
 constexpr float FovSmoothTime = 0.05f;  // s
 constexpr float Arrived = 0.001f;       // of square metres and of degrees
+constexpr float HalfTurn = 180;         // degrees, from the bearing of a pose to the heading that faces the pivot
+constexpr float LeastReach = 0.3f;      // m over the ground from the pivot, within which a bearing means nothing
 
 }  // namespace
 
 CameraTransform::CameraTransform(const Camera& camera)
     : pos(camera.Position()), rot(camera.Rotation()), fov(camera.FieldOfView) {}
 
-bool CameraTransform::Interpolate(Camera& camera, float speed, float timeMax) {
+CameraTransform::Orbit CameraTransform::OrbitOf(Vec3 offset) {
+    return {Degrees(std::atan2(offset.x, offset.z)), Length(Vec3(offset.x, 0, offset.z)), offset.y};
+}
+
+// A straight way from a pose behind a car to one behind the hero at its door would pass through him and the car;
+// round him, it keeps its distance all the way.
+bool CameraTransform::Interpolate(Camera& camera, float speed, float timeMax, Vec3 pivot) {
     const float smoothTime = speedRatio * speed;
-    pos = SmoothDamp(pos, camera.Position(), posVel, smoothTime);
+    const Orbit goal = OrbitOf(camera.Position() - pivot);
+    if (!orbiting) {
+        orbit = OrbitOf(pos - pivot);
+        aim = DeltaAngle(orbit.yaw + HalfTurn, ToEuler(rot).y);
+        orbiting = true;
+    }
+    const bool bearings = orbit.reach > LeastReach && goal.reach > LeastReach;
+    orbit.yaw = bearings ? SmoothDamp(orbit.yaw, orbit.yaw + DeltaAngle(orbit.yaw, goal.yaw), orbitVel.yaw, smoothTime)
+                         : goal.yaw;
+    orbit.reach = SmoothDamp(orbit.reach, goal.reach, orbitVel.reach, smoothTime);
+    orbit.height = SmoothDamp(orbit.height, goal.height, orbitVel.height, smoothTime);
+    const float yaw = Radians(orbit.yaw);
+    pos = pivot + Vec3(std::sin(yaw) * orbit.reach, orbit.height, std::cos(yaw) * orbit.reach);
     fov = SmoothDamp(fov, camera.FieldOfView, fovVel, FovSmoothTime);
 
     Vec3 angles = ToEuler(rot);
@@ -25,6 +45,13 @@ bool CameraTransform::Interpolate(Camera& camera, float speed, float timeMax) {
     for (int axis = 0; axis < 3; ++axis) {
         const float target = angles[axis] + DeltaAngle(angles[axis], wanted[axis]);
         angles[axis] = SmoothDamp(angles[axis], target, rotVel[axis], smoothTime);
+    }
+    if (bearings) {
+        // The heading turns with the way round, as far from facing the pivot as the poses are, so that it looks at
+        // what it goes round rather than turning the other way.
+        const float goalAim = DeltaAngle(goal.yaw + HalfTurn, wanted.y);
+        aim = SmoothDamp(aim, aim + DeltaAngle(aim, goalAim), aimVel, smoothTime);
+        angles.y = orbit.yaw + HalfTurn + aim;
     }
     rot = CorrectRotationUp(IsFinite(angles) ? FromEuler(angles) : rot);
 

@@ -32,7 +32,7 @@ void RegisterPlayerTypes() {
     Types::Register<PlayerManager, PlayerInitializer, PlayerSetuperHelper, PlayerInteractionsManager>();
     Types::Register<WaterSensor, SurfaceSensor, PlayerSurfaceSensor, CharacterWaterSensor>();
     Types::Register<PlayerDieManager, PlayerKiller>();
-    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource, CharacterSensor>();
+    Types::Register<DontGoThroughThings, DontGoTrowBuilding, CharacterSource, CharacterSensor, VehicleReach>();
     Types::Register<SuperKick>();
 }
 

@@ -20,6 +20,14 @@ Routine DrivableVehicle::WaterRoutine() {
     }
 }
 
+void DrivableVehicle::ApplyWaterDrag() {
+    const Ref<RigidBody> body = MainRigidbody();
+    if (!body || body->IsKinematic()) return;
+    const float share = std::min(WaterDrag * Time::StepLength, 1.f);
+    body->AddForce(body->Velocity() * -share, Push::VelocityChange);
+    body->AddTorque(body->AngularVelocity() * -share, Push::VelocityChange);
+}
+
 void DrivableVehicle::OnPhysicsStep() {
     verySlowUpdateProc.ProceedOnFixedUpdate();
     if (hitTimer > -1) hitTimer -= 2 * Time::StepLength;
@@ -35,6 +43,7 @@ void DrivableVehicle::OnPhysicsStep() {
         if (LengthSquared(ahead) < 1e-6f) ahead = Platform::Forward;
         Effects::VisualEffectsManager::Instance()->PlayEffect(WaterEffect, Object(), visualEffectPosition,
                                                               Normalized(ahead));
+        if (DeepInWater) ApplyWaterDrag();
         if (!DeepInWater || !CurrentDriver) return;
         CurrentDriver->Drowning(waterHeight, 1);
         RaiseDrowning();

@@ -50,6 +50,7 @@ void DrivableVehicle::Describe(Fields<DrivableVehicle>& fields) {
     fields.Add("VehiclePoints", &DrivableVehicle::VehiclePoints);
     fields.Add("WaterSensor", &DrivableVehicle::WaterSensor);
     fields.Add("MaxAcceptableWaterHigh", &DrivableVehicle::MaxAcceptableWaterHigh);
+    fields.Add("WaterDrag", &DrivableVehicle::WaterDrag, AtLeast(0));
     fields.Add("ToSitPositionLerpTic", &DrivableVehicle::ToSitPositionLerpTic, Between(0, 1));
     fields.Add("WaterEffect", &DrivableVehicle::WaterEffect);
     fields.Add("ExitRightMinDistance", &DrivableVehicle::ExitRightMinDistance, AtLeast(0));

@@ -94,6 +94,7 @@ public:
     VehiclePointsContainer VehiclePoints;
     Ref<Character::WaterSensor> WaterSensor;  ///< optional; looked for among the children
     float MaxAcceptableWaterHigh = 0.8f;      ///< m of water above the root, along its up, that count as deep
+    float WaterDrag = 2;                      ///< per second: the share of its speed and spin that deep water takes
     float ToSitPositionLerpTic = 0.15f;       ///< the step with which the hero is blended into the seat
     /// The seat's damageable side: the hero's while he drives, a driver of the city's otherwise; none when empty.
     Ref<Enemy::DriverStatus> CurrentDriver;
@@ -195,6 +196,7 @@ private:
     friend class OnCollisionEnterRerouting;
 
     Routine WaterRoutine();
+    void ApplyWaterDrag();
     void InitWaterSensor(bool lookUp);
     void FinishPendingRelease();
     bool IsPlayersLastVehicle() const;

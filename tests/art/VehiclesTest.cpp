@@ -102,6 +102,42 @@ TEST(Vehicles, TheBrakeLightsCoverTheTailLampsAndOutshineThem) {
     }
 }
 
+// Struck at the front left, a car reads as hit from the street by the middle grade: the corner folded back, the
+// bumper hanging there, the lamp broken, and marks on its sides and glass.
+TEST(Vehicles, ShowTheirHarmFromTheMiddleGradeOn) {
+    const auto extreme = [](const Mesh& mesh, auto keep, auto measure) {
+        float most = -Infinity;
+        for (const Mesh::Surface& surface : mesh.Surfaces)
+            for (const Vertex& corner : surface.Corners)
+                if (keep(corner.Position)) most = std::max(most, measure(corner.Position));
+        return most;
+    };
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        const float nose = design.Body.Nose(), width = design.Body.At(0).HalfWidth;
+        const auto leftCorner = [&](Vec3 at) { return at.x < -0.6f * width && at.z > nose - 0.6f; };
+        const auto along = [](Vec3 at) { return at.z; };
+        const auto depth = [](Vec3 at) { return -at.y; };
+        const Mesh &whole = MeshNamed(model, "Body"), &hit = MeshNamed(model, "BodyDamageMedium");
+        EXPECT_GT(extreme(whole, leftCorner, along) - extreme(hit, leftCorner, along), 0.12f) << design.Name;
+        const auto bumperEnd = [&](Vec3 at) { return at.x < -0.7f * width && at.z > nose - 0.45f; };
+        EXPECT_GT(extreme(hit, bumperEnd, depth) - extreme(whole, bumperEnd, depth), 0.1f) << design.Name;
+        EXPECT_GT(hit.TriangleCount(), whole.TriangleCount() + 40) << design.Name << ": scrapes, dents and cracks";
+        // The left head lamp is dark, and the right one still lit.
+        for (const auto& [lamps, dark] : {std::pair{"Lights", false}, std::pair{"LightsDamageMedium", true}}) {
+            const Mesh& mesh = MeshNamed(model, lamps);
+            for (const float side : {-1.f, 1.f}) {
+                const auto head = [&](Vec3 at) { return at.x * side > 0 && at.z > 0; };
+                float light = 0;
+                for (const Mesh::Surface& surface : mesh.Surfaces)
+                    for (const Vertex& corner : surface.Corners)
+                        if (head(corner.Position)) light = std::max(light, corner.Tint.R + corner.Tint.G);
+                EXPECT_EQ(light < 0.5f, dark && side < 0) << design.Name << ", " << lamps << ", " << side;
+            }
+        }
+    }
+}
+
 TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
     for (const CarDesign& design : Designs()) {
         const Model model = BuildCar(design);
@@ -115,6 +151,29 @@ TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
             const Data* casts = node.Extras.Find("shadows");
             if (node.MeshIndex != Model::None && !(casts && !casts->AsBool())) {
                 EXPECT_LE(Extra(node, "showTo", Infinity), MiddleDetail) << design.Name << ", " << node.Name;
+            }
+        }
+    }
+}
+
+// Each end of the body is one face across both sides. Two faces in one plane fight for its pixels, which speckles a
+// flat end, most of all where the sun grazes it.
+TEST(Vehicles, CoverEachEndOfTheBodyOnce) {
+    for (const CarDesign& design : Designs()) {
+        const Model model = BuildCar(design);
+        for (const Station& end : {design.Body.Stations.front(), design.Body.Stations.back()}) {
+            const float most = 2 * end.HalfWidth * (end.Roof + design.Body.Crown - design.Body.Sill);
+            for (const char* level : {"Body", "Middle", "SimpleModel"}) {
+                float area = 0;
+                for (const Mesh::Surface& surface : MeshNamed(model, level).Surfaces)
+                    for (size_t i = 0; i < surface.Corners.size(); i += 3) {
+                        const Vec3 a = surface.Corners[i].Position, b = surface.Corners[i + 1].Position,
+                                   c = surface.Corners[i + 2].Position;
+                        if (std::abs(a.z - end.Z) + std::abs(b.z - end.Z) + std::abs(c.z - end.Z) < 1e-4f)
+                            area += Length(Cross(b - a, c - a)) / 2;
+                    }
+                EXPECT_GT(area, 0.5f * most) << design.Name << ", " << level << " at " << end.Z;
+                EXPECT_LE(area, most) << design.Name << ", " << level << " at " << end.Z;
             }
         }
     }

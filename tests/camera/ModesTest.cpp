@@ -88,6 +88,21 @@ TEST_F(CameraTest, BlendsBetweenModesWithoutAJumpEvenAcrossAPause) {
     EXPECT_EQ(manager->GetCurrentCameraMode(), manager->ActivateModeOnStart);
 }
 
+// Turned round as the mode changes, he has the new view on his other side: the blend swings round him, looking at him,
+// rather than through him.
+TEST_F(CameraTest, AChangeOfModeSwingsRoundWhatItFollows) {
+    const Vec3 behind = view->Position();
+    body->Object().SetRotation(AngleAxis(180, Up));
+    manager->SetMode(Modes::Type::Fly);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames();
+        const Vec3 toBody = Flat(body->Position() - view->Position());
+        ASSERT_GT(Length(toBody), 2.5f) << frame;
+        ASSERT_LT(Angle(Flat(view->Forward()), toBody), 45) << frame;
+    }
+    EXPECT_LT(view->Position().z * behind.z, 0) << "behind him as he faces now";
+}
+
 TEST_F(CameraTest, InFlightItBacksAwayAndTurnsAlongThePath) {
     manager->SetMode(Modes::Type::Fly, true);
     Play(3);

@@ -153,7 +153,8 @@ TEST_F(VehicleCameraTest, LooksThroughTheCarThatHeLeavesUntilHeIsOutOfItAndNoLon
     Play(manager->TransitionTimeMax());
     for (int frame = 0; frame < 30; ++frame) {
         Frames();
-        ASSERT_GT(DistanceFromHead(), 3) << frame << ": not against his back";
+        // As far as it stands from him at rest, and not against his back.
+        ASSERT_GT(DistanceFromHead(), 2.5f) << frame << ": not against his back";
     }
     EXPECT_TRUE(ReadValue(*collision, "vehicleLeft").AsBool());
 

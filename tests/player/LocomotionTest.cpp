@@ -11,6 +11,7 @@
 #include "player/locomotion/Tweener.h"
 #include "player/manager/PlayerManager.h"
 #include "support/GameTest.h"
+#include "vehicles/VehicleType.h"
 
 namespace Game {
 namespace {
@@ -179,6 +180,33 @@ TEST_F(LocomotionTest, AnObstacleIsJudgedByItsHeightAndTheRoomAboveIt) {
     }
     Block({56, 3, 111}, {4, 1.2f, 2.2f});
     EXPECT_EQ(ahead(56), None);
+}
+
+// Each way into and out of a car that the vehicle code asks for plays its own clip, and ends in the seat or on his
+// feet; "right" is the flag that he stands nearer the car's right-hand side.
+TEST_F(LocomotionTest, EachWayIntoAndOutOfACarPlaysItsClipAndEndsInTheSeatOrOnHisFeet) {
+    struct Way {
+        const char* name;
+        bool in, force, right, jump;
+        std::string_view clip, then;
+    };
+    Animator& animator = *Body().MainAnimator;
+    for (const auto& [name, in, force, right, jump, clip, then] : {
+             Way{"in by the left door", true, false, false, false, "Left", "Seated"},
+             Way{"out by the left door", false, false, false, false, "Left", "Grounded"},
+             Way{"in by the right door", true, false, true, false, "Right", "Seated"},
+             Way{"out by the right door", false, false, true, false, "Right", "Grounded"},
+             Way{"in, pulling the driver out", true, true, false, false, "Forced", "Seated"},
+             Way{"jumping out, which a ragdoll goes on with", false, false, false, true, "Jump", ""},
+         }) {
+        SCOPED_TRACE(name);
+        Body().GetInOutVehicle(Vehicle::VehicleType::Car, in, force, right, jump, /*jumpInAir=*/false);
+        Frames(2);
+        EXPECT_TRUE(animator.IsIn(clip)) << animator.State().Name;
+        if (then.empty()) continue;
+        for (int frame = 0; frame < 180 && !animator.IsIn(then); ++frame) Frames();
+        EXPECT_TRUE(animator.IsIn(then)) << animator.State().Name;
+    }
 }
 
 TEST_F(LocomotionTest, TweensEndOnTheirTargetsAndMayStartOthersOrLoseTheirObject) {

@@ -100,15 +100,16 @@ TEST_F(VehicleInteractionsTest, AfterAnExitEveryButtonSwitchWaitsFiveSeconds) {
     Play(0.2);
     EXPECT_TRUE(interactions.GetInVehicleButton->IsActive());
     EXPECT_FALSE(interactions.outFromCar);
+    // The way out is switched on, to show when the car's panel is open.
     interactions.SwitchInOutVehicleButtons(false, true, false);
     EXPECT_FALSE(interactions.GetInVehicleButton->IsActive());
-    EXPECT_TRUE(interactions.GetOutVehicleButton->IsActive());
+    EXPECT_TRUE(interactions.GetOutVehicleButton->IsActiveSelf());
 
     // Without its buttons it says so, and changes nothing.
     const Ref<SceneObject> getIn = std::exchange(interactions.GetInVehicleButton, nullptr);
     interactions.SwitchInOutVehicleButtons(true, false, false);
     EXPECT_THAT(TakeWarnings(), testing::Contains("GetOutButton or GetInButton is not set"));
-    EXPECT_TRUE(interactions.GetOutVehicleButton->IsActive());
+    EXPECT_TRUE(interactions.GetOutVehicleButton->IsActiveSelf());
     interactions.GetInVehicleButton = getIn;
 }
 

@@ -159,15 +159,29 @@ TEST_F(CarDrivingTest, IsHeldAtItsTopSpeedAndCoastsWithNoTorqueOnceLeft) {
     Key("W", false);
 }
 
-TEST_F(CarDrivingTest, DeepWaterStopsTheEngineAndKeepsEveryoneOut) {
-    DrivableCar& car = Car({130, 0, -15});
+// Driven off the edge into the deep end of the pool with the foot down: once it is deep, the engine is dead, the pedals
+// and the wheel do nothing, and the water stops it long before the far side.
+TEST_F(CarDrivingTest, DeepWaterTakesTheCarFromItsDriverAndKeepsEveryoneOut) {
+    DrivableCar& car = Car({137, 0, -60});
     Play(1);
     CarController& controller = Drive(car);
     Key("W", true);
-    ASSERT_TRUE(Until(10, [&] { return car.DeepInWater; }));
+    ASSERT_TRUE(Until(12, [&] { return car.DeepInWater; }));
+    EXPECT_GT(car.Speed(), 30);
+    const float heading = car.Object().Forward().x;
+    Key("D", true);
+    EXPECT_TRUE(Until(2, [&] { return std::abs(car.Speed()) < 1; }));
+    Play(1);
+    Key("D", false);
     Key("W", false);
-    Play(0.2);
+    EXPECT_LT(std::abs(car.Speed()), 1);
+    EXPECT_LT(car.Position().z, 0) << "it stops in the first half of the pool";
+    EXPECT_NEAR(car.Object().Forward().x, heading, 0.02f) << "it does not turn";
     EXPECT_FALSE(controller.engineEnabled);
+    for (const Ref<Vehicle::SimpleWheelController>& wheel : controller.wheels) {
+        EXPECT_EQ(wheel->MotorTorque(), 0);
+        EXPECT_EQ(wheel->BrakeTorque(), controller.BrakeTorque);
+    }
     EXPECT_FALSE(car.IsAbleToEnter());
 }
 

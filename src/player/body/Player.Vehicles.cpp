@@ -3,6 +3,7 @@
 
 #include "player/body/Player.h"
 #include "camera/CameraManager.h"
+#include "camera/controls/Controls.h"
 #include "foundation/helpers/GameUtils.h"
 #include "foundation/pool/PoolManager.h"
 #include "npc/status/DriverStatus.h"
@@ -65,7 +66,9 @@ Vec3 Player::MoveToCarFunction(Vec3 move) {
         EndWalkToCar();
         return move;
     }
-    if (LengthSquared(move) > 0) {
+    // The move that he hears is an average of the last frames, which dies away for a moment after the keys are let
+    // go: only a stick or key pushed now is the player's wish to walk on his own.
+    if (LengthSquared(move) > 0 && PushesToMove()) {
         EndWalkToCar();
         interactions->RemoveObstacles();
         return move;
@@ -87,6 +90,10 @@ Vec3 Player::MoveToCarFunction(Vec3 move) {
     return Zero;
 }
 
+bool Player::PushesToMove() {
+    return Controls::GetAxis("Horizontal") != 0 || Controls::GetAxis("Vertical") != 0;
+}
+
 void Player::EndWalkToCar() {
     MoveToCar = false;
     if (agent) agent->SetEnabled(false);
@@ -102,6 +109,9 @@ void Player::SetOnFootParts(bool on) {
 void Player::SetSensorsActive(bool on) {
     for (const Ref<CharacterSensor>& sensor : GetAllInChildren<CharacterSensor>(Inactive::Include)) {
         sensor->Object().SetActive(on);
+    }
+    for (const Ref<VehicleReach>& reach : GetAllInChildren<VehicleReach>(Inactive::Include)) {
+        reach->Object().SetActive(on);
     }
 }
 

@@ -161,6 +161,7 @@ private:
     /// The walk to a vehicle's door, in place of the stick's movement.
     Vec3 MoveToCarFunction(Vec3 move);
     void EndWalkToCar();
+    static bool PushesToMove();
     /// The body's own parts that are off while he sits.
     void SetOnFootParts(bool on);
     void SetSensorsActive(bool on);

@@ -14,8 +14,12 @@ void CharacterSensor::OnTriggerEnter(Collider& other) {
     npc->NPCPhrases->TalkPhraseOfType(Enemy::TalkingObject::PhraseType::Greeting);
 }
 
-// While he walks to a door, the vehicles about him are marked on the navigation mesh so that he walks round them.
 void CharacterSensor::OnTriggerStay(Collider& other) {
+    NoticeVehicle(other);
+}
+
+// While he walks to a door, the vehicles about him are marked on the navigation mesh so that he walks round them.
+void CharacterSensor::NoticeVehicle(Collider& other) {
     const Ref<Vehicle::DrivableVehicle> vehicle = other.GetInParents<Vehicle::DrivableVehicle>();
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!vehicle || !interactions) return;

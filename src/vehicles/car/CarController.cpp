@@ -136,7 +136,12 @@ void CarController::Drowning() {
     if (!inited) return;
     VehicleController::Drowning();
     if (EngineAudioSource) EngineAudioSource->Stop();
-    for (const Ref<SimpleWheelController>& wheel : wheels) wheel->SetBrakeTorque(BrakeTorque);
+    // With the engine dead the wheels are neither driven nor free: the last torque that it gave would roll the car on
+    // along the bottom.
+    for (const Ref<SimpleWheelController>& wheel : wheels) {
+        wheel->SetMotorTorque(0);
+        wheel->SetBrakeTorque(BrakeTorque);
+    }
 }
 
 float CarController::CalcSpeedKmh() {
@@ -155,7 +160,7 @@ void CarController::ResetWheelsPlayerFlag() {
 
 void CarController::OnFrame() {
     if (!IsInitialized) return;
-    const float steer = Controls::GetAxis(SteerAxeName) * SteerMaxAngle;
+    const float steer = drowning ? 0 : Controls::GetAxis(SteerAxeName) * SteerMaxAngle;
     for (const Ref<SimpleWheelController>& wheel : steerWheels) wheel->SetSteerAngle(steer);
 }
 
@@ -163,8 +168,9 @@ void CarController::OnPhysicsStep() {
     VehicleController::OnPhysicsStep();
     if (!IsInitialized) return;
     speed = CalcSpeedKmh();
-    float throttle = Controls::GetAxis(ThrottleAxeName);
-    const float steer = Controls::GetAxis(SteerAxeName);
+    // Deep under water the pedals and the wheel do nothing: the car is the water's.
+    float throttle = drowning ? 0 : Controls::GetAxis(ThrottleAxeName);
+    const float steer = drowning ? 0 : Controls::GetAxis(SteerAxeName);
     isBraking = throttle * std::trunc(speed) < 0;
 
     BrakeEffect();
@@ -174,6 +180,11 @@ void CarController::OnPhysicsStep() {
     if (!MainRigidbody || !DrivableVehicle) return;
 
     const float step = Time::StepLength;
+    if (drowning) {
+        // The wheels keep the brake that the water put on, rather than being let off by a throttle of nothing.
+        DrivableVehicle->ApplyStabilization(step * StabilizationForce);
+        return;
+    }
     const bool against = (throttle < 0 && speed > 0) || (throttle > 0 && speed < 0);
     if (std::abs(speed) < CalcMaxSpeed(speed < 0) || against) {
         if (OnGround()) {

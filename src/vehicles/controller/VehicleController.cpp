@@ -23,6 +23,7 @@ void VehicleController::Describe(Fields<VehicleController>& fields) {
     fields.Watch("IsInitialized", &VehicleController::IsInitialized);
     fields.Watch("DrivableVehicle", &VehicleController::DrivableVehicle);
     fields.Watch("engineEnabled", &VehicleController::engineEnabled);
+    fields.Watch("drowning", &VehicleController::drowning);
 }
 
 void VehicleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
@@ -57,6 +58,7 @@ void VehicleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
 
 void VehicleController::DeInit(Callback<> callbackAfterDeInit) {
     IsInitialized = false;
+    drowning = false;
     if (EngineAudioSource) {
         EngineAudioSource->Stop();
         EngineAudioSource->Clip = {};
@@ -78,7 +80,7 @@ void VehicleController::SetCameraFollowTarget(Vehicle::DrivableVehicle& drivable
 void VehicleController::OnPhysicsStep() {
     if (player) AdvancePlayerStats();
     const Ref<Character::WaterSensor> sensor = DrivableVehicle ? DrivableVehicle->WaterSensor : nullptr;
-    const bool drowning = sensor && sensor->InWater() && DrivableVehicle->DeepInWater;
+    drowning = sensor && sensor->InWater() && DrivableVehicle->DeepInWater;
     if (drowning) {
         Drowning();
     } else {

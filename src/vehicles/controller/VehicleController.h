@@ -37,6 +37,7 @@ public:
     Vec3 primordialCenterOfMass;                    ///< the body's, as it was when bound
     Ref<Vehicle::VehicleSpecific> VehicleSpecific;  ///< a pooled copy of the vehicle's details, under this
     bool engineEnabled = true;
+    bool drowning = false;  ///< deep in water, as of the last physics step
 
     static void Describe(Fields<VehicleController>& fields);
 

@@ -312,7 +312,9 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
             AddFacing(into, corners, outward, seeThrough ? look->Material : WindowMaterial);
         }
     }
-    // The ends, painted but for the underside.
+    // The ends, painted but for the underside. Each is drawn whole, across both sides, so it is not mirrored: a
+    // mirrored copy would lie in the same plane and fight it for the pixels.
+    Mesh ends;
     for (const Section* end : {&sections.front(), &sections.back()}) {
         std::vector<Vec3> outline;
         for (const auto& [point, band] : HalfRing(*end, shell, detail)) outline.push_back(point);
@@ -323,10 +325,10 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
         }
         if (outline.front().x <= Flat && outline[half - 1].x <= Flat) outline.erase(outline.begin() + half - 1);
         const Mesh cap = OrientedCap(outline, end == &sections.front() ? Back : Forward, {White, PaintMaterial});
-        paint += cap.Changed(
+        ends += cap.Changed(
             [&](Vertex& corner) { corner.Tint = Shaded(White, Brightness(shell, *end, corner.Position.y)); });
     }
-    BodyMeshes meshes{.Paint = Mirror(paint), .Glass = Mirror(glass)};
+    BodyMeshes meshes{.Paint = Mirror(paint) + ends, .Glass = Mirror(glass)};
     if (!door.IsEmpty()) {
         // A shut line round the door, through which the dark of the cabin shows.
         constexpr float Gap = 0.008f;  // m at each edge
@@ -340,19 +342,37 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
 }
 
 Mesh Damaged(const Mesh& mesh, float harm, const Shell& shell) {
-    constexpr float DeepestDent = 0.15f;  // m
+    constexpr float DeepestDent = 0.1f;    // m, here and there toward the ends
+    constexpr float NoseCrush = 0.3f;      // m that the nose is pushed back at its struck corner
+    constexpr float BonnetBuckle = 0.08f;  // m that the crushed bonnet rises in its middle
+    constexpr float TailCrush = 0.14f;     // m that the tail is pushed in at its struck corner
     const float middle = (shell.Sill + shell.At(0).Roof) / 2;
+    const float halfWidth = shell.At(0).HalfWidth;
     const Mesh changed = mesh.Changed([&](Vertex& corner) {
-        const Vec3 at = corner.Position;
+        Vec3& at = corner.Position;
+        const Vec3 was = at;
         const float ends = Endness(shell, at.z);
         const float dent = DeepestDent * harm * ends * Noise(at * 2.5f + Vec3(harm * 7));
         const Vec3 inward = -glm::normalize(Vec3(at.x, (at.y - middle) * 0.6f, at.z * 0.5f) + Vec3(0, 0, 1e-3f));
-        corner.Position += inward * dent;
+        at += inward * dent;
+        // The crash that did it came at the front left: the nose folds back there, the bonnet buckles, and the tail,
+        // thrown round, is pushed in at its right.
+        const float front = Clamp01((was.z - shell.FrontAxle()) / (shell.Nose() - shell.FrontAxle()));
+        const float left = Clamp01(0.5f - was.x / (2 * halfWidth));
+        at.z -= NoseCrush * harm * front * front * (0.35f + 0.65f * left);
+        const float bonnet = Clamp01((was.y - shell.At(was.z).Belt + 0.05f) / 0.05f) * std::sin(Pi * front);
+        at.y += BonnetBuckle * harm * bonnet * (1 - std::abs(was.x) / halfWidth);
+        const float back = Clamp01((shell.RearAxle() - was.z) / (shell.RearAxle() - shell.Tail()));
+        at.z += TailCrush * harm * back * back * (1 - left);
         corner.Normal = Zero;
+
         float light = 1 - 0.3f * harm * (0.5f + ends);
         Color tint = Shaded(corner.Tint, light);
+        // Smoke from the engine blackens the front from the middle grade on, and the fire everything at the last.
+        const float smoke = Clamp01((harm - 0.45f) * 2.5f) * front * (0.6f + 0.4f * Noise(was * 3.1f));
+        tint = Lerp(tint, Charcoal, smoke * 0.75f);
         if (harm > 0.7f) {
-            const float soot = Clamp01((Noise(at * 1.7f + Vec3(3.1f)) * 1.8f - 0.5f) * (harm - 0.6f) * 2.5f);
+            const float soot = Clamp01((Noise(was * 1.7f + Vec3(3.1f)) * 1.8f - 0.5f) * (harm - 0.6f) * 2.5f);
             tint = Lerp(tint, Charcoal, soot * 0.85f);
         }
         corner.Tint = tint;

@@ -74,8 +74,9 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail);
 /// The point of a door, at its front edge and halfway up, about which it turns. Right is +x.
 Vec3 Hinge(const Shell& shell, float side);
 
-/// Dented and darkened toward the ends, more so with `harm` from 0 to 1, and sooty near 1. Shaped by place alone,
-/// so that parts which meet keep meeting.
+/// Struck at the front left, with `harm` from 0 to 1: the nose folded back there, the bonnet buckled, the tail pushed
+/// in at its right, dented toward the ends, the front blackened by smoke from the middle grade on and sooty all over
+/// near 1. Shaped by place alone, so that parts which meet keep meeting.
 Mesh Damaged(const Mesh& mesh, float harm, const Shell& shell);
 
 /// Black and rust, sagging in the middle of the roof.

@@ -26,23 +26,36 @@ Mesh SideStrip(const Shell& shell, float fromZ, float toZ, float bottom, float t
     return strip;
 }
 
-/// A band of checks along both sides, split between the body and the right front door.
+/// A band of checks along both sides, split between the body and the right front door: a white band in one piece for
+/// each stretch, with the dark checks over it.
 void Chequer(const CarDesign& design, Dressing& dressing) {
     constexpr float Check = 0.09f;  // m
     const Shell& shell = design.Body;
     const float top = shell.At(0).Belt - ShoulderDrop;
     const float from = shell.Tail() + 0.35f, to = shell.Nose() - 0.45f;
     Mesh body, door;
+    Mesh* stretch = nullptr;
+    float stretchFrom = 0, stretchTo = 0;
+    const auto endStretch = [&] {
+        if (stretch) *stretch += SideStrip(shell, stretchFrom, stretchTo, top - 2 * Check, top, Chalk);
+        stretch = nullptr;
+    };
     for (float z = from; z + Check <= to; z += Check) {
         const int column = static_cast<int>(std::round((z - from) / Check));
         const bool inDoor = z >= shell.DoorRear && z + Check <= shell.DoorFront;
         const bool crossesDoor = !inDoor && z < shell.DoorFront && z + Check > shell.DoorRear;
-        if (crossesDoor) continue;
-        Mesh& into = inDoor ? door : body;
-        into += SideStrip(shell, z, z + Check, top - 2 * Check, top, Chalk);
+        Mesh* into = crossesDoor ? nullptr : inDoor ? &door : &body;
+        if (into != stretch) {
+            endStretch();
+            stretch = into;
+            stretchFrom = z;
+        }
+        if (!into) continue;
+        stretchTo = z + Check;
         const float row = column % 2 ? top - Check : top - 2 * Check;
-        into += SideStrip(shell, z, z + Check, row, row + Check, Ink).Moved(Right * 0.002f);
+        *into += SideStrip(shell, z, z + Check, row, row + Check, Ink).Moved(Right * 0.002f);
     }
+    endStretch();
     dressing.Near += Mirror(body);
     dressing.Door += door;
     dressing.Middle += Mirror(SideStrip(shell, from, to, top - 2 * Check, top, Shaded(Ink, 1.6f)));
@@ -149,6 +162,18 @@ void Spoiler(const CarDesign& design, Dressing& dressing) {
     dressing.Middle += Box({0, deck + 0.17f, z}, {1.5f, 0.035f, 0.24f}, paint);
 }
 
+/// What follows from a design's table: the front doors span the last side window, from its pillar to the
+/// windscreen's, and the wheels are as large as the arches were cut for.
+void Finish(CarDesign& design) {
+    Shell& shell = design.Body;
+    for (size_t i = 0; i + 1 < shell.Stations.size(); ++i) {
+        if (shell.Stations[i].Side != Pane::Glass) continue;
+        shell.DoorRear = shell.Stations[i].Z;
+        shell.DoorFront = shell.Stations[i + 1].Z;
+    }
+    design.Wheels.Radius = shell.WheelRadius;
+}
+
 std::vector<CarDesign> MakeDesigns() {
     const CarDesign hatchback{.Name = "Hatchback",
                               .Body = {.Stations = {{-1.825f, 0.86f, 1.06f, 0.80f, 0.56f, P, G},
@@ -163,17 +188,13 @@ std::vector<CarDesign> MakeDesigns() {
                                        .Sill = 0.2f,
                                        .WheelRadius = 0.3f,
                                        .ArchRadius = 0.37f,
-                                       .Wheelbase = 2.45f,
-                                       .DoorFront = 0.28f,
-                                       .DoorRear = -0.64f},
-                              .Wheels = {.Radius = 0.3f, .Width = 0.19f, .Rim = Concrete},
+                                       .Wheelbase = 2.45f},
+                              .Wheels = {.Width = 0.19f, .Rim = Concrete},
                               .Track = 0.72f,
                               .Driver = {-0.36f, 0.5f, -0.22f},
                               .Seats = Slate,
-                              .HeadLamp = {0.26f, 0.12f},
-                              .HeadLampHeight = 0.56f,
-                              .TailLamp = {0.16f, 0.2f},
-                              .TailLampHeight = 0.8f,
+                              .HeadLamps = {{0.26f, 0.12f}, 0.56f},
+                              .TailLamps = {{0.16f, 0.2f}, 0.8f},
                               .BumperHeight = 0.33f};
 
     const Shell saloonShell{.Stations = {{-2.275f, 0.86f, 0.86f, 0.86f, 0},
@@ -189,19 +210,15 @@ std::vector<CarDesign> MakeDesigns() {
                             .Sill = 0.2f,
                             .WheelRadius = 0.32f,
                             .ArchRadius = 0.39f,
-                            .Wheelbase = 2.75f,
-                            .DoorFront = 0.72f,
-                            .DoorRear = -0.14f};
+                            .Wheelbase = 2.75f};
     const CarDesign saloon{.Name = "Saloon",
                            .Body = saloonShell,
-                           .Wheels = {.Radius = 0.32f, .Width = 0.2f, .Rim = Steel},
+                           .Wheels = {.Width = 0.2f, .Rim = Steel},
                            .Track = 0.77f,
                            .Driver = {-0.38f, 0.48f, 0.05f},
                            .Seats = Shaded(Leather, 1.2f),
-                           .HeadLamp = {0.3f, 0.12f},
-                           .HeadLampHeight = 0.6f,
-                           .TailLamp = {0.3f, 0.14f},
-                           .TailLampHeight = 0.78f,
+                           .HeadLamps = {{0.3f, 0.12f}, 0.6f},
+                           .TailLamps = {{0.3f, 0.14f}, 0.78f},
                            .BumperHeight = 0.34f};
 
     CarDesign taxi = saloon;
@@ -218,14 +235,14 @@ std::vector<CarDesign> MakeDesigns() {
         station.Roof += roofed ? 0.1f : 0.06f;
     }
     police.Body.Sill = 0.24f;
-    police.Body.WheelRadius = police.Wheels.Radius = 0.33f;
+    police.Body.WheelRadius = 0.33f;
     police.Body.ArchRadius = 0.4f;
     police.Body.Panels = {{-0.95f, 0.72f, 0, 0.9f, Navy}, {-2.4f, 2.4f, 0.9f, 1.05f, Gold}};
     police.Wheels.Rim = Shaded(Slate, 1.2f);
     police.Driver = {-0.38f, 0.6f, 0.05f};
     police.Seats = Charcoal;
-    police.HeadLampHeight = 0.64f;
-    police.TailLampHeight = 0.84f;
+    police.HeadLamps.Height = 0.64f;
+    police.TailLamps.Height = 0.84f;
     police.BumperHeight = 0.38f;
     police.Dress = Police;
 
@@ -242,20 +259,16 @@ std::vector<CarDesign> MakeDesigns() {
                                  .WheelRadius = 0.34f,
                                  .ArchRadius = 0.42f,
                                  .Wheelbase = 3.1f,
-                                 .DoorFront = 1.10f,
-                                 .DoorRear = 0.30f,
                                  .Crown = 0.03f,
                                  .WindowHeader = 0.3f},
-                        .Wheels = {.Radius = 0.34f, .Width = 0.22f, .Rim = Concrete, .Spokes = 0},
+                        .Wheels = {.Width = 0.22f, .Rim = Concrete, .Spokes = 0},
                         .Track = 0.86f,
                         .Driver = {-0.45f, 0.72f, 0.55f},
                         .RearSeats = false,
                         .RearDoors = false,
                         .Seats = Denim,
-                        .HeadLamp = {0.26f, 0.16f},
-                        .HeadLampHeight = 0.74f,
-                        .TailLamp = {0.14f, 0.38f},
-                        .TailLampHeight = 0.85f,
+                        .HeadLamps = {{0.26f, 0.16f}, 0.74f},
+                        .TailLamps = {{0.14f, 0.38f}, 0.85f},
                         .BumperHeight = 0.4f,
                         .Dress = VanBack};
 
@@ -272,19 +285,15 @@ std::vector<CarDesign> MakeDesigns() {
                                     .WheelRadius = 0.38f,
                                     .ArchRadius = 0.46f,
                                     .Wheelbase = 3.2f,
-                                    .DoorFront = 0.72f,
-                                    .DoorRear = -0.30f,
                                     .Crown = 0.03f},
-                           .Wheels = {.Radius = 0.38f, .Width = 0.24f, .Rim = Steel, .Spokes = 0},
+                           .Wheels = {.Width = 0.24f, .Rim = Steel, .Spokes = 0},
                            .Track = 0.825f,
                            .Driver = {-0.42f, 0.7f, 0},
                            .RearSeats = false,
                            .RearDoors = false,
                            .Seats = Shaded(Khaki, 0.8f),
-                           .HeadLamp = {0.3f, 0.14f},
-                           .HeadLampHeight = 0.92f,
-                           .TailLamp = {0.14f, 0.3f},
-                           .TailLampHeight = 0.88f,
+                           .HeadLamps = {{0.3f, 0.14f}, 0.92f},
+                           .TailLamps = {{0.14f, 0.3f}, 0.88f},
                            .BumperHeight = 0.55f,
                            .Bumpers = Steel,
                            .Dress = Bed};
@@ -302,25 +311,23 @@ std::vector<CarDesign> MakeDesigns() {
                                     .WheelRadius = 0.33f,
                                     .ArchRadius = 0.4f,
                                     .Wheelbase = 2.55f,
-                                    .DoorFront = 0.32f,
-                                    .DoorRear = -0.50f,
                                     .Crown = 0.03f},
-                           .Wheels = {.Radius = 0.33f, .Width = 0.24f, .Rim = Shaded(Charcoal, 1.3f)},
+                           .Wheels = {.Width = 0.24f, .Rim = Shaded(Charcoal, 1.3f)},
                            .Track = 0.8f,
                            .Driver = {-0.4f, 0.32f, -0.25f},
                            .RearSeats = false,
                            .RearDoors = false,
                            .Seats = Shaded(Red, 0.6f),
                            .Trim = Ink,
-                           .HeadLamp = {0.32f, 0.08f},
-                           .HeadLampHeight = 0.38f,
-                           .TailLamp = {0.4f, 0.09f},
-                           .TailLampHeight = 0.64f,
+                           .HeadLamps = {{0.32f, 0.08f}, 0.38f},
+                           .TailLamps = {{0.4f, 0.09f}, 0.64f},
                            .BumperHeight = 0.26f,
                            .Bumpers = White,
                            .Dress = Spoiler};
 
-    return {hatchback, saloon, taxi, van, pickup, sports, police};
+    std::vector<CarDesign> designs{hatchback, saloon, taxi, van, pickup, sports, police};
+    for (CarDesign& design : designs) Finish(design);
+    return designs;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "art/vehicles/Vehicles.h"
 
+#include "art/vehicles/Harm.h"
+
 namespace Art::Vehicles {
 namespace {
 
@@ -35,45 +37,57 @@ float WindscreenFoot(const Shell& shell, float from) {
 
 float TailLampX(const CarDesign& design, float side) {
     const Shell& shell = design.Body;
-    return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamp.x / 2);
+    return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamps.Size.x / 2);
 }
 
 /// The tail lamps lit: shown over them while the car brakes.
 Mesh BrakeLamps(const CarDesign& design) {
     Mesh lamps;
     for (float side : {-1.f, 1.f})
-        lamps += LampGlow({TailLampX(design, side), design.TailLampHeight, design.Body.Tail()}, design.TailLamp, -1,
-                          BrakeLight);
+        lamps += LampGlow({TailLampX(design, side), design.TailLamps.Height, design.Body.Tail()}, design.TailLamps.Size,
+                          -1, BrakeLight);
     return lamps;
 }
 
-Mesh Lamps(const CarDesign& design, Detail detail) {
+/// With `harm`, the struck corners' lamps are broken: the left head lamp from the middle grade, the right tail lamp at
+/// the last.
+Mesh Lamps(const CarDesign& design, Detail detail, float harm = 0) {
+    constexpr Color Broken = Color::Hex(0x2b2f3a);
     const Shell& shell = design.Body;
     Mesh lamps;
     const float nose = shell.Nose(), tail = shell.Tail();
     const float noseWidth = shell.At(nose).HalfWidth;
     for (float side : {-1.f, 1.f}) {
-        const float headX = side * (noseWidth - HeadLampInset - design.HeadLamp.x / 2);
-        lamps += Lamp({headX, design.HeadLampHeight, nose}, design.HeadLamp, 1, HeadLight, detail);
-        lamps += Lamp({TailLampX(design, side), design.TailLampHeight, tail}, design.TailLamp, -1, TailLight, detail);
+        const float headX = side * (noseWidth - HeadLampInset - design.HeadLamps.Size.x / 2);
+        const bool headBroken = side < 0 && harm >= 0.6f, tailBroken = side > 0 && harm >= 0.9f;
+        lamps += Lamp({headX, design.HeadLamps.Height, nose}, design.HeadLamps.Size, 1, headBroken ? Broken : HeadLight,
+                      detail);
+        lamps += Lamp({TailLampX(design, side), design.TailLamps.Height, tail}, design.TailLamps.Size, -1,
+                      tailBroken ? Broken : TailLight, detail);
     }
     return lamps;
 }
 
-/// The bumpers, plates and a grille: the same at every distance but the furthest.
+/// A bumper and, near, the plate on it, at the nose (`outward` +1) or the tail (-1).
+Mesh BumperOf(const CarDesign& design, Detail detail, float outward) {
+    const Shell& shell = design.Body;
+    const float z = outward > 0 ? shell.Nose() : shell.Tail();
+    const Paint paint = design.Bumpers == White ? Paint(White, PaintMaterial) : Paint(design.Bumpers);
+    Mesh bumper = Bumper(z, design.BumperHeight, shell.At(z).HalfWidth - 0.02f, outward, paint, detail);
+    if (detail == Detail::Near) bumper += Plate(z, design.BumperHeight, outward);
+    return bumper;
+}
+
+/// The rear bumper, the plates and a grille: the same at every distance but the furthest. The front bumper, which a
+/// crash tears loose, is apart.
 Mesh Ends(const CarDesign& design, Detail detail) {
     const Shell& shell = design.Body;
-    const float nose = shell.Nose(), tail = shell.Tail();
-    const Paint bumper = design.Bumpers == White ? Paint(White, PaintMaterial) : Paint(design.Bumpers);
-    Mesh ends;
-    for (auto [z, outward] : {std::pair{nose, 1.f}, std::pair{tail, -1.f}}) {
-        ends += Bumper(z, design.BumperHeight, shell.At(z).HalfWidth - 0.02f, outward, bumper, detail);
-        if (detail == Detail::Near) ends += Plate(z, design.BumperHeight, outward);
-    }
+    const float nose = shell.Nose();
+    Mesh ends = BumperOf(design, detail, -1);
     // A grille between the head lamps.
-    const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamp.x) - 0.12f;
+    const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamps.Size.x) - 0.12f;
     if (grilleWidth > 0.2f) {
-        const Vec3 center(0, (design.BumperHeight + design.HeadLampHeight) / 2 + 0.04f, nose + 0.006f);
+        const Vec3 center(0, (design.BumperHeight + design.HeadLamps.Height) / 2 + 0.04f, nose + 0.006f);
         ends += Quad(center + Vec3(grilleWidth / 2, -0.07f, 0), center + Vec3(grilleWidth / 2, 0.07f, 0),
                      center + Vec3(-grilleWidth / 2, 0.07f, 0), center + Vec3(-grilleWidth / 2, -0.07f, 0),
                      Shaded(Ink, 1.3f));
@@ -105,23 +119,30 @@ std::vector<Model::Material> Materials() {
             {.Name = PlainMaterial, .Roughness = 0.8f}};
 }
 
+Dressing DressingOf(const CarDesign& design) {
+    Dressing dressing;
+    if (design.Dress) design.Dress(design, dressing);
+    return dressing;
+}
+
 }  // namespace
 
 Model BuildCar(const CarDesign& design) {
     const Shell& shell = design.Body;
     Model model{.Materials = Materials()};
-    Dressing dressing;
-    if (design.Dress) design.Dress(design, dressing);
+    const Dressing dressing = DressingOf(design);
 
     const BodyMeshes near = BuildBody(shell, Detail::Near);
     const BodyMeshes middle = BuildBody(shell, Detail::Middle);
     const BodyMeshes far = BuildBody(shell, Detail::Far);
 
-    Mesh body = near.Paint + Ends(design, Detail::Near) + dressing.Near;
+    Mesh fixedBody = near.Paint + Ends(design, Detail::Near) + dressing.Near;
     for (float side : {-1.f, 1.f}) {
         const Station front = shell.At(shell.DoorFront);
-        body += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
+        fixedBody += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
     }
+    const Mesh nearBumper = BumperOf(design, Detail::Near, 1);
+    const Mesh body = fixedBody + nearBumper;
     const auto near25 = Range(0, NearDetail);
     model.AddNode({.Name = "Body", .MeshIndex = model.AddMesh("Body", body), .Extras = near25});
     model.AddNode({.Name = "Glass", .MeshIndex = model.AddMesh("Glass", near.Glass), .Extras = near25});
@@ -176,12 +197,16 @@ Model BuildCar(const CarDesign& design) {
                        .Position = hinge,
                        .MeshIndex = model.AddMesh(name, doors[side].Moved(-hinge)),
                        .Extras = near25});
-        for (const auto& [grade, harm] : Grades)
-            model.AddMesh(name + grade, Damaged(doors[side], harm, shell).Moved(-hinge));
+        const Mesh& skin = side ? near.RightDoor : near.LeftDoor;
+        for (const auto& [grade, harm] : Grades) {
+            const Mesh hit = doors[side] + Scars(skin, harm, design, Detail::Near);
+            model.AddMesh(name + grade, Damaged(hit, harm, shell).Moved(-hinge));
+        }
     }
 
-    const Mesh middleBody =
-        middle.Paint + Lamps(design, Detail::Middle) + Ends(design, Detail::Middle) + dressing.Middle;
+    const Mesh fixedMiddle = middle.Paint + Ends(design, Detail::Middle) + dressing.Middle;
+    const Mesh middleBumper = BumperOf(design, Detail::Middle, 1);
+    const Mesh middleBody = fixedMiddle + Lamps(design, Detail::Middle) + middleBumper;
     model.AddNode({.Name = "Middle",
                    .MeshIndex = model.AddMesh("Middle", middleBody),
                    .Extras = Range(NearDetail, MiddleDetail)});
@@ -248,9 +273,16 @@ Model BuildCar(const CarDesign& design) {
     // The jump out begins in the seat, beside which it stands, and dives out of the door from there.
     model.AddNode(Point("JumpOutPosition", Model::None, {hip.x - JumpAside, 0, hip.z}));
 
+    // The glass, which keeps its shape, cracks where it was struck; the middle level's windows are painted, and stay
+    // whole.
     for (const auto& [grade, harm] : Grades) {
-        model.AddMesh(std::string("Body") + grade, Damaged(body, harm, shell));
-        model.AddMesh(std::string("Middle") + grade, Damaged(middleBody, harm, shell));
+        const Mesh hitBody =
+            fixedBody + Hanging(nearBumper, harm, design) + Scars(near.Paint, harm, design, Detail::Near);
+        model.AddMesh(std::string("Body") + grade, Damaged(hitBody, harm, shell) + Cracks(near.Glass, harm, design));
+        model.AddMesh(std::string("Lights") + grade, Damaged(Lamps(design, Detail::Near, harm), harm, shell));
+        const Mesh hitMiddle = fixedMiddle + Lamps(design, Detail::Middle, harm) + Hanging(middleBumper, harm, design) +
+                               Scars(middle.Paint, harm, design, Detail::Middle);
+        model.AddMesh(std::string("Middle") + grade, Damaged(hitMiddle, harm, shell));
     }
     return model;
 }
@@ -258,18 +290,21 @@ Model BuildCar(const CarDesign& design) {
 Model BuildWreck(const CarDesign& design) {
     const Shell& shell = design.Body;
     Model model{.Materials = Materials()};
-    Dressing dressing;
-    if (design.Dress) design.Dress(design, dressing);
+    const Dressing dressing = DressingOf(design);
     const BodyMeshes middle = BuildBody(shell, Detail::Middle);
     model.AddNode({.Name = "Body",
-                   .MeshIndex = model.AddMesh(
-                       "Body", Burnt(middle.Paint + Ends(design, Detail::Middle) + dressing.Middle, shell)),
+                   .MeshIndex = model.AddMesh("Body", Burnt(middle.Paint + Ends(design, Detail::Middle) +
+                                                                BumperOf(design, Detail::Middle, 1) + dressing.Middle,
+                                                            shell)),
                    .Extras = Data::Map{{"showTo", 120}}});
     const int wheels = model.AddNode({.Name = "Wheels"});
     const Mesh burnt = BurntWheel(design.Wheels);
     const int left = model.AddMesh("WheelLeft", burnt.Mirrored()), right = model.AddMesh("WheelRight", burnt);
     for (int wheel = 0; wheel < 4; ++wheel) {
+        // Each burnt wheel starts beside the shell, clear of its collider: one that starts inside is thrown out at
+        // random, turning the shell as it goes, or stays under it and props it up askew.
         Vec3 hub = HubOf(design, wheel);
+        hub.x = Sign(hub.x) * (shell.At(hub.z).HalfWidth + design.Wheels.Radius);
         hub.y *= 0.85f;
         model.AddNode({.Name = WheelNames[wheel],
                        .Parent = wheels,

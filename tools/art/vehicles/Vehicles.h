@@ -28,6 +28,12 @@ struct Dressing {
     std::vector<Fitting> Fittings;
 };
 
+/// A lamp on each side of an end.
+struct LampPair {
+    Vec2 Size;     ///< m wide and high, each
+    float Height;  ///< m from the ground to their middles
+};
+
 struct CarDesign {
     std::string Name;
     Shell Body;
@@ -37,10 +43,7 @@ struct CarDesign {
     bool RearSeats = true;
     bool RearDoors = true;  ///< where people get in at the back
     Color Seats = Slate, Trim = Charcoal;
-    Vec2 HeadLamp;  ///< m wide and high
-    float HeadLampHeight;
-    Vec2 TailLamp;
-    float TailLampHeight;
+    LampPair HeadLamps, TailLamps;
     float BumperHeight;
     Color Bumpers = Charcoal;  ///< white for bumpers in the body's paint
     std::function<void(const CarDesign&, Dressing&)> Dress;
