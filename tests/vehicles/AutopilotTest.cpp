@@ -8,6 +8,7 @@
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
+#include "vehicles/car/DrivableCar.h"
 #include "vehicles/driver/DummyDriver.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
@@ -158,6 +159,7 @@ TEST_F(AutopilotTest, OnWheelsThatOnlyTurnItStepsUpAKerbButNotAWall) {
     for (const auto& [x, climbs] : {std::pair{-8.f, true}, {8.f, false}}) {
         Hero().Object().SetPosition({x, 0, 0});  // straight ahead of it
         SceneObject& car = Car({x, 0, 32}, 180);
+        car.Get<DrivableCar>()->KerbStepHeight = 0.35f;  // as a police car's
         Autopilot& pilot = Pilot(car);
         pilot.DistanceToSwitchWheel = 0;  // out of the camera's sight
         pilot.MaxDistanceToDrop = 0;

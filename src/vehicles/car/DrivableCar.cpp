@@ -85,7 +85,8 @@ void DrivableCar::StepUpKerb(const Contact& contact) {
     // How far into the kerb its top is looked for, and how high above it the body is set down.
     constexpr float TopReach = 0.1f, Clearance = 0.02f;  // m
     constexpr float SteepestFace = 0.8f;                 // of the up axis in the normal of a kerb's face or bevel
-    if (wheels.empty() || !wheels.front()->IsSimulateWheel()) return;
+    constexpr float SlowestClimb = 0.1f;                 // m/s towards the kerb, also what one step's push gives
+    if (KerbStepHeight <= 0 || wheels.empty() || !wheels.front()->IsSimulateWheel()) return;
     if (contact.Other->Object().Layer() != terrainLayerNumber) return;
     const Vec3 up = Object().Up();
     const QueryFilter filter{LayerMask::Only(terrainLayerNumber), Triggers::Ignore};
@@ -94,6 +95,8 @@ void DrivableCar::StepUpKerb(const Contact& contact) {
         // The normal points at the car: the kerb lies on its other side.
         const Vec3 into = -Normalized(point.Normal - up * Dot(point.Normal, up));
         if (std::abs(Dot(point.Normal, up)) > SteepestFace || !IsFinite(into)) continue;
+        // Only a car that drives at it: one parked against it stays where it stands.
+        if (Dot(-contact.RelativeVelocity, into) < SlowestClimb) continue;
         const float rise = Dot(point.Position - Position(), up);
         if (rise < 0 || rise > KerbStepHeight) continue;
         const Vec3 above = point.Position + into * TopReach + up * (KerbStepHeight - rise + Clearance);

@@ -22,8 +22,9 @@ public:
 
     bool HasEnterAnim = true;
     bool HasExitAnim = true;
-    /// m, the highest kerb that it steps up onto while its wheels are only shown, as the wheels would roll up it.
-    float KerbStepHeight = 0.35f;
+    /// m, the highest kerb that it steps up onto while its wheels are only shown, as the wheels would roll up it. A car
+    /// of the traffic keeps to its lane and needs none; one that chases the hero across squares does.
+    float KerbStepHeight = 0;
 
     // While it lives.
     Ref<VehicleSpecific> vehicleSpecific;  ///< the door details, while a door moves
