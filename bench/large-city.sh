@@ -1,6 +1,9 @@
-# The city four times the area against the city, with the same ten people in the streets: what a larger city costs.
+# The city four times the area against the city, with the same ten people in the streets, and then with ten cars too
+# and the chase of the full city: what a larger city costs.
 # The larger one (four islands of the same plan, with other houses) is made here beside the build, for it is too
 # large to keep: `art --out DIR large-city`, and its road maps with `roadmaps --large-city`.
+
+source bench/support/full-city.sh
 
 large_city=build/large-city
 build/tools/art/art --out $large_city large-city
@@ -74,3 +77,35 @@ drawn() {
 
 drawn low 6
 drawn ultra 9
+
+# chases RUNS CITY QUALITY [OPTION...]: the full city's chase in both, taking turns. Leaves the reports of the calm
+# city, the drive and the fight in city_calm, large_calm and so on, and the counts of both in cops and fighters.
+chases() {
+    local run window
+    city_calm="" city_drive="" city_fight="" large_calm="" large_drive="" large_fight=""
+    calm="" drive="" fight="" cops="" fighters="" officers="" nearby=""
+    for ((run = 0; run < $1; run++)); do
+        full_city_runs 1 Game "${@:2}"
+        city_calm+=$calm city_drive+=$drive city_fight+=$fight
+        calm="" drive="" fight=""
+        full_city_runs 1 LargeCity "${@:2}" --content $large_city
+        large_calm+=$calm large_drive+=$drive large_fight+=$fight
+        calm="" drive="" fight=""
+    done
+}
+
+# chase_costs TITLE BUDGET: the speeds of both in the calm city, the drive and the fight, against each other.
+chase_costs() {
+    local window city large
+    for window in calm drive fight; do
+        city=city_$window large=large_$window
+        compare "$1, the $window, speed" speed '×' "${!city}" "${!large}" "$2"
+    done
+}
+
+chases 5 traffic-city 8
+chase_figures "the full city and four times the area, a five-star chase, no drawing"
+chase_costs "the full city and a five-star chase, no drawing" 30
+chases 3 traffic-street 6 --draw
+chase_figures "the full city and four times the area, a five-star chase at low"
+chase_costs "the full city and a five-star chase at low, drawn" 1

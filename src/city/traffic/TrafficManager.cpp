@@ -10,6 +10,7 @@
 #include "foundation/sectors/SectorManager.h"
 #include "npc/root/BaseNPC.h"
 #include "platform/physics/Physics.h"
+#include "player/entity/HitEntity.h"
 #include "vehicles/DrivableVehicle.h"
 
 namespace Game::Traffic {
@@ -52,6 +53,18 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("movingVehicles", &TrafficManager::MovingVehicles);
     fields.Watch("nearestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(false); });
     fields.Watch("nearbyVehicles", &TrafficManager::NearbyVehicles);
+    // Of the police cars it spawned, those whose officer is out of the car and fighting.
+    fields.Watch("fightingOfficers", [](const TrafficManager& manager) {
+        int fighting = 0;
+        for (const Ref<Vehicle::DrivableVehicle>& vehicle : manager.SpawnedVehicles()) {
+            const Ref<Vehicle::Autopilot> autopilot = vehicle ? vehicle->GetInChildren<Vehicle::Autopilot>() : nullptr;
+            const Ref<Enemy::BaseNPC> officer = autopilot && autopilot->DriverExit && autopilot->instanceDriver
+                                                    ? autopilot->instanceDriver->Get<Enemy::BaseNPC>()
+                                                    : nullptr;
+            if (officer && officer->CurrentControllerType() == Enemy::BaseNPC::NPCControllerType::Smart) ++fighting;
+        }
+        return fighting;
+    });
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
     fields.Watch("nearestCar", &TrafficManager::NearestVehicle);
     fields.Watch("queuedVehicles", &TrafficManager::QueuedVehicles);
