@@ -20,9 +20,9 @@ using Sensor = CollisionTrigger::Sensor;
 /// A police car on the proving ground, with its officer at the wheel, as the traffic sends one after the hero.
 class AutopilotTest : public Enemy::PeopleTest {
 protected:
-    SceneObject& Car(Vec3 at, float yaw = 0) {
+    SceneObject& Car(Vec3 at, float yaw = 0, std::string_view model = "Hatchback") {
         PoolManager& pool = *PoolManager::Instance();
-        SceneObject& car = *pool.GetFromPool(Ref(&Template::Load("Hatchback")), at, FromEuler(0, yaw, 0));
+        SceneObject& car = *pool.GetFromPool(Ref(&Template::Load(model)), at, FromEuler(0, yaw, 0));
         auto& vehicle = car.Require<DrivableVehicle>();
         const SceneObject& point = *vehicle.VehiclePoints.TrafficDriverPosition;
         pool.GetFromPool(Ref(&Template::Load("PoliceAutopilot")), point.Position(), point.Rotation())->SetParent(car);
@@ -150,6 +150,27 @@ TEST_F(AutopilotTest, StuckAgainstAWallItBacksOutAndThenDrivesOn) {
     EXPECT_TRUE(Within(1, [&] { return pilot.speed < -0.5f; })) << "it backs away";
     EXPECT_TRUE(Within(3, [&] { return pilot.speed > 0.5f; })) << "and drives forward again";
     EXPECT_FALSE(pilot.DriverExit) << "he is over 20 m away: nobody gets out";
+}
+
+TEST_F(AutopilotTest, OnWheelsThatOnlyTurnItBacksOutOfBeingStuckAboutAsFastAsOnRealOnes) {
+    Build(R"({"layer": "SimpleStaticObject", "position": [0, 1.5, 24], "BoxCollider": {"Size": [12, 3, 1]}})", "Wall");
+    std::map<bool, float> fastest;  // m/s backwards, by whether its wheels are real
+    for (const bool real : {true, false}) {
+        SceneObject& car = Car({0, 0, 30}, 180, "PoliceCar");
+        Autopilot& pilot = Pilot(car);
+        pilot.DistanceToSwitchWheel = real ? Infinity : 0;  // in the camera's sight or out of it
+        pilot.InitChase(car.Get<RigidBody>());
+        ASSERT_TRUE(Within(8, [&] { return pilot.isStacked; }));
+        ASSERT_NE(pilot.wheels.front()->IsSimulateWheel(), real);
+        Within(3, [&] {
+            fastest[real] = std::max(fastest[real], -pilot.speed);
+            return !pilot.isStacked;
+        });
+        pilot.DeInit();
+        PoolManager::Instance()->ReturnToPool(car);
+    }
+    EXPECT_GT(fastest[true], 1) << "it backs out";
+    EXPECT_NEAR(fastest[false], fastest[true], fastest[true] / 2) << "the same whichever wheels it shows";
 }
 
 TEST_F(AutopilotTest, OnWheelsThatOnlyTurnItStepsUpAKerbButNotAWall) {

@@ -127,6 +127,12 @@ void Autopilot::StuckRecovery(float& throttle, float& steer) {
 }
 
 void Autopilot::Throttle(float throttle) {
+    // Ahead, the wanted speed holds the pull back; backing out, it is full throttle all the way. Real wheels roll
+    // against it and keep it slow, but the box that slides in their place gives way to five times the pull and would
+    // fling the car back at many times their speed: it eases off as it nears what real wheels would reach.
+    if (Simulated() && throttle < 0 && speed < 0) {
+        throttle *= Clamp((SimulatedReverseSpeed + speed * KmhPerMps) / SpeedAccuracy, 0, 1);
+    }
     float force = throttle * PullForce * Time::StepLength;
     if (Sign(throttle) * Sign(speed) < 0) force *= OnBrakeForceMultiplier;
     if (Simulated()) force *= SimulatedPullFactor;

@@ -24,6 +24,7 @@ void Autopilot::Describe(Fields<Autopilot>& fields) {
     fields.Add("CheckDistance", &Autopilot::CheckDistance, Above(0));
     fields.Add("SpeedLimit", &Autopilot::SpeedLimit, Above(0));
     fields.Add("SpeedAccuracy", &Autopilot::SpeedAccuracy, Above(0));
+    fields.Add("SimulatedReverseSpeed", &Autopilot::SimulatedReverseSpeed, AtLeast(0));
     fields.Add("CheckChaseDistance", &Autopilot::CheckChaseDistance, AtLeast(0));
     fields.Add("NavigatorToUseDistance", &Autopilot::NavigatorToUseDistance, AtLeast(0));
     fields.Add("TargetForwardShift", &Autopilot::TargetForwardShift);
