@@ -61,8 +61,7 @@ public:
     float CheckDistance = 10;               ///< m within which a waypoint is reached
     float SpeedLimit = 100;                 ///< km/h of the push at the start, and of a tour
     float SpeedAccuracy = 5;                ///< km/h of speed error that gives full throttle
-    /// km/h that it backs out at most on wheels that only turn, about what real wheels reach in the time it backs.
-    float SimulatedReverseSpeed = 12;
+    float SimulatedReverseSpeed = 12;       ///< km/h it backs at most on shown wheels, as real ones would reach
     float CheckChaseDistance = 2;           ///< m from the aim point where it stops
     float NavigatorToUseDistance = 30;      ///< m beyond which it follows the way over the navigation mesh
     float TargetForwardShift = 5;           ///< m ahead of the target, where it aims
