@@ -79,26 +79,48 @@ TEST(Vehicles, HaveTheNodesAndPointsThatTheGameFindsByName) {
     EXPECT_NE(Find(police, "LightBar/Blue"), Model::None);
 }
 
-// Lit, they lie over the glass of the tail lamps, just behind it, and are far brighter than the unlit lamps.
+/// The corners of a mesh that `keep` picks out, as one mesh.
+template <class Keep>
+Mesh CornersWhere(const Mesh& mesh, Keep keep) {
+    Mesh kept;
+    kept.Surfaces.emplace_back();
+    for (const Mesh::Surface& surface : mesh.Surfaces)
+        for (const Vertex& corner : surface.Corners)
+            if (keep(corner.Position)) kept.Surfaces.back().Corners.push_back(corner);
+    return kept;
+}
+
+// Lit, they lie over the glass of each tail lamp, just behind it, and are far brighter than the unlit lamps; at each
+// grade of harm they follow the lamps as the tail is pushed in, and a broken lamp does not light.
 TEST(Vehicles, TheBrakeLightsCoverTheTailLampsAndOutshineThem) {
     for (const CarDesign& design : Designs()) {
         const Model model = BuildCar(design);
-        const Mesh& lit = MeshNamed(model, "BrakeLights");
-        Mesh tail;
-        tail.Surfaces.emplace_back();
-        for (const Mesh::Surface& surface : MeshNamed(model, "Lights").Surfaces)
-            for (const Vertex& corner : surface.Corners)
-                if (corner.Position.z < 0) tail.Surfaces.back().Corners.push_back(corner);
-        const Bounds glass = tail.Extent(), glow = lit.Extent();
-        EXPECT_NEAR(glow.Max.z, glass.Min.z, 0.01f) << design.Name << ": just behind the glass";
-        EXPECT_LE(glow.Max.z, glass.Min.z) << design.Name;
-        for (const int axis : {0, 1}) {
-            EXPECT_NEAR(glow.Min[axis], glass.Min[axis], 0.001f) << design.Name << ", " << axis;
-            EXPECT_NEAR(glow.Max[axis], glass.Max[axis], 0.001f) << design.Name << ", " << axis;
+        for (const std::string grade : {"", "DamageLow", "DamageMedium", "DamageCritical"}) {
+            const std::string name = design.Name + grade;
+            for (const float side : {-1.f, 1.f}) {
+                const auto tailSide = [&](Vec3 at) { return at.z < 0 && at.x * side > 0; };
+                const Mesh glass = CornersWhere(MeshNamed(model, "Lights" + grade), tailSide);
+                const Mesh glow = CornersWhere(MeshNamed(model, "BrakeLights" + grade), tailSide);
+                const Color unlit = glass.Surfaces.back().Corners.front().Tint;
+                if (side > 0 && grade == "DamageCritical") {
+                    EXPECT_TRUE(glow.Surfaces.back().Corners.empty()) << name << ", " << side << ": broken";
+                    continue;
+                }
+                ASSERT_FALSE(glow.Surfaces.back().Corners.empty()) << name << ", " << side;
+                // Each corner of the glow lies on a corner of the glass, just behind it, however the tail is bent.
+                for (const Vertex& lit : glow.Surfaces.back().Corners) {
+                    const Vertex* nearest = nullptr;
+                    for (const Vertex& lamp : glass.Surfaces.back().Corners)
+                        if (!nearest ||
+                            Distance(lamp.Position, lit.Position) < Distance(nearest->Position, lit.Position))
+                            nearest = &lamp;
+                    EXPECT_LT(Distance(nearest->Position, lit.Position), 0.01f) << name << ", " << side;
+                    EXPECT_LT(lit.Position.z, nearest->Position.z) << name << ", " << side << ": behind the glass";
+                }
+                const Color bright = glow.Surfaces.back().Corners.front().Tint;
+                EXPECT_GT(bright.R + bright.G + bright.B, 1.5f * (unlit.R + unlit.G + unlit.B)) << name;
+            }
         }
-        const Color unlit = tail.Surfaces.back().Corners.front().Tint;
-        const Color bright = lit.Surfaces.front().Corners.front().Tint;
-        EXPECT_GT(bright.R + bright.G + bright.B, 1.5f * (unlit.R + unlit.G + unlit.B)) << design.Name;
     }
 }
 
@@ -138,12 +160,27 @@ TEST(Vehicles, ShowTheirHarmFromTheMiddleGradeOn) {
     }
 }
 
+/// The car as it shows a grade of harm: each of its parts that has a mesh for the grade wears it.
+Model Graded(Model model, const std::string& grade) {
+    for (Model::Node& node : model.Nodes) {
+        const auto found = std::ranges::find(model.Meshes, node.Name + grade, &Model::NamedMesh::Name);
+        if (node.Parent == Model::None && node.MeshIndex != Model::None && found != model.Meshes.end())
+            node.MeshIndex = static_cast<int>(found - model.Meshes.begin());
+    }
+    return model;
+}
+
 TEST(Vehicles, StayWithinTheirTrianglesAtEachDistance) {
     for (const CarDesign& design : Designs()) {
-        const Model model = BuildCar(design);
+        const Model whole = BuildCar(design);
         const int nearBudget = design.Name == "PoliceCar" ? 2000 : 1800;
-        EXPECT_LE(TrianglesAt(model, 0), nearBudget) << design.Name;
-        EXPECT_LE(TrianglesAt(model, NearDetail), 700) << design.Name;
+        // Harm adds marks, so each grade is held to the budget as well as the whole car.
+        for (const char* grade : {"", "DamageLow", "DamageMedium", "DamageCritical"}) {
+            const Model model = Graded(whole, grade);
+            EXPECT_LE(TrianglesAt(model, 0), nearBudget) << design.Name << grade;
+            EXPECT_LE(TrianglesAt(model, NearDetail), 700) << design.Name << grade;
+        }
+        const Model& model = whole;
         EXPECT_LE(MeshNamed(model, "SimpleModel").TriangleCount(), 200) << design.Name;
         // Something shows at every distance, and from afar the car still casts no shadow.
         EXPECT_GT(TrianglesAt(model, MiddleDetail + 1), 0) << design.Name;

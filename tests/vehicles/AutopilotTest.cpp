@@ -8,6 +8,7 @@
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/autopilot/Autopilot.h"
+#include "vehicles/car/DrivableCar.h"
 #include "vehicles/driver/DummyDriver.h"
 #include "vehicles/wheels/SimpleWheelController.h"
 
@@ -149,6 +150,32 @@ TEST_F(AutopilotTest, StuckAgainstAWallItBacksOutAndThenDrivesOn) {
     EXPECT_TRUE(Within(1, [&] { return pilot.speed < -0.5f; })) << "it backs away";
     EXPECT_TRUE(Within(3, [&] { return pilot.speed > 0.5f; })) << "and drives forward again";
     EXPECT_FALSE(pilot.DriverExit) << "he is over 20 m away: nobody gets out";
+}
+
+TEST_F(AutopilotTest, OnWheelsThatOnlyTurnItStepsUpAKerbButNotAWall) {
+    // A sidewalk across its way to the hero, and beside it a wall as low as a car's bonnet.
+    Build(R"({"layer": "Terrain", "position": [-8, 0.06, 21], "BoxCollider": {"Size": [12, 0.12, 8]}})", "Sidewalk");
+    Build(R"({"layer": "Terrain", "position": [8, 0.4, 25], "BoxCollider": {"Size": [8, 0.8, 1]}})", "Wall");
+    for (const auto& [x, climbs] : {std::pair{-8.f, true}, {8.f, false}}) {
+        Hero().Object().SetPosition({x, 0, 0});  // straight ahead of it
+        SceneObject& car = Car({x, 0, 32}, 180);
+        car.Get<DrivableCar>()->KerbStepHeight = 0.35f;  // as a police car's
+        Autopilot& pilot = Pilot(car);
+        pilot.DistanceToSwitchWheel = 0;  // out of the camera's sight
+        pilot.MaxDistanceToDrop = 0;
+        pilot.InitChase(car.Get<RigidBody>());
+        car.Get<RigidBody>()->SetVelocity(Zero);  // it comes up to the kerb from a stop
+        Play(0.1f);
+        ASSERT_TRUE(pilot.wheels.front()->IsSimulateWheel());
+        const bool over = Within(4, [&] { return car.Position().z < 22; });
+        EXPECT_EQ(over, climbs) << x;
+        if (climbs)
+            EXPECT_NEAR(car.Position().y, 0.12f, 0.05f) << "on the sidewalk";
+        else
+            EXPECT_LT(car.Position().y, 0.3f) << "still in front of the wall";
+        pilot.DeInit();
+        PoolManager::Instance()->ReturnToPool(car);
+    }
 }
 
 TEST_F(AutopilotTest, ItsLockShrinksWithSpeedAndNeverTurnsTheOtherWay) {

@@ -13,6 +13,7 @@
 #include "player/PlayerTest.h"
 #include "player/interactions/PlayerInteractionsManager.h"
 #include "vehicles/DrivableVehicle.h"
+#include "vehicles/details/CarSpecific.h"
 #include "vehicles/status/DestroyedCar.h"
 #include "weapons/WholeBody.h"
 #include "weapons/combos/ComboManager.h"
@@ -298,6 +299,32 @@ TEST_F(VehicleStatusTest, ACarsBodyShowsEachGradeOfHarmAndIsWholeAgainWhenRepair
     }
     status.Repair(status.Health->Max);
     EXPECT_EQ(body.SharedMesh(), whole);
+}
+
+// The details that stand in for the doors and light the brakes while he drives show the harm as the body does:
+// taken on a damaged car, and as the car is hurt further while they are on it.
+TEST_F(VehicleStatusTest, TheDetailsOfADrivenCarShowItsHarm) {
+    DrivableVehicle& car = *PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+        Template::Load("Saloon").Require<DrivableVehicle>(), Parking);
+    Frames();
+    VehicleStatus& status = *car.Object().GetInChildren<VehicleStatus>();
+    status.Health->Current = 400;
+    status.UpdateSmokeState();
+    car.Drive(Hero());
+    Frames();
+    const Ref<Vehicle::CarSpecific> details = car.Object().GetInChildren<Vehicle::CarSpecific>();
+    ASSERT_TRUE(details);
+    const auto meshOf = [&](const char* part) {
+        return details->Object().FindChild(part)->Require<MeshRenderer>().SharedMesh().Name();
+    };
+    EXPECT_EQ(meshOf("BrakeLights"), "Saloon#BrakeLightsDamageMedium");
+    EXPECT_EQ(meshOf("DoorLeft"), "Saloon#DoorLeftDamageMedium");
+    status.Health->Current = 150;
+    status.UpdateSmokeState();
+    EXPECT_EQ(meshOf("BrakeLights"), "Saloon#BrakeLightsDamageCritical");
+    status.Repair(status.Health->Max);
+    EXPECT_EQ(meshOf("BrakeLights"), "Saloon#BrakeLights");
+    car.GetOut();
 }
 
 }  // namespace

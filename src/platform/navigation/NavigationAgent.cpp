@@ -24,6 +24,8 @@ void NavigationAgent::Describe(Fields<NavigationAgent>& fields) {
     fields.Add("Speed", &NavigationAgent::Speed);
     fields.Add("StoppingDistance", &NavigationAgent::StoppingDistance);
     fields.Add("Avoid", &NavigationAgent::Avoid);
+    fields.Add("AreaCosts", &NavigationAgent::AreaCosts);
+    fields.Add("GroundCost", &NavigationAgent::GroundCost, AtLeast(1));
     // As of the last time that the game asked: looking at an agent must not make it plan.
     fields.Watch("corners", [](NavigationAgent& self) {
         return self.corridor->HasGoal() ? self.corridor->Path().Corners : std::vector<Vec3>();
@@ -35,14 +37,14 @@ void NavigationAgent::Describe(Fields<NavigationAgent>& fields) {
 
 bool NavigationAgent::IsOnMesh() const {
     const LiveMesh* mesh = IsLive() ? Navigation::Mesh() : nullptr;
-    return mesh && mesh->Nearest(Position(), LiveMesh::FarthestFromMesh, mesh->Avoiding(Avoid));
+    return mesh && mesh->Nearest(Position(), LiveMesh::FarthestFromMesh, mesh->Avoiding(Avoid, AreaCosts, GroundCost));
 }
 
 bool NavigationAgent::SetDestination(Vec3 point) {
     LiveMesh* mesh = IsLive() ? Navigation::Mesh() : nullptr;
     if (!mesh) return false;
     const bool isPlanned = corridor->HasGoal() && corridor->Path().Goal == point && Follow();
-    if (!isPlanned && !corridor->Plan(*mesh, Position(), point, mesh->Avoiding(Avoid))) {
+    if (!isPlanned && !corridor->Plan(*mesh, Position(), point, mesh->Avoiding(Avoid, AreaCosts, GroundCost))) {
         ClearPath();
         return false;
     }
@@ -51,7 +53,8 @@ bool NavigationAgent::SetDestination(Vec3 point) {
 }
 
 bool NavigationAgent::FindPath(Vec3 to, NavigationPath& path) const {
-    if (IsLive()) return Navigation::FindPath(Position(), to, path, Avoid);
+    if (LiveMesh* mesh = IsLive() ? Navigation::Mesh() : nullptr)
+        return mesh->FindPath(Position(), to, mesh->Avoiding(Avoid, AreaCosts, GroundCost), path);
     path = {};
     return false;
 }
@@ -78,7 +81,7 @@ std::span<const Vec3> NavigationAgent::Corners() const {
 
 bool NavigationAgent::Follow() const {
     LiveMesh* mesh = corridor->HasGoal() ? Navigation::Mesh() : nullptr;
-    return mesh && corridor->Follow(*mesh, Position(), mesh->Avoiding(Avoid));
+    return mesh && corridor->Follow(*mesh, Position(), mesh->Avoiding(Avoid, AreaCosts, GroundCost));
 }
 
 bool NavigationAgent::HasPath() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/scene/Component.h"
 
@@ -18,6 +19,10 @@ public:
     float Speed = 3.5f;              ///< m/s, of the desired velocity
     float StoppingDistance = 0.1f;   ///< m from the end, within which that velocity is zero
     std::vector<std::string> Avoid;  ///< the areas that it keeps out of
+    /// What a metre of each named area costs it against one of plain ground: it takes a longer way where that is
+    /// cheaper. 1 for those not named.
+    OrderedMap<std::string, float> AreaCosts;
+    float GroundCost = 1;  ///< of a metre of plain ground, that has no area
 
     NavigationAgent();
     ~NavigationAgent() override;

@@ -2,6 +2,7 @@
 #include "foundation/pool/PoolManager.h"
 #include "platform/animation/Animator.h"
 #include "vehicles/details/CarSpecific.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game::Vehicle {
 
@@ -19,6 +20,8 @@ void DrivableCar::OpenVehicleDoor(VehicleDoor door, bool isGettingIn) {
     SceneObject& details = vehicleSpecific->Object();
     details.SetParent(Object(), Keep::LocalPose);
     details.SetLocalPose({});
+    // The doors that swing, and the lamps, show the car's harm as the still ones do.
+    if (const Ref<VehicleStatus> status = GetVehicleStatus()) status->ShowHarm();
 
     const Ref<CarSpecific> car = vehicleSpecific.As<CarSpecific>();
     // The details come painted for the hero's last car; these doors are this one's.

@@ -15,6 +15,7 @@ void DrivableCar::Describe(Fields<DrivableCar>& fields) {
     fields.Extends<DrivableVehicle>();
     fields.Add("HasEnterAnim", &DrivableCar::HasEnterAnim);
     fields.Add("HasExitAnim", &DrivableCar::HasExitAnim);
+    fields.Add("KerbStepHeight", &DrivableCar::KerbStepHeight, AtLeast(0));
     fields.Watch("whileDoorOpenLock", &DrivableCar::whileDoorOpenLock);
     fields.Watch("clearanceHeight", &DrivableCar::clearanceHeight);
     fields.Watch("wheels", &DrivableCar::wheels);
@@ -74,6 +75,38 @@ void DrivableCar::OnContactEnter(const Contact& contact) {
     // Someone who walks into a parked car must meet its wheels, not the box that stands in for them.
     if (!wheels.empty() && wheels.front()->IsSimulateWheel() && contact.Other->Object().Layer() == chatacterLayerNumber)
         SwitchWheelState(true);
+}
+
+void DrivableCar::OnContactStay(const Contact& contact) {
+    StepUpKerb(contact);
+}
+
+void DrivableCar::StepUpKerb(const Contact& contact) {
+    // How far into the kerb its top is looked for, and how high above it the body is set down.
+    constexpr float TopReach = 0.1f, Clearance = 0.02f;  // m
+    constexpr float SteepestFace = 0.8f;                 // of the up axis in the normal of a kerb's face or bevel
+    constexpr float SlowestClimb = 0.1f;                 // m/s towards the kerb, also what one step's push gives
+    if (KerbStepHeight <= 0 || wheels.empty() || !wheels.front()->IsSimulateWheel()) return;
+    if (contact.Other->Object().Layer() != terrainLayerNumber) return;
+    const Vec3 up = Object().Up();
+    const QueryFilter filter{LayerMask::Only(terrainLayerNumber), Triggers::Ignore};
+    float step = 0;
+    for (const ContactPoint& point : contact.Points) {
+        // The normal points at the car: the kerb lies on its other side.
+        const Vec3 into = -Normalized(point.Normal - up * Dot(point.Normal, up));
+        if (std::abs(Dot(point.Normal, up)) > SteepestFace || !IsFinite(into)) continue;
+        // Only a car that drives at it: one parked against it stays where it stands.
+        if (Dot(-contact.RelativeVelocity, into) < SlowestClimb) continue;
+        const float rise = Dot(point.Position - Position(), up);
+        if (rise < 0 || rise > KerbStepHeight) continue;
+        const Vec3 above = point.Position + into * TopReach + up * (KerbStepHeight - rise + Clearance);
+        const std::optional<RayHit> top = Physics::Raycast(above, -up, KerbStepHeight + Clearance, filter);
+        // A wall that goes on up is no kerb.
+        if (!top || top->Distance <= 0) continue;
+        const float height = Dot(top->Point - Position(), up);
+        if (height <= KerbStepHeight) step = std::max(step, height);
+    }
+    if (step > 0) Object().SetPosition(Position() + up * (step + Clearance));
 }
 
 void DrivableCar::OnCollisionSpecific(const Contact& contact) {

@@ -22,6 +22,9 @@ public:
 
     bool HasEnterAnim = true;
     bool HasExitAnim = true;
+    /// m, the highest kerb that it steps up onto while its wheels are only shown, as the wheels would roll up it. A car
+    /// of the traffic keeps to its lane and needs none; one that chases the hero across squares does.
+    float KerbStepHeight = 0;
 
     // While it lives.
     Ref<VehicleSpecific> vehicleSpecific;  ///< the door details, while a door moves
@@ -53,8 +56,11 @@ public:
 protected:
     void OnCreated() override;
     void OnContactEnter(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
 
 private:
+    /// The box that stands in for wheels that are only shown would stop dead at a kerb: it steps up onto its top.
+    void StepUpKerb(const Contact& contact);
     Routine DoorRoutine(float delay);
     void ReturnDoorDetails();
 };

@@ -11,6 +11,7 @@
 #include "vehicles/DrivableVehicle.h"
 #include "vehicles/details/CarSpecific.h"
 #include "vehicles/details/VehicleSound.h"
+#include "vehicles/status/VehicleStatus.h"
 
 namespace Game::Vehicle {
 
@@ -31,6 +32,7 @@ void VehicleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
         VehicleSpecific = PoolManager::Instance()->GetFromPool(drivableVehicle.VehicleSpecificPrefab);
         VehicleSpecific->Object().SetParent(Object(), Keep::LocalPose);
         VehicleSpecific->Object().SetLocalPose({});
+        if (const Ref<VehicleStatus> status = drivableVehicle.GetVehicleStatus()) status->ShowHarm();
     }
     MainRigidbody = drivableVehicle.MainRigidbody();
     primordialCenterOfMass = MainRigidbody ? MainRigidbody->CenterOfMass() : Zero;

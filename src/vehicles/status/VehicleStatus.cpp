@@ -98,8 +98,13 @@ void VehicleStatus::UpdateSmokeState() {
     const Ref<Effects::VisualEffectsManager> effects = Effects::VisualEffectsManager::Instance();
     if (effects && EngineFirePoint)
         effects->PlayPhasedEffect(EngineFireVisualEffect, *EngineFirePoint, currentDamageGrade);
-    if (const Ref<VehicleDamageModels> body = rootObject ? rootObject->Get<VehicleDamageModels>() : nullptr)
-        body->ShowGrade(currentDamageGrade);
+    ShowHarm();
+}
+
+void VehicleStatus::ShowHarm() const {
+    if (!rootObject) return;
+    for (const Ref<VehicleDamageModels>& part : rootObject->GetAllInChildren<VehicleDamageModels>())
+        part->ShowGrade(currentDamageGrade);
 }
 
 Ref<Enemy::DriverStatus> VehicleStatus::GetVehicleDriver() {

@@ -83,6 +83,9 @@ public:
     void RemoveCameraIgnoreCollision();
     void ChangeColliderSize(bool coverWheels);
     void UpdateSmokeState();
+    /// Puts the meshes of the current grade on the body and on whatever is attached to it, such as the details that
+    /// swing its doors and light its brakes.
+    void ShowHarm() const;
     /// The grade for a share of health; the current one at 0 and below.
     std::string_view CalculateSmokeState(float currentHpProcent) const;
     void IgniteCar();

@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-/// A square of 160 m with a wall across z = 10, a closed house, a pond and a kerb.
+/// A square of 160 m with a wall across z = 10, a closed house, a pond, a kerb and a road along z = -60.
 NavigationSource Town() {
     NavigationSource town;
     town.AddBox({{0, -0.5f, 0}}, {160, 1, 160});
@@ -16,6 +16,7 @@ NavigationSource Town() {
     town.Blocked.push_back({{-40, 4, 40}, {12, 10, 12}});
     town.AddBox({{40, 0, -40}}, {20, 0.4f, 20});
     town.Areas.push_back({"Water", {{40, 0, 40}, {20, 4, 20}}});
+    town.Areas.push_back({"Road", {{0, 0, -60}, {140, 2, 8}}});
     return town;
 }
 
@@ -130,6 +131,26 @@ TEST_F(NavigationTest, SamplesAndAvoidsAreas) {
     agent->Avoid = {"Water"};
     agent->SetDestination({40, 0, 61});
     EXPECT_GT(agent->RemainingDistance(), 47);
+}
+
+TEST_F(NavigationTest, GoesTheLongWayRoundWhereThatIsCheaper) {
+    ASSERT_EQ(Navigation::Nearest({0, 0, -60}, 1)->Area, "Road");
+    agent->Object().SetPosition({-60, 0, -20});
+    // 120 m straight across, or some 170 m by way of the road, 36 m away.
+    for (const auto& [groundCost, onRoad] : {std::pair{1.f, false}, {8.f, true}}) {
+        agent->GroundCost = groundCost;
+        agent->AreaCosts["Road"] = 1;
+        ASSERT_TRUE(agent->SetDestination({60, 0, -20 + groundCost}));
+        EXPECT_EQ(agent->RemainingDistance() > 150, onRoad) << groundCost;
+        EXPECT_EQ(agent->SampleAhead(100).Area == "Road", onRoad) << groundCost;
+        NavigationPath path;
+        ASSERT_TRUE(agent->FindPath({60, 0, -20}, path));
+        EXPECT_EQ(path.Corners.size() > 2, onRoad) << "it plans as it follows";
+    }
+    // A dear road is left alone.
+    agent->AreaCosts["Road"] = 10;
+    agent->SetDestination({60, 0, -21});
+    EXPECT_NEAR(agent->RemainingDistance(), 120, 1);
 }
 
 TEST_F(NavigationTest, StopsFollowsAndIsHarmless) {

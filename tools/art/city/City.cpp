@@ -55,6 +55,22 @@ Data LargeCityScene(const Works& works) {
     return scene;
 }
 
+/// The half of each street that lies along a block, from the street's middle to the block's kerb.
+void MarkRoads(Works& works, const Island& island) {
+    constexpr float Depth = 1;  // m, round the road's surface
+    for (const Block& block : island.Blocks) {
+        for (size_t i = 0; i < block.Sides.size(); ++i) {
+            const Side& side = block.Sides[i];
+            if (!side.Road) continue;
+            const Edge middle{block.Outline[i], block.Outline[(i + 1) % block.Outline.size()]};
+            const float width = std::abs(Dot(side.Kerb.Middle() - middle.From, middle.Outward()));
+            const Vec2 centre = (middle.Middle() + side.Kerb.Middle()) / 2.f;
+            works.Roads.push_back(
+                {At(centre, RoadLevel), {width, Depth, middle.Length()}, Heading(middle.Direction())});
+        }
+    }
+}
+
 }  // namespace
 
 Works BuildCity(const Island& island, int variant) {
@@ -69,6 +85,7 @@ Works BuildCity(const Island& island, int variant) {
         FurnishSidewalks(works, block, island.Plan);
     }
     MarkStreets(works, island.Plan);
+    MarkRoads(works, island);
     BuildCoast(works, island);
     BuildOffshore(works);
     return works;

@@ -151,7 +151,7 @@ std::optional<Look> LookOf(const Shell& shell, Band band, Pane side, Pane top, f
     if (band == Band::Under) return Look{PlainMaterial, Ink};
     const Pane pane = band == Band::Top ? top : band == Band::Greenhouse ? side : Pane::Paint;
     if (pane == Pane::Open) return std::nullopt;
-    if (pane == Pane::Glass) return Look{GlassMaterial, Tinted};
+    if (pane == Pane::Glass || pane == Pane::Quarter) return Look{GlassMaterial, Tinted};
     const bool flank = band == Band::Sill || band == Band::Side || band == Band::Shoulder;
     for (const Livery& panel : flank ? shell.Panels : std::vector<Livery>{})
         if (z >= panel.FromZ && z <= panel.ToZ && y >= panel.FromY && y <= panel.ToY)
@@ -213,6 +213,33 @@ Mesh DoorLining(const Mesh& outer, const Shell& shell) {
                {.Position = {x - DoorThickness, foot, rear.Z}, .Tint = Slate}},
               Down, PlainMaterial);
     return outer + lining;
+}
+
+/// The pillars beside the windscreen, over the edges of the quarter glass: as wide as a real one where the roof
+/// meets them, and the whole of the glass's sliver at the bonnet.
+Mesh Pillars(const Shell& shell) {
+    constexpr float Width = 0.08f;   // m across, under the roof
+    constexpr float Proud = 0.004f;  // m off the glass
+    Mesh pillars;
+    for (size_t i = 0; i + 1 < shell.Stations.size(); ++i) {
+        if (shell.Stations[i].Side != Pane::Quarter) continue;
+        const auto edges = [&](float z) {
+            const Section cut = Normalized(shell.At(z), 0, shell.Sill);
+            return std::pair{Vec3(cut.Width - Tumblehome, cut.Belt, z), Vec3(cut.RoofWidth, cut.Roof, z)};
+        };
+        const auto [waistTop, roofTop] = edges(shell.Stations[i].Z);
+        const auto [waistFoot, roofFoot] = edges(shell.Stations[i + 1].Z);
+        const Vec3 inner = roofTop + (waistTop - roofTop) * std::min(Width / Length(waistTop - roofTop), 1.f);
+        const Vec3 outward = glm::normalize(Cross(roofFoot - roofTop, inner - roofTop));
+        const Vec3 lift = outward * Sign(outward.x) * Proud;
+        std::vector<Vertex> corners{{.Position = roofTop + lift},
+                                    {.Position = roofFoot + lift},
+                                    {.Position = waistFoot + lift},
+                                    {.Position = inner + lift}};
+        for (Vertex& corner : corners) corner.Tint = White;
+        AddFacing(pillars, corners, {1, 0, 0}, PaintMaterial);
+    }
+    return pillars;
 }
 
 /// Smooth noise in 0..1 with features about 1 apart.
@@ -328,6 +355,7 @@ BodyMeshes BuildBody(const Shell& shell, Detail detail) {
         ends += cap.Changed(
             [&](Vertex& corner) { corner.Tint = Shaded(White, Brightness(shell, *end, corner.Position.y)); });
     }
+    if (detail != Detail::Far) paint += Pillars(shell);
     BodyMeshes meshes{.Paint = Mirror(paint) + ends, .Glass = Mirror(glass)};
     if (!door.IsEmpty()) {
         // A shut line round the door, through which the dark of the cabin shows.

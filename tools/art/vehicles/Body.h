@@ -20,8 +20,9 @@ inline constexpr const char* ChromeMaterial = "CarChrome";
 /// m from the waistline down to the crease below it.
 inline constexpr float ShoulderDrop = 0.1f;
 
-/// What fills a stretch of the greenhouse.
-enum class Pane { Paint, Glass, Open };
+/// What fills a stretch of the greenhouse. `Quarter` is fixed glass ahead of a front door, framed by the pillar that
+/// runs up beside the windscreen.
+enum class Pane { Paint, Glass, Open, Quarter };
 
 /// One cross-section. Heights are from the ground, lengths from the middle of the wheelbase, forward positive.
 struct Station {

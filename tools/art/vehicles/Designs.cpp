@@ -5,7 +5,7 @@
 namespace Art::Vehicles {
 namespace {
 
-constexpr Pane P = Pane::Paint, G = Pane::Glass, O = Pane::Open;
+constexpr Pane P = Pane::Paint, G = Pane::Glass, O = Pane::Open, Q = Pane::Quarter;
 constexpr Color SignLight = Color::Hex(0xfff1c2), Beacon = Color::Hex(0xff2a2a), BlueBeacon = Color::Hex(0x2f6bff);
 
 float RoofTop(const Shell& shell, float z) {
@@ -32,7 +32,9 @@ void Chequer(const CarDesign& design, Dressing& dressing) {
     constexpr float Check = 0.09f;  // m
     const Shell& shell = design.Body;
     const float top = shell.At(0).Belt - ShoulderDrop;
-    const float from = shell.Tail() + 0.35f, to = shell.Nose() - 0.45f;
+    // Down the doors, between the wheel arches: the checks are the car's dearest faces, and it is on the doors that a
+    // cab shows them.
+    const float from = shell.RearAxle() + shell.ArchRadius + Check, to = shell.FrontAxle() - shell.ArchRadius - Check;
     Mesh body, door;
     Mesh* stretch = nullptr;
     float stretchFrom = 0, stretchTo = 0;
@@ -64,7 +66,8 @@ void Chequer(const CarDesign& design, Dressing& dressing) {
 void RoofSign(const CarDesign& design, Dressing& dressing) {
     const Shell& shell = design.Body;
     const float z = -0.25f, base = RoofTop(shell, z) - 0.01f;
-    const Mesh sign = BevelledBox({0, 0.1f, 0}, {0.62f, 0.2f, 0.26f}, 0.03f, Gold) +
+    // A plain box, as the light bar is: it shows to 60 m, on a car whose checks and marks fill its budget near.
+    const Mesh sign = Box({0, 0.1f, 0}, {0.62f, 0.2f, 0.26f}, Gold) +
                       Box({0, 0.1f, 0}, {0.56f, 0.13f, 0.27f}, {SignLight, LampMaterial});
     dressing.Fittings.push_back({.Name = "RoofSign", .Position = {0, base, z}, .Shape = sign, .ShowTo = MiddleDetail});
     dressing.Far += Box({0, base + 0.1f, z}, {0.6f, 0.2f, 0.26f}, Gold);
@@ -79,10 +82,10 @@ void Police(const CarDesign& design, Dressing& dressing) {
     const Shell& shell = design.Body;
     const float z = -0.3f, base = RoofTop(shell, z) - 0.01f;
     constexpr Vec3 Lens(0.44f, 0.09f, 0.24f);  // m, each colour's half of the bar
-    const Mesh housing = BevelledBox({0, 0.04f, 0}, {1.16f, 0.08f, 0.3f}, 0.02f, Charcoal) +
-                         Box({-0.26f, 0.11f, 0}, Lens, Shaded(Red, 0.45f)) +
-                         Box({0.26f, 0.11f, 0}, Lens, Shaded(Denim, 0.55f)) +
-                         Box({0, 0.11f, 0}, {0.06f, 0.1f, 0.26f}, Chalk);
+    // A plain box: the bar shows to 60 m, where a bevel would cost more than the body's marks.
+    const Mesh housing =
+        Box({0, 0.04f, 0}, {1.16f, 0.08f, 0.3f}, Charcoal) + Box({-0.26f, 0.11f, 0}, Lens, Shaded(Red, 0.45f)) +
+        Box({0.26f, 0.11f, 0}, Lens, Shaded(Denim, 0.55f)) + Box({0, 0.11f, 0}, {0.06f, 0.1f, 0.26f}, Chalk);
     dressing.Fittings.push_back(
         {.Name = "LightBar", .Position = {0, base, z}, .Shape = housing, .ShowTo = MiddleDetail});
     // Lit over the dark lenses; the siren shows one at a time.
@@ -100,10 +103,17 @@ void Police(const CarDesign& design, Dressing& dressing) {
     dressing.Far += Box({0, base + 0.07f, z}, {1.1f, 0.14f, 0.28f}, Charcoal);
     // A push bar before the bumper.
     const float nose = shell.Nose();
-    const Mesh bar = Box({0, design.BumperHeight + 0.12f, nose + 0.2f}, {0.9f, 0.07f, 0.06f}, Ink) +
-                     Mirror(Box({0.38f, design.BumperHeight + 0.05f, nose + 0.17f}, {0.06f, 0.3f, 0.06f}, Ink));
-    dressing.Near += bar;
-    dressing.Middle += bar;
+    const Mesh bar = Box({0, design.BumperHeight + 0.12f, nose + 0.2f}, {0.9f, 0.07f, 0.06f}, Ink);
+    const Mesh uprights = Mirror(Box({0.38f, design.BumperHeight + 0.05f, nose + 0.17f}, {0.06f, 0.3f, 0.06f}, Ink));
+    dressing.Near += bar + uprights;
+    // Further off, the uprights are their fronts alone.
+    Mesh posts;
+    for (const float x : {-0.38f, 0.38f})
+        posts += Quad({x + 0.03f, design.BumperHeight - 0.1f, nose + 0.2f},
+                      {x + 0.03f, design.BumperHeight + 0.2f, nose + 0.2f},
+                      {x - 0.03f, design.BumperHeight + 0.2f, nose + 0.2f},
+                      {x - 0.03f, design.BumperHeight - 0.1f, nose + 0.2f}, Ink);
+    dressing.Middle += bar + posts;
 }
 
 /// The open bed of a pickup, lined inside.
@@ -203,7 +213,7 @@ std::vector<CarDesign> MakeDesigns() {
                                          {-0.95f, 0.97f, 1.42f, 0.90f, 0.64f, G, P},
                                          {-0.22f, 0.97f, 1.45f, 0.90f, 0.65f, P, P},
                                          {-0.14f, 0.97f, 1.45f, 0.90f, 0.65f, G, P},
-                                         {0.72f, 0.95f, 1.42f, 0.90f, 0.63f, P, G},
+                                         {0.72f, 0.95f, 1.42f, 0.90f, 0.63f, Q, G},
                                          {1.45f, 0.92f, 0.92f, 0.90f, 0},
                                          {2.15f, 0.85f, 0.85f, 0.88f, 0},
                                          {2.325f, 0.66f, 0.66f, 0.82f, 0}},

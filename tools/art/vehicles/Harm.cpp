@@ -9,10 +9,11 @@ constexpr Color BareMetal = Color::Hex(0xb9c0c7), CrackedGlass = Color::Hex(0xe8
 /// The paint in a dent's shade, which the car's colour darkens in turn.
 constexpr Color DentShade = Color::Hex(0x6e6e6e);
 
-/// A thin, straight mark from one point to another.
+/// A thin, straight mark from one point, where it is widest, tapering to another. Three corners cut fewer pieces
+/// from the faces it lands on than four would, and a crack or a scrape thins out as it runs.
 Outline Streak(Vec2 from, Vec2 to, float width) {
     const Vec2 along = glm::normalize(to - from), across = Vec2(-along.y, along.x) * (width / 2);
-    return {from - across, to - across, to + across, from + across};
+    return {from - across, to, from + across};
 }
 
 /// The decal's faces in one material, keeping only those on the side of the car that it was thrown at.
@@ -68,9 +69,9 @@ struct Strike {
 
 constexpr Strike Strikes[] = {
     {1, {0.45f, 0.4f}, 5, 0.45f, 0.3f},
-    {1, {-0.4f, 0.6f}, 4, 0.35f, 0.6f},
-    {-1, {0.2f, 0.5f}, 5, 0.4f, 0.6f},
-    {1, {0.05f, 0.25f}, 5, 0.5f, 0.9f},
+    {1, {-0.4f, 0.6f}, 3, 0.35f, 0.6f},
+    {-1, {0.2f, 0.5f}, 4, 0.4f, 0.6f},
+    {1, {0.05f, 0.25f}, 3, 0.5f, 0.9f},
 };
 
 /// The first glass forward of the driver, and the last behind him: between the roof and the waist there.
@@ -104,8 +105,8 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
         const Vec3 side(blow.Side, 0, 0);
         if (blow.Kind == Scar::Scrape) {
             const Vec2 half = along * (blow.Size.x / 2);
-            scars += Landed({Streak(center - half, center + half, blow.Size.y), BareMetal, blow.Side * 90, 2}, target,
-                            PlainMaterial, side);
+            scars += Landed({Streak(center - half, center + half, blow.Size.y * 1.4f), BareMetal, blow.Side * 90, 2},
+                            target, PlainMaterial, side);
         } else {
             scars +=
                 Landed({Oval(center, blow.Size / 2.f, 6), DentShade, blow.Side * 90, 1}, target, PaintMaterial, side);
@@ -115,7 +116,7 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
 }
 
 Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design) {
-    constexpr float Width = 0.012f;  // m of a crack
+    constexpr float Width = 0.02f;  // m of a crack where it starts
     Mesh cracks;
     for (const Strike& strike : Strikes) {
         if (harm < strike.From) continue;
@@ -136,16 +137,39 @@ Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design) {
     return cracks;
 }
 
-Mesh Hanging(const Mesh& bumper, float harm, const CarDesign& design) {
+Hang HangOf(const Mesh& bumper, float harm, const CarDesign& design) {
     constexpr float Sag = 0.4f;         // m that the torn end drops at the worst
     constexpr float Clearance = 0.02f;  // m that it stays off the road
     const Bounds extent = bumper.Extent();
     const float drop = std::min(Sag * Clamp01((harm - 0.3f) / 0.6f), extent.Min.y - Clearance);
-    if (drop <= 0) return bumper;
-    // It still hangs from its right mounting, and swings out a little as it falls.
+    // It still hangs from its right mounting.
     const Vec3 mounting(extent.Max.x, design.BumperHeight, extent.Center().z);
-    const float roll = Degrees(std::asin(drop / extent.Size().x));
-    return bumper.Moved(-mounting).Turned(0, roll * 0.15f, roll).Moved(mounting);
+    return {mounting, drop > 0 ? Degrees(std::asin(drop / extent.Size().x)) : 0};
+}
+
+Mesh PlateOn(const Mesh& bumper, float outward, const CarDesign& design, const Hang& hang) {
+    constexpr Vec2 PlateSize(0.42f, 0.09f), StripSize(0.3f, 0.03f);  // m: within the bumper's flat face
+    constexpr Color PlateWhite = Color::Hex(0xf4f1e4);
+    // Seen from ahead, the hanging bumper has turned about its mounting, and the plate with it.
+    const Vec2 pivot(hang.Mounting), turn(std::cos(Radians(hang.Roll)), std::sin(Radians(hang.Roll)));
+    const auto turned = [&](Vec2 at) {
+        const Vec2 arm = at - pivot;
+        return pivot + Vec2(arm.x * turn.x - arm.y * turn.y, arm.x * turn.y + arm.y * turn.x);
+    };
+    const Vec2 at(0, design.BumperHeight);
+    const auto laid = [&](Vec2 size, Color tint, int layer) {
+        const Outline shape{turned(at + Vec2(-size.x, -size.y) / 2.f), turned(at + Vec2(-size.x, size.y) / 2.f),
+                            turned(at + Vec2(size.x, size.y) / 2.f), turned(at + Vec2(size.x, -size.y) / 2.f)};
+        return Landed({shape, tint, outward > 0 ? 0.f : 180.f, layer}, bumper, PlainMaterial, {0, 0, outward});
+    };
+    return laid(PlateSize, PlateWhite, 3) + laid(StripSize, Navy, 5);
+}
+
+Mesh Hanging(const Mesh& bumper, float harm, const CarDesign& design) {
+    const Hang hang = HangOf(bumper, harm, design);
+    if (hang.Roll <= 0) return bumper;
+    // It swings out a little as it falls.
+    return bumper.Moved(-hang.Mounting).Turned(0, hang.Roll * 0.15f, hang.Roll).Moved(hang.Mounting);
 }
 
 }  // namespace Art::Vehicles

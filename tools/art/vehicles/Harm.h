@@ -13,6 +13,17 @@ Mesh Scars(const Mesh& target, float harm, const CarDesign& design, Detail detai
 /// Cracks spreading from where the windscreen and the rear window were struck.
 Mesh Cracks(const Mesh& glass, float harm, const CarDesign& design);
 
+/// How the torn front bumper hangs: turned by `Roll` degrees about its right mounting, seen from ahead.
+struct Hang {
+    Vec3 Mounting;
+    float Roll = 0;
+};
+Hang HangOf(const Mesh& bumper, float harm, const CarDesign& design);
+
+/// A number plate laid onto a bent bumper at the tail (`outward` -1) or the nose (+1), so that it bends with it, and
+/// turns with it as it hangs.
+Mesh PlateOn(const Mesh& bumper, float outward, const CarDesign& design, const Hang& hang = {});
+
 /// The front bumper torn from its left mounting and hanging down on that side.
 Mesh Hanging(const Mesh& bumper, float harm, const CarDesign& design);
 

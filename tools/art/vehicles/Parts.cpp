@@ -78,7 +78,8 @@ Mesh Wheel(const WheelLook& look, Detail detail) {
         case Detail::Far: break;
     }
     // Only its face: from afar a wheel is seen from the side, under the body.
-    return Spin({{r, half, Rubber}, {0, half, Shaded(look.Rim, 0.8f)}}, 6, 0, Black, true);
+    // Eight sides: six read as nuts beside the round body.
+    return Spin({{r, half, Rubber}, {0, half, Shaded(look.Rim, 0.8f)}}, 8, 0, Black, true);
 }
 
 Mesh BurntWheel(const WheelLook& look) {

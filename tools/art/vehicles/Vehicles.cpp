@@ -40,17 +40,23 @@ float TailLampX(const CarDesign& design, float side) {
     return side * (shell.At(shell.Tail()).HalfWidth - HeadLampInset / 2 - design.TailLamps.Size.x / 2);
 }
 
-/// The tail lamps lit: shown over them while the car brakes.
-Mesh BrakeLamps(const CarDesign& design) {
+/// How much harm breaks the struck corners' lamps: the left head lamp, and the right tail lamp.
+constexpr float HeadLampBreaks = 0.6f, TailLampBreaks = 0.9f;
+
+/// The tail lamps lit: shown over them while the car brakes. A broken one stays dark; the rest are bent with the tail,
+/// as the lamps under them are, so that each glow stays on its lamp.
+Mesh BrakeLamps(const CarDesign& design, float harm = 0) {
     Mesh lamps;
     for (float side : {-1.f, 1.f})
-        lamps += LampGlow({TailLampX(design, side), design.TailLamps.Height, design.Body.Tail()}, design.TailLamps.Size,
-                          -1, BrakeLight);
-    return lamps;
+        if (side < 0 || harm < TailLampBreaks)
+            lamps += LampGlow({TailLampX(design, side), design.TailLamps.Height, design.Body.Tail()},
+                              design.TailLamps.Size, -1, BrakeLight);
+    if (harm <= 0) return lamps;
+    // Soot dims the glass, not the light behind it.
+    return Damaged(lamps, harm, design.Body).Changed([](Vertex& corner) { corner.Tint = BrakeLight; });
 }
 
-/// With `harm`, the struck corners' lamps are broken: the left head lamp from the middle grade, the right tail lamp at
-/// the last.
+/// With `harm`, the struck corners' lamps are broken.
 Mesh Lamps(const CarDesign& design, Detail detail, float harm = 0) {
     constexpr Color Broken = Color::Hex(0x2b2f3a);
     const Shell& shell = design.Body;
@@ -59,7 +65,7 @@ Mesh Lamps(const CarDesign& design, Detail detail, float harm = 0) {
     const float noseWidth = shell.At(nose).HalfWidth;
     for (float side : {-1.f, 1.f}) {
         const float headX = side * (noseWidth - HeadLampInset - design.HeadLamps.Size.x / 2);
-        const bool headBroken = side < 0 && harm >= 0.6f, tailBroken = side > 0 && harm >= 0.9f;
+        const bool headBroken = side < 0 && harm >= HeadLampBreaks, tailBroken = side > 0 && harm >= TailLampBreaks;
         lamps += Lamp({headX, design.HeadLamps.Height, nose}, design.HeadLamps.Size, 1, headBroken ? Broken : HeadLight,
                       detail);
         lamps += Lamp({TailLampX(design, side), design.TailLamps.Height, tail}, design.TailLamps.Size, -1,
@@ -68,22 +74,22 @@ Mesh Lamps(const CarDesign& design, Detail detail, float harm = 0) {
     return lamps;
 }
 
-/// A bumper and, near, the plate on it, at the nose (`outward` +1) or the tail (-1).
-Mesh BumperOf(const CarDesign& design, Detail detail, float outward) {
+/// A bumper and, near and `plated`, the plate on it, at the nose (`outward` +1) or the tail (-1).
+Mesh BumperOf(const CarDesign& design, Detail detail, float outward, bool plated = true) {
     const Shell& shell = design.Body;
     const float z = outward > 0 ? shell.Nose() : shell.Tail();
     const Paint paint = design.Bumpers == White ? Paint(White, PaintMaterial) : Paint(design.Bumpers);
     Mesh bumper = Bumper(z, design.BumperHeight, shell.At(z).HalfWidth - 0.02f, outward, paint, detail);
-    if (detail == Detail::Near) bumper += Plate(z, design.BumperHeight, outward);
+    if (detail == Detail::Near && plated) bumper += Plate(z, design.BumperHeight, outward);
     return bumper;
 }
 
 /// The rear bumper, the plates and a grille: the same at every distance but the furthest. The front bumper, which a
 /// crash tears loose, is apart.
-Mesh Ends(const CarDesign& design, Detail detail) {
+Mesh Ends(const CarDesign& design, Detail detail, bool plated = true) {
     const Shell& shell = design.Body;
     const float nose = shell.Nose();
-    Mesh ends = BumperOf(design, detail, -1);
+    Mesh ends = BumperOf(design, detail, -1, plated);
     // A grille between the head lamps.
     const float grilleWidth = shell.At(nose).HalfWidth * 2 - 2 * (HeadLampInset + design.HeadLamps.Size.x) - 0.12f;
     if (grilleWidth > 0.2f) {
@@ -136,12 +142,18 @@ Model BuildCar(const CarDesign& design) {
     const BodyMeshes middle = BuildBody(shell, Detail::Middle);
     const BodyMeshes far = BuildBody(shell, Detail::Far);
 
-    Mesh fixedBody = near.Paint + Ends(design, Detail::Near) + dressing.Near;
+    Mesh mirrors;
     for (float side : {-1.f, 1.f}) {
         const Station front = shell.At(shell.DoorFront);
-        fixedBody += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
+        mirrors += WingMirror({side * (front.HalfWidth - 0.02f), front.Belt + 0.02f, shell.DoorFront - 0.08f}, side);
     }
+    const Mesh fixedBody = near.Paint + Ends(design, Detail::Near) + dressing.Near + mirrors;
+    // Bent, the bumpers take their plates after they are bent, so that each plate lies on its bumper rather than
+    // sinking into it.
+    const Mesh unplated = near.Paint + Ends(design, Detail::Near, false) + dressing.Near + mirrors;
+    const Mesh rearBumper = BumperOf(design, Detail::Near, -1, false);
     const Mesh nearBumper = BumperOf(design, Detail::Near, 1);
+    const Mesh frontBumper = BumperOf(design, Detail::Near, 1, false);
     const Mesh body = fixedBody + nearBumper;
     const auto near25 = Range(0, NearDetail);
     model.AddNode({.Name = "Body", .MeshIndex = model.AddMesh("Body", body), .Extras = near25});
@@ -276,10 +288,14 @@ Model BuildCar(const CarDesign& design) {
     // The glass, which keeps its shape, cracks where it was struck; the middle level's windows are painted, and stay
     // whole.
     for (const auto& [grade, harm] : Grades) {
-        const Mesh hitBody =
-            fixedBody + Hanging(nearBumper, harm, design) + Scars(near.Paint, harm, design, Detail::Near);
-        model.AddMesh(std::string("Body") + grade, Damaged(hitBody, harm, shell) + Cracks(near.Glass, harm, design));
+        const Mesh hung = Hanging(frontBumper, harm, design);
+        const Mesh hitBody = unplated + hung + Scars(near.Paint, harm, design, Detail::Near);
+        model.AddMesh(std::string("Body") + grade,
+                      Damaged(hitBody, harm, shell) + Cracks(near.Glass, harm, design) +
+                          PlateOn(Damaged(rearBumper, harm, shell), -1, design) +
+                          PlateOn(Damaged(hung, harm, shell), 1, design, HangOf(frontBumper, harm, design)));
         model.AddMesh(std::string("Lights") + grade, Damaged(Lamps(design, Detail::Near, harm), harm, shell));
+        model.AddMesh(std::string("BrakeLights") + grade, BrakeLamps(design, harm));
         const Mesh hitMiddle = fixedMiddle + Lamps(design, Detail::Middle, harm) + Hanging(middleBumper, harm, design) +
                                Scars(middle.Paint, harm, design, Detail::Middle);
         model.AddMesh(std::string("Middle") + grade, Damaged(hitMiddle, harm, shell));

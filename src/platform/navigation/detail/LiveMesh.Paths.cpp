@@ -71,6 +71,16 @@ void LiveMesh::CutCorners(Vec3 from, Vec3 to, const dtQueryFilter& filter, std::
         for (int i = 0; i < shape->vertCount; ++i) sum += glm::make_vec3(&tile->verts[shape->verts[i] * 3]);
         return MoveTowards(point, sum / static_cast<float>(shape->vertCount), Inset);
     };
+    // Where some ground is dearer than other, a straight line is a shortcut only if it costs no more than the way that
+    // it would replace.
+    bool weighed = false;
+    for (int area = MeshFile::PlainArea; area <= MeshFile::PlainArea + std::ssize(file->Areas); ++area)
+        weighed = weighed || filter.getAreaCost(area) != 1;
+    const auto costOf = [&](dtPolyRef polygon, Vec3 start, Vec3 end) {
+        dtRaycastHit ray{};
+        nearQuery.raycast(polygon, &start.x, &end.x, &filter, DT_RAYCAST_USE_COSTS, &ray);
+        return ray.pathCost;
+    };
     static Corners ahead;
     std::array<dtPolyRef, LongestPath> line;
     for (size_t first = 0;;) {
@@ -90,6 +100,14 @@ void LiveMesh::CutCorners(Vec3 from, Vec3 to, const dtQueryFilter& filter, std::
             nearQuery.raycast(polygons[first], &start.x, &end.x, &filter, &hit, nullptr, line.data(), &count,
                               LongestPath);
             if (hit < 1 || count == 0 || line[count - 1] != polygons[last]) continue;
+            if (weighed) {
+                float way = 0;
+                for (int corner = 0; corner < reached; ++corner) {
+                    const size_t at = corner == 0 ? first : indexOf(corner);
+                    way += costOf(polygons[at], within(ahead.Points[corner], polygons[at]), ahead.Points[corner + 1]);
+                }
+                if (costOf(polygons[first], start, end) > way) continue;
+            }
             if (polygons.size() - (last + 1 - first) + count > LongestPath) continue;
             polygons.insert(polygons.erase(polygons.begin() + first, polygons.begin() + last + 1), line.begin(),
                             line.begin() + count);

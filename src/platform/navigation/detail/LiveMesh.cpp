@@ -75,11 +75,15 @@ void LiveMesh::NoteTilesUnder(const NavigationVolume& hole) {
     }
 }
 
-dtQueryFilter LiveMesh::Avoiding(std::span<const std::string> areas) const {
+dtQueryFilter LiveMesh::Avoiding(std::span<const std::string> areas, const OrderedMap<std::string, float>& costs,
+                                 float groundCost) const {
     dtQueryFilter filter;
+    filter.setAreaCost(MeshFile::PlainArea, groundCost);
     for (int i = 0; i < std::ssize(file->Areas); ++i) {
+        const int area = MeshFile::PlainArea + 1 + i;
+        if (const float* cost = costs.Find(file->Areas[i])) filter.setAreaCost(area, *cost);
         if (std::ranges::find(areas, file->Areas[i]) == areas.end()) continue;
-        filter.setExcludeFlags(filter.getExcludeFlags() | MeshFile::FlagOf(MeshFile::PlainArea + 1 + i));
+        filter.setExcludeFlags(filter.getExcludeFlags() | MeshFile::FlagOf(area));
     }
     return filter;
 }

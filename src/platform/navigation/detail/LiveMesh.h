@@ -2,6 +2,7 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include "platform/core/OrderedMap.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/detail/tiles/MeshFile.h"
 
@@ -26,7 +27,10 @@ public:
     /// Differs for every mesh, and after every change to one.
     int Version() const { return version; }
     dtNavMeshQuery& Query() { return nearQuery; }
-    dtQueryFilter Avoiding(std::span<const std::string> areas) const;
+    dtQueryFilter Avoiding(std::span<const std::string> areas) const { return Avoiding(areas, {}, 1); }
+    /// Also weighs each metre of the named areas by its cost, and of plain ground by `groundCost`.
+    dtQueryFilter Avoiding(std::span<const std::string> areas, const OrderedMap<std::string, float>& costs,
+                           float groundCost) const;
 
     MeshPlace Nearest(Vec3 point, float radius, const dtQueryFilter& filter) const;
     std::string_view AreaOf(dtPolyRef polygon) const;

@@ -80,6 +80,8 @@ NavigationSource NavigationOf(const Works& works) {
         source.Blocked.push_back({box.Center + Down * Lowered, box.Size, box.Heading});
     }
 
+    // Where cars go; the sea below holds over any road that it covers.
+    for (const BoxSolid& road : works.Roads) source.Areas.push_back({"Road", {road.Center, road.Size, road.Heading}});
     constexpr float Depth = WaterLevel - SeabedLevel + 1;
     const float span = 2 * (works.Reach + 10);
     source.Areas.push_back({"Water", {At(works.Middle, WaterLevel - Depth / 2), {span, Depth, span}}});

@@ -44,6 +44,7 @@ void Works::Add(Works other, Vec2 offset, std::string_view prefix) {
     Terrain += other.Terrain.Moved(shift);
     Structures += other.Structures.Moved(shift);
     for (BoxSolid& box : other.Boxes) Boxes.push_back({box.Center + shift, box.Size, box.Heading, box.Topples});
+    for (BoxSolid& road : other.Roads) Roads.push_back({road.Center + shift, road.Size, road.Heading});
     for (Placement& prop : other.Props) Props.push_back({prop.Kind, prop.Position + shift, prop.Heading, prop.Scale});
     for (Signals& junction : other.Junctions) {
         junction.Name = fmt::format("{}{}", prefix, junction.Name);

@@ -66,6 +66,8 @@ public:
     Mesh Terrain;     ///< solid: the ground
     Mesh Structures;  ///< solid: whatever is no box
     std::vector<BoxSolid> Boxes;
+    /// The carriageways from kerb to kerb, which the navigation mesh names for those who drive.
+    std::vector<BoxSolid> Roads;
     std::vector<Placement> Props;
     std::vector<Site> Sites;
     std::vector<Signals> Junctions;  ///< those with traffic lights
