@@ -1,6 +1,7 @@
 #include "city/traffic/TrafficManager.h"
 #include "city/traffic/TrafficDriver.h"
 #include "foundation/sectors/SectorManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "vehicles/DrivableVehicle.h"
@@ -24,6 +25,8 @@ bool TrafficManager::InSight(const DrivableVehicle& vehicle) {
     const float reach =
         vehicle.VehicleSpecificPrefab ? vehicle.VehicleSpecificPrefab->MaxLength : Vehicle::VehicleSpecific().MaxLength;
     const Vec3 position = vehicle.Position();
+    // The frustum's far side need not be the far clip: the projection may reach on to infinity.
+    if (Distance(camera->Position(), position) - reach / 2 > camera->FarClip) return false;
     if (!camera->Sees(Bounds::Around(position, Vec3(reach)))) return false;
     static const LayerMask Solid = LayerMask::Of("Terrain", "SimpleStaticObject", "ComplexStaticObject");
     return std::ranges::any_of(SightHeights, [&](float height) {
@@ -33,6 +36,8 @@ bool TrafficManager::InSight(const DrivableVehicle& vehicle) {
 
 void TrafficManager::CountArrival(const DrivableVehicle& vehicle) {
     ++arrivedVehicles;
+    closestArrival =
+        std::min(closestArrival, Distance(vehicle.Position(), SectorManager::Instance()->DynamicWorldCenter()));
     if (InSight(vehicle)) ++appearedInSight;
 }
 
@@ -63,6 +68,28 @@ int TrafficManager::QueuedVehicles() const {
         if (driver && driver->IsControlled && driver->roadBlocked && driver->blockingVehicle) ++queued;
     }
     return queued;
+}
+
+int TrafficManager::NearestCarQueue() const {
+    const Ref<DrivableVehicle> nearest = NearestVehicle();
+    int queued = 0;
+    for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle) {
+        const Ref<TrafficDriver> driver = vehicle ? vehicle->GetInChildren<TrafficDriver>() : nullptr;
+        if (nearest && driver && driver->IsControlled && driver->roadBlocked && driver->blockingVehicle == nearest)
+            ++queued;
+    }
+    return queued;
+}
+
+bool TrafficManager::NearestCarAtLights() const {
+    const Ref<DrivableVehicle> nearest = NearestVehicle();
+    const Ref<TrafficDriver> driver = nearest ? nearest->GetInChildren<TrafficDriver>() : nullptr;
+    if (!driver || !driver->IsControlled || !driver->roadBlocked || driver->blockingVehicle || !driver->trigger)
+        return false;
+    static const LayerMask StopBoxes = LayerMask::Of(TrafficDriver::PseudoObstaclesLayerName);
+    const SceneObject& sensor = driver->Object();
+    return Physics::AnyInBox(sensor.ToWorldPoint(driver->trigger->Center()), driver->trigger->Size() / 2.f,
+                             sensor.Rotation(), {StopBoxes, Triggers::Hit});
 }
 
 float TrafficManager::ClosestFollowing() const {

@@ -68,9 +68,14 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     fields.Watch("farthestVehicle", [](const TrafficManager& manager) { return manager.VehicleDistance(true); });
     fields.Watch("nearestCar", &TrafficManager::NearestVehicle);
     fields.Watch("queuedVehicles", &TrafficManager::QueuedVehicles);
+    fields.Watch("nearestCarQueue", &TrafficManager::NearestCarQueue);
+    fields.Watch("nearestCarAtLights", &TrafficManager::NearestCarAtLights);
     fields.Watch("closestFollowing", &TrafficManager::ClosestFollowing);
     fields.Watch("arrivedVehicles", &TrafficManager::arrivedVehicles);
     fields.Watch("departedVehicles", &TrafficManager::departedVehicles);
+    fields.Watch("closestArrival", [](const TrafficManager& manager) {
+        return manager.closestArrival == Infinity ? 0.f : manager.closestArrival;
+    });
     fields.Watch("appearedInSight", &TrafficManager::appearedInSight);
     fields.Watch("vanishedInSight", &TrafficManager::vanishedInSight);
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });

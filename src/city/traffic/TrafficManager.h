@@ -108,6 +108,10 @@ public:
     Ref<Vehicle::DrivableVehicle> NearestVehicle() const;
     /// Of the cars it spawned, those that wait for the car in front of them.
     int QueuedVehicles() const;
+    /// Those that wait for the car nearest the camera.
+    int NearestCarQueue() const;
+    /// Whether the car nearest the camera waits at a light: what holds it is a stop box in its front sensor.
+    bool NearestCarAtLights() const;
     /// m from a car to the nearest car ahead of it in its lane, the least over all cars; NoCarAhead with none.
     float ClosestFollowing() const;
     static constexpr float NoCarAhead = 1000;  ///< m, farther than any two cars can be
@@ -209,6 +213,7 @@ private:
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
     int arrivedVehicles = 0, departedVehicles = 0;
     int appearedInSight = 0, vanishedInSight = 0;
+    float closestArrival = Infinity;  ///< m from the camera, the nearest that a car came on
 };
 
 }  // namespace Game::Traffic
