@@ -109,7 +109,9 @@ void TrafficDriver::ControlStep(float stepTime) {
     const Ref<TrafficManager> traffic = TrafficManager::Instance();
     const Vec3 position = RootBody->Position();
     if (Distance(target, position) < NextLaneDistance) {
+        const Vec3 link = fromPoint && toPoint ? toPoint->Point - fromPoint->Point : Vec3(0);
         TrafficManager::GetNextRoute(fromPoint, toPoint, line, traffic->VehicleChance());
+        if (fromPoint && toPoint) traffic->CountTurn(link, toPoint->Point - fromPoint->Point);
         traffic->CalcTargetPoint(fromPoint, toPoint, line, startLine, target);
     }
 

@@ -41,6 +41,13 @@ void TrafficManager::CountArrival(const DrivableVehicle& vehicle) {
     if (InSight(vehicle)) ++appearedInSight;
 }
 
+void TrafficManager::CountTurn(Vec3 from, Vec3 to) {
+    // Links that meet at more than this angle make a corner rather than a bend in the street.
+    constexpr float CornerCosine = 0.7f;  // about 45 degrees
+    const Vec3 before = Unit(Flat(from)), after = Unit(Flat(to));
+    if (before != Vec3(0) && after != Vec3(0) && Dot(before, after) < CornerCosine) ++turnedVehicles;
+}
+
 void TrafficManager::CountDeparture(const DrivableVehicle& vehicle) {
     ++departedVehicles;
     if (InSight(vehicle)) ++vanishedInSight;

@@ -78,6 +78,7 @@ void TrafficManager::Describe(Fields<TrafficManager>& fields) {
     });
     fields.Watch("appearedInSight", &TrafficManager::appearedInSight);
     fields.Watch("vanishedInSight", &TrafficManager::vanishedInSight);
+    fields.Watch("turnedVehicles", &TrafficManager::turnedVehicles);
     fields.Watch("listRoadPoints", [](const TrafficManager& manager) { return std::ssize(manager.listRoadPoints); });
     fields.Watch("listPointsSidewalk",
                  [](const TrafficManager& manager) { return std::ssize(manager.listPointsSidewalk); });

@@ -117,6 +117,8 @@ public:
     static constexpr float NoCarAhead = 1000;  ///< m, farther than any two cars can be
     /// Whether the camera could see the car: in its view, short of its far clip, with nothing solid between.
     static bool InSight(const Vehicle::DrivableVehicle& vehicle);
+    /// Counts a car that leaves the link `from` for the link `to` when the two meet at a corner.
+    void CountTurn(Vec3 from, Vec3 to);
     std::span<const Ref<Vehicle::DrivableVehicle>> SpawnedVehicles() const { return spawnedVehicle; }
 
     // The lanes. None of these allocates.
@@ -213,6 +215,7 @@ private:
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
     int arrivedVehicles = 0, departedVehicles = 0;
     int appearedInSight = 0, vanishedInSight = 0;
+    int turnedVehicles = 0;  ///< times that a car went round a corner from one link to the next
     float closestArrival = Infinity;  ///< m from the camera, the nearest that a car came on
 };
 
