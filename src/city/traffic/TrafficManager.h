@@ -215,7 +215,7 @@ private:
     std::vector<Ref<Vehicle::DrivableVehicle>> spawnedVehicle;
     int arrivedVehicles = 0, departedVehicles = 0;
     int appearedInSight = 0, vanishedInSight = 0;
-    int turnedVehicles = 0;  ///< times that a car went round a corner from one link to the next
+    int turnedVehicles = 0;           ///< times that a car went round a corner from one link to the next
     float closestArrival = Infinity;  ///< m from the camera, the nearest that a car came on
 };
 
