@@ -49,6 +49,7 @@ TEST_F(FactionsTest, AVictimCountsOncePerLifeAndThePoliceCoolDown) {
     Slider& stars = SceneObject::Create("Stars").Add<Slider>();
     stars.SetRange(0, 5);
     Factions().CopRelationSlider = stars;
+    const float gang = Factions().GetPlayerRelationsValue(Gang);
     Factions().PlayerAttackHuman(Take(Gang));
     HitEntity& victim = Take(Civilian);
     Factions().PlayerAttackHuman(victim);
@@ -58,6 +59,8 @@ TEST_F(FactionsTest, AVictimCountsOncePerLifeAndThePoliceCoolDown) {
     Factions().CommitedACrime();
     EXPECT_EQ(Factions().GetPlayerRelationsValue(Police), -3);
     EXPECT_EQ(Factions().GetPlayerRelationsValue(Military), -3);
+    // The gangs are no friends of the police, and a crime is none of their business.
+    EXPECT_EQ(Factions().GetPlayerRelationsValue(Gang), gang);
     EXPECT_EQ(stars.Value(), 1);
 
     Play(19.9);
